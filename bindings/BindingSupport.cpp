@@ -1,0 +1,171 @@
+#include "BindingSupport.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ConsoleText.h"
+#include "LogFiles.h"
+#include "TextBuffers.h"
+
+void SC_PrintPythonError() {
+    if (!PyErr_Occurred()) return;
+    PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyErr_NormalizeException(&type, &value, &traceback);
+    if (traceback && value) PyException_SetTraceback(value, traceback);
+    // PyErr_Display prints to sys.stderr without the exit that PyErr_Print makes for SystemExit.
+    if (type) PyErr_Display(type, value, traceback);
+    Py_XDECREF(type);
+    Py_XDECREF(value);
+    Py_XDECREF(traceback);
+    PyErr_Clear();
+}
+
+void PrintException(const char* module, const char* function, const char* error) {
+    char line[1024];
+    std::snprintf(line, sizeof(line), "Module - %s, Function - %s, Error = %s\n", module ? module : "",
+                  function ? function : "", error ? error : "");
+    char cut[1024];
+    SC_CopyText(cut, sizeof(cut), line);  // snprintf may have cut inside a character
+    AddPrintItem(cut);
+    SC_WriteToLog(cut);
+}
+
+bool SC_TextFromObject(PyObject* object, SC_Text& text, bool allowNul) {
+    PyObject* bytes = nullptr;
+    if (PyUnicode_Check(object)) {
+        bytes = PyUnicode_AsEncodedString(object, "utf-8", "surrogateescape");
+        if (!bytes) return false;
+    } else if (PyBytes_Check(object)) {
+        Py_INCREF(object);
+        bytes = object;
+    } else {
+        PyErr_Format(PyExc_TypeError, "expected str or bytes, got %.200s", Py_TYPE(object)->tp_name);
+        return false;
+    }
+    char* data = PyBytes_AS_STRING(bytes);
+    Py_ssize_t length = PyBytes_GET_SIZE(bytes);
+    if (!allowNul && std::memchr(data, '\0', static_cast<size_t>(length))) {
+        Py_DECREF(bytes);
+        PyErr_SetString(PyExc_ValueError, "embedded null character");
+        return false;
+    }
+    Py_XDECREF(text.bytes);
+    text.bytes = bytes;
+    text.c_str = data;
+    text.length = length;
+    return true;
+}
+
+int SC_TextConverter(PyObject* object, void* text) {
+    return SC_TextFromObject(object, *static_cast<SC_Text*>(text), false) ? 1 : 0;
+}
+
+int SC_RawTextConverter(PyObject* object, void* text) {
+    return SC_TextFromObject(object, *static_cast<SC_Text*>(text), true) ? 1 : 0;
+}
+
+PyObject* SC_TextToPython(const char* text, size_t length) {
+    return PyUnicode_DecodeUTF8(text ? text : "", static_cast<Py_ssize_t>(text ? length : 0), "surrogateescape");
+}
+
+PyObject* SC_TextToPython(const char* text) { return SC_TextToPython(text, text ? std::strlen(text) : 0); }
+
+int SC_HandleConverter(PyObject* object, void* handle) {
+    if (!PyLong_Check(object)) {
+        PyErr_Format(PyExc_TypeError, "handle must be an int, not %.200s", Py_TYPE(object)->tp_name);
+        return 0;
+    }
+    void* pointer = PyLong_AsVoidPtr(object);
+    if (!pointer && PyErr_Occurred()) return 0;
+    *static_cast<void**>(handle) = pointer;
+    return 1;
+}
+
+PyObject* SC_HandleToPython(const void* handle) { return PyLong_FromVoidPtr(const_cast<void*>(handle)); }
+
+int SC_OutListConverter(PyObject* object, void* list) {
+    if (object == Py_None) {
+        *static_cast<PyObject**>(list) = nullptr;
+        return 1;
+    }
+    if (!PyList_Check(object)) {
+        PyErr_Format(PyExc_TypeError, "out value must be a list or None, not %.200s", Py_TYPE(object)->tp_name);
+        return 0;
+    }
+    *static_cast<PyObject**>(list) = object;
+    return 1;
+}
+
+bool SC_FillOutList(PyObject* list, PyObject* value) {
+    if (!value) return false;
+    if (!list) {
+        Py_DECREF(value);
+        return true;
+    }
+    if (PyList_GET_SIZE(list) == 0) {
+        int failed = PyList_Append(list, value);
+        Py_DECREF(value);
+        return failed == 0;
+    }
+    return PyList_SetItem(list, 0, value) == 0;  // steals value
+}
+
+bool SC_ExtendOutList(PyObject* list, PyObject* value) {
+    if (!value) return false;
+    if (!list) {
+        Py_DECREF(value);
+        return true;
+    }
+    int failed = PyList_Append(list, value);
+    Py_DECREF(value);
+    return failed == 0;
+}
+
+namespace {
+
+// A built-in module spec, so importlib, inspect and editors' tools can look at the module.
+bool SetBuiltinSpec(PyObject* module, const char* name) {
+    PyObject* machinery = PyImport_ImportModule("importlib.machinery");
+    if (!machinery) return false;
+    PyObject* importer = PyObject_GetAttrString(machinery, "BuiltinImporter");
+    PyObject* specClass = PyObject_GetAttrString(machinery, "ModuleSpec");
+    Py_DECREF(machinery);
+    bool ok = false;
+    if (importer && specClass) {
+        PyObject* args = Py_BuildValue("(sO)", name, importer);
+        PyObject* kwargs = Py_BuildValue("{ss}", "origin", "built-in");
+        PyObject* spec = args && kwargs ? PyObject_Call(specClass, args, kwargs) : nullptr;
+        Py_XDECREF(args);
+        Py_XDECREF(kwargs);
+        if (spec) {
+            ok = PyObject_SetAttrString(module, "__spec__", spec) == 0 &&
+                 PyObject_SetAttrString(module, "__loader__", importer) == 0;
+            Py_DECREF(spec);
+        }
+    }
+    Py_XDECREF(importer);
+    Py_XDECREF(specClass);
+    return ok;
+}
+
+}  // namespace
+
+PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant* constants, size_t constantCount) {
+    PyObject* module = PyModule_Create2(definition, PYTHON_API_VERSION);
+    if (!module) {
+        SC_PrintPythonError();
+        return nullptr;
+    }
+    bool ok = SetBuiltinSpec(module, definition->m_name);
+    for (size_t i = 0; ok && i < constantCount; ++i)
+        ok = PyModule_AddIntConstant(module, constants[i].name, constants[i].value) == 0;
+    PyObject* modules = PyImport_GetModuleDict();
+    ok = ok && PyDict_SetItemString(modules, definition->m_name, module) == 0;
+    Py_DECREF(module);
+    if (!ok) {
+        SC_PrintPythonError();
+        return nullptr;
+    }
+    return PyDict_GetItemString(modules, definition->m_name);
+}

@@ -1,0 +1,32 @@
+// The one guard every call from the host into the plugin passes through: entry points, trampolines,
+// menu and widget handlers. It checks that the plugin is running with its interpreter and keeps any
+// C++ exception from reaching the host. Nothing enters Python around it.
+#pragma once
+
+#include <Python.h>
+
+#include "ScriptorionClass.h"
+
+// True while the script table and the interpreter are there.
+inline bool SC_PluginRunning() { return SCTestTable != nullptr && Py_IsInitialized(); }
+
+// Runs body() when the plugin is running, else answers notRunning; an exception answers notRunning too.
+template <class Result, class Body>
+Result SC_Enter(Result notRunning, Body&& body) {
+    if (!SC_PluginRunning()) return notRunning;
+    try {
+        return body();
+    } catch (...) {
+        return notRunning;
+    }
+}
+
+// The same for host calls without a result.
+template <class Body>
+void SC_EnterVoid(Body&& body) {
+    if (!SC_PluginRunning()) return;
+    try {
+        body();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,16 @@
+// The embedded interpreter: created by the first start, alive until the process ends.
+#pragma once
+
+#include <string>
+
+// Creates the interpreter when it is not running yet (libpython's symbols made global first, so the
+// standard library's C extension modules load). True when it runs.
+bool SC_EnsureInterpreter();
+
+// Settings each start renews: no bytecode written into the users' folder, fresh import caches.
+void SC_PrepareImports();
+
+// What a stop does in place of finalising: every module whose file or package path lies in the script
+// folder and every module of the plugin's own leave sys.modules, the last error's frames are let go,
+// and the garbage collector runs.
+void SC_ForgetScriptModules(const std::string& scriptFolder);

@@ -1,0 +1,43 @@
+#include "LogFiles.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "XPLMUtilities.h"
+
+int SC_OutputFileEnabled = 1;
+
+namespace {
+
+// The host may change its separator between calls, so the path is built at every write. Texts and
+// paths are kept whole: nothing a script prints is cut, however long it is.
+std::string ScriptFolderFile(const char* fileName) {
+    char systemPath[1024] = {0};
+    XPLMGetSystemPath(systemPath);
+    systemPath[sizeof(systemPath) - 1] = '\0';
+    const char* separator = XPLMGetDirectorySeparator();
+    std::string sep = separator ? separator : "/";
+    std::string path = systemPath;
+    path += "Resources" + sep + "plugins" + sep + "PythonScripts" + sep + fileName;
+    return path;
+}
+
+void AppendToFile(const char* fileName, const char* text, size_t length) {
+    if (!text) return;
+    FILE* file = std::fopen(ScriptFolderFile(fileName).c_str(), "a");
+    if (!file) return;  // a missing folder or no permission: the text is skipped silently
+    std::fwrite(text, 1, length, file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+void SC_WriteToLog(const char* text, size_t length) { AppendToFile("ScriptorionLog.txt", text, length); }
+void SC_WriteToLog(const char* text) { SC_WriteToLog(text, text ? std::strlen(text) : 0); }
+
+void SC_WriteToLog2(const char* text, size_t length) {
+    if (SC_OutputFileEnabled == 0) return;
+    AppendToFile("ScriptorionOutput.txt", text, length);
+}
+void SC_WriteToLog2(const char* text) { SC_WriteToLog2(text, text ? std::strlen(text) : 0); }

@@ -1,0 +1,14 @@
+// The two append-only text files in the script folder: the log file and the output file.
+#pragma once
+
+#include <cstddef>
+
+// Nonzero while the output file is enabled; every start of the interpreter sets it to 1.
+extern int SC_OutputFileEnabled;
+
+// Appends the text to ScriptorionLog.txt exactly as given (no prefix, no added line break).
+void SC_WriteToLog(const char* text);
+void SC_WriteToLog(const char* text, size_t length);
+// The same for ScriptorionOutput.txt, only while SC_OutputFileEnabled is nonzero.
+void SC_WriteToLog2(const char* text);
+void SC_WriteToLog2(const char* text, size_t length);

@@ -1,0 +1,6 @@
+// The registration function of every Python module Scriptorion gives scripts.
+#pragma once
+
+#include <string>
+
+void initMirrowbyUtilities(const std::string& importPath);

@@ -1,0 +1,33 @@
+#include "ModuleTable.h"
+
+#include "ModuleInits.h"
+
+namespace {
+
+struct ModuleEntry {
+    const char* name;
+    void (*init)(const std::string& importPath);
+};
+
+// One row a module, in registration order. Modules without the import path ignore it.
+template <void (*Init)()>
+void Plain(const std::string&) { Init(); }
+
+const ModuleEntry kModules[] = {
+    {"MirrowbyUtilities", initMirrowbyUtilities},
+};
+
+}  // namespace
+
+void SC_RegisterAllModules(const std::string& importPath) {
+    for (const ModuleEntry& module : kModules) module.init(importPath);
+}
+
+const std::vector<const char*>& SC_PluginModuleNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> list;
+        for (const ModuleEntry& module : kModules) list.push_back(module.name);
+        return list;
+    }();
+    return names;
+}

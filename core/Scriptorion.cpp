@@ -1,0 +1,180 @@
+#include "Scriptorion.h"
+
+#include <Python.h>
+#include <dirent.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "ConsoleText.h"
+#include "EntryGuard.h"
+#include "Interpreter.h"
+#include "LogFiles.h"
+#include "ModuleTable.h"
+#include "ScriptFiles.h"
+#include "ScriptLoading.h"
+#include "ScriptorionClass.h"
+#include "SharedItems.h"
+#include "TextBuffers.h"
+#include "WidgetStuff.h"
+#include "XPLMUtilities.h"
+
+const char ScriptorionVersionNumber[6] = "v1.92";
+std::string scriptFolderPath;
+std::string importPath;
+
+namespace {
+
+const char kCreditText[] = "- Python scripts as simulator plugins";
+
+// The library's memory survives the host's unloading of the plugin (it is never unmapped), so a new
+// start sets every global afresh.
+void ResetGlobals() {
+    SC_OutputFileEnabled = 1;
+    SC_ResetConsoleText();
+    std::memset(TestText, 0, sizeof(TestText));
+    NumberOfScripts = 0;
+    SC_ScriptModuleNames.clear();
+    szPopupText[0] = '\0';
+    ScriptName[0] = '\0';
+    scriptFolderPath.clear();
+    importPath.clear();
+}
+
+void BuildPaths() {
+    char systemPath[1024] = {0};
+    XPLMGetSystemPath(systemPath);
+    systemPath[sizeof(systemPath) - 1] = '\0';
+    scriptFolderPath = std::string(systemPath) + "Resources/plugins/PythonScripts" + "/";
+    importPath = scriptFolderPath.substr(0, scriptFolderPath.size() - 1);
+    for (char& c : importPath)
+        if (c == '\\') c = '/';
+}
+
+bool FolderExists(const std::string& path) {
+    DIR* folder = opendir(path.c_str());
+    if (!folder) return false;
+    closedir(folder);
+    return true;
+}
+
+void ReportMissingFolder() {
+    XPLMDebugString("\n*** SCRIPTORION ERROR ***\n");
+    XPLMDebugString("Path :- ");
+    XPLMDebugString(scriptFolderPath.c_str());
+    XPLMDebugString(" does not exist.\n");
+    XPLMDebugString("You will need to create a folder called PythonScripts under the plugins folder\n");
+    XPLMDebugString("*** SCRIPTORION ERROR ***\n\n");
+}
+
+// Runs fn for every record's script, in table order, over the size taken once.
+template <class Fn>
+void ForEachScript(Fn&& fn) {
+    if (!SCTestTable) return;
+    int count = SCTestTable->GetScriptTableSize();
+    for (int i = 0; i < count; ++i) {
+        PyObject* instance = SCTestTable->GetScriptId(i);
+        if (!instance) continue;
+        Py_INCREF(instance);  // a script's call may change the table; keep the instance for the call
+        fn(instance);
+        Py_DECREF(instance);
+    }
+}
+
+}  // namespace
+
+void StartPython(int mode) {
+    SC_OutputFileEnabled = 1;
+    SC_WriteToLog("+++ LOGGING STARTED +++\n");
+    char banner[255];
+    std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, kCreditText);
+    SC_WriteToLog(banner);
+    SC_WriteToLog("Before Py_Initialize()\n");
+    bool running = SC_EnsureInterpreter();
+    SC_WriteToLog("After Py_Initialize()\n");
+    SC_WriteToLog("Before Modules Init\n");
+    BuildPaths();
+    if (!running) return;
+
+    SC_ShareSkyrigItems();
+    SC_PrepareImports();
+    SC_RegisterAllModules(importPath);
+
+    bool folderMissing = !FolderExists(scriptFolderPath);
+    std::printf("ScriptDirectoryInvalid = %d\n", folderMissing ? 1 : 0);
+    std::fflush(stdout);
+    if (folderMissing) {
+        ReportMissingFolder();
+        SetErrorText();
+        return;
+    }
+
+    GetScriptFiles(scriptFolderPath);
+    for (const std::string& moduleName : SC_ScriptModuleNames) {
+        if (LoadScript(moduleName)) {
+            SC_WriteToLog("'");
+            SC_WriteToLog(moduleName.c_str());
+            SC_WriteToLog("'");
+            SC_WriteToLog(" successfully loaded\n");
+        }
+    }
+    ForEachScript([mode](PyObject* instance) {
+        if (CallXPluginStart(instance) && mode == 1) CallXPluginEnable(instance);
+    });
+}
+
+void StopPython(int mode) {
+    if (Py_IsInitialized()) {
+        ForEachScript([mode](PyObject* instance) {
+            if (mode == 1) CallXPluginDisable(instance);
+            CallXPluginStop(instance);
+        });
+        // The interpreter lives on: the scripts and their modules go, and the next start imports them
+        // afresh from disk.
+        if (SCTestTable) SCTestTable->ClearScriptTable();
+        SC_UnshareSkyrigItems();
+        SC_ForgetScriptModules(importPath + "/");
+    } else if (SCTestTable) {
+        SCTestTable->ClearScriptTable();
+    }
+    SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
+}
+
+int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
+    try {
+        ResetGlobals();
+        delete SCTestTable;
+        SCTestTable = new SC_ScriptTable();
+        StartPython(0);
+    } catch (...) {
+    }
+    SC_CopyText(outName, 256, "Scriptorion");
+    SC_CopyText(outSignature, 256, "mirrowby.projects.scriptorion");
+    SC_CopyText(outDescription, 256, "Scriptorion Plugin");
+    return 1;
+}
+
+void SC_XPluginStop() {
+    try {
+        StopPython(0);
+    } catch (...) {
+    }
+    delete SCTestTable;
+    SCTestTable = nullptr;
+}
+
+// Always 1: a disabled script must not keep the whole plugin, and every other script, disabled.
+int SC_XPluginEnable() {
+    SC_EnterVoid([] { ForEachScript([](PyObject* instance) { CallXPluginEnable(instance); }); });
+    return 1;
+}
+
+void SC_XPluginDisable() {
+    SC_EnterVoid([] { ForEachScript([](PyObject* instance) { CallXPluginDisable(instance); }); });
+}
+
+void SC_XPluginReceiveMessage(XPLMPluginID from, int message, void* param) {
+    SC_EnterVoid([&] {
+        ForEachScript([&](PyObject* instance) { CallXPluginReceiveMessage(instance, from, message, param); });
+    });
+}

@@ -1,0 +1,97 @@
+// Internal to the substitute host: the store of named data items.
+//
+// An item has a name, the types it offers (xplmType_* bits), a writable flag, an owner plugin, a value
+// storage with one slot per type, and optional accessor callbacks (for items a plugin publishes with
+// its own getters and setters). Shared items also list their sharers. An item's entry and handle live
+// until Reset: when an item goes away (its last sharer left) the entry is only marked dead, so a handle
+// a plugin kept reads 0 meanwhile and works again if the item comes back, as the simulator's do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "XPLMDataAccess.h"
+#include "XPLMDefs.h"
+
+namespace simhost {
+
+struct DataSharer {
+    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
+    XPLMDataChanged_f callback = nullptr;
+    void* refcon = nullptr;
+};
+
+// Getter and setter callbacks of a published item (reads and writes go to these instead of the
+// storage when present). The pointer types match the SDK's accessor callback types.
+struct DataAccessors {
+    int (*getInt)(void*) = nullptr;
+    void (*setInt)(void*, int) = nullptr;
+    float (*getFloat)(void*) = nullptr;
+    void (*setFloat)(void*, float) = nullptr;
+    double (*getDouble)(void*) = nullptr;
+    void (*setDouble)(void*, double) = nullptr;
+    int (*getInts)(void*, int*, int, int) = nullptr;
+    void (*setInts)(void*, int*, int, int) = nullptr;
+    int (*getFloats)(void*, float*, int, int) = nullptr;
+    void (*setFloats)(void*, float*, int, int) = nullptr;
+    int (*getBytes)(void*, void*, int, int) = nullptr;
+    void (*setBytes)(void*, void*, int, int) = nullptr;
+    void* readRefcon = nullptr;
+    void* writeRefcon = nullptr;
+};
+
+struct DataValue {
+    int i = 0;
+    float f = 0.0f;
+    double d = 0.0;
+    std::vector<int> ints;
+    std::vector<float> floats;
+    std::vector<unsigned char> bytes;
+};
+
+struct DataItem {
+    std::string name;
+    XPLMDataRef handle = nullptr;
+    bool live = false;
+    XPLMDataTypeID types = xplmType_Unknown;
+    bool writable = false;
+    XPLMPluginID owner = XPLM_PLUGIN_XPLANE;
+    DataValue value;
+    bool hasAccessors = false;
+    DataAccessors accessors;
+    bool shared = false;  // made by XPLMShareData
+    std::vector<DataSharer> sharers;
+
+    bool Offers(XPLMDataTypeID type) const { return live && (types & type) != 0; }
+};
+
+// The live item with this name, or nullptr.
+DataItem* FindItem(const std::string& name);
+// The live item a handle stands for, or nullptr (unknown handle or dead item).
+DataItem* ItemFromHandle(XPLMDataRef handle);
+// The entry for a name, made (dead, with its handle) when there is none. Subsystems that define items
+// fill it in and set live.
+DataItem& ItemEntry(const std::string& name);
+
+// Reads give 0 for a type the item does not offer. Writes store the value (when the type is offered)
+// and call every sharer's data-changed callback. Writability is checked by the SDK functions, not here:
+// the simulator writes its own read-only items.
+int ReadInt(const DataItem& item);
+float ReadFloat(const DataItem& item);
+bool WriteInt(DataItem& item, int value);
+bool WriteFloat(DataItem& item, float value);
+
+int ShareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callback, void* refcon);
+int UnshareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callback, void* refcon);
+
+// Removes everything a plugin left in the store (its sharers; items left without a sharer go away),
+// so no callback into an unloaded library remains.
+void ForgetPluginData(XPLMPluginID plugin);
+
+// The simulator's own items that follow simulated time (a frame stage).
+void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond);
+
+// Back to the built-in items only.
+void ResetDataStore();
+
+}  // namespace simhost

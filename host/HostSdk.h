@@ -1,0 +1,6 @@
+// Internal to the substitute host: how its SDK function definitions are marked.
+#pragma once
+
+// Every SDK function the host defines has C linkage and stays visible to the plugins it loads, whatever
+// visibility the library is built with.
+#define HOST_SDK_API extern "C" __attribute__((visibility("default")))

@@ -1,0 +1,22 @@
+// Reset of the whole host, subsystem by subsystem.
+#include "DataStore.h"
+#include "Frames.h"
+#include "HostLog.h"
+#include "Plugins.h"
+#include "Root.h"
+#include "SimHost.h"
+
+namespace simhost {
+
+void Reset() {
+    // Plugins should be unloaded by the caller; any left are unloaded properly rather than leaked with
+    // callbacks still registered.
+    UnloadAllPlugins();
+    ResetPlugins();
+    ResetDataStore();
+    ResetFrames();
+    ResetRoot();
+    ResetLog();
+}
+
+}  // namespace simhost

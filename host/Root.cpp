@@ -1,0 +1,43 @@
+#include "Root.h"
+
+#include <sys/stat.h>
+
+#include "HostLog.h"
+#include "Paths.h"
+#include "SimHost.h"
+
+namespace simhost {
+namespace {
+
+std::string& RootText() {
+    static std::string root;
+    return root;
+}
+
+}  // namespace
+
+bool SetRoot(const std::string& dir, std::string* error) {
+    auto fail = [error](const std::string& message) {
+        if (error != nullptr) *error = message;
+        return false;
+    };
+    if (dir.empty()) return fail("the simulator root is empty");
+    if (dir.find('\0') != std::string::npos) return fail("the simulator root contains a NUL byte");
+    std::string absolute = MakeAbsolute(dir);
+    if (absolute.empty()) return fail("cannot read the current folder to make " + dir + " absolute");
+    struct stat info;
+    if (stat(absolute.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return fail("the simulator root is not a folder: " + dir);
+    if (absolute.back() != '/') absolute += '/';
+    if (absolute.size() > kMaxRootLength)
+        return fail("the simulator root path is longer than " + std::to_string(kMaxRootLength) + " bytes");
+    RootText() = absolute;
+    StartLogFile(absolute + "Log.txt");
+    return true;
+}
+
+std::string Root() { return RootText(); }
+
+void ResetRoot() { RootText().clear(); }
+
+}  // namespace simhost

@@ -1,0 +1,46 @@
+// simhost: runs one plugin in the substitute host for a number of frames.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "CommandLine.h"
+#include "SimHost.h"
+#include "XPLMPlugin.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "simhost: %s\n", message.c_str());
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    simhost::CommandLine options;
+    std::string error;
+    if (!simhost::ParseCommandLine(argc, argv, &options, &error)) return Fail(error);
+    if (options.help) {
+        std::fputs(simhost::CommandLineUsage().c_str(), stdout);
+        return 0;
+    }
+    const std::string plugin = options.plugin.empty() ? simhost::DefaultPluginPath() : options.plugin;
+    struct stat info;
+    if (plugin.empty() || stat(plugin.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return Fail("no plugin file: " + plugin);
+
+    if (!simhost::SetRoot(options.root, &error)) return Fail(error);
+    simhost::SetLogEcho(true);
+    simhost::SetFramesPerSecond(options.fps);
+
+    const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
+    if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
+    for (const simhost::CommandLineMessage& m : options.messages)
+        simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, m.message, reinterpret_cast<void*>(m.param));
+    simhost::StepFrames(options.frames);
+    simhost::UnloadAllPlugins();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "ScriptorionClass.h"
+
+SC_ScriptTable* SCTestTable = nullptr;
+
+SC_ScriptTable::SC_ScriptTable() = default;
+
+SC_ScriptTable::~SC_ScriptTable() { ClearScriptTable(); }
+
+int SC_ScriptTable::FindEntryIndex(PyObject* instance) const {
+    for (size_t i = 0; i < scripts.size(); ++i)
+        if (scripts[i].scriptId == instance) return static_cast<int>(i);
+    return -1;
+}
+
+_SC_ScriptEntry* SC_ScriptTable::FindEntry(PyObject* instance) {
+    int i = FindEntryIndex(instance);
+    return i < 0 ? nullptr : &scripts[static_cast<size_t>(i)];
+}
+
+const _SC_ScriptEntry* SC_ScriptTable::FindEntry(PyObject* instance) const {
+    int i = FindEntryIndex(instance);
+    return i < 0 ? nullptr : &scripts[static_cast<size_t>(i)];
+}
+
+_SC_ScriptEntry& SC_ScriptTable::EntryFor(PyObject* instance) {
+    if (_SC_ScriptEntry* found = FindEntry(instance)) return *found;
+    _SC_ScriptEntry entry;
+    Py_XINCREF(instance);
+    entry.scriptId = instance;
+    entry.enabled = 1;
+    scripts.push_back(std::move(entry));
+    return scripts.back();
+}
+
+void SC_ScriptTable::AddScriptId(PyObject* instance, const std::string& moduleName) {
+    if (FindEntry(instance)) return;
+    EntryFor(instance).moduleName = moduleName;
+}
+
+int SC_ScriptTable::SetScriptEnabledStatus(PyObject* instance, int status) {
+    _SC_ScriptEntry* entry = FindEntry(instance);
+    if (!entry) return 0;
+    int previous = entry->enabled;
+    entry->enabled = status;
+    return previous;
+}
+
+int SC_ScriptTable::GetScriptEnabledStatus(PyObject* instance) const {
+    const _SC_ScriptEntry* entry = FindEntry(instance);
+    return entry ? entry->enabled : 0;
+}
+
+void SC_ScriptTable::SetScriptDescriptions(PyObject* instance, const std::string& name,
+                                           const std::string& signature, const std::string& description) {
+    _SC_ScriptEntry* entry = FindEntry(instance);
+    if (!entry) return;
+    entry->name = name;
+    entry->signature = signature;
+    entry->description = description;
+}
+
+void SC_ScriptTable::GetScriptDescriptions(PyObject* instance, std::string& name, std::string& signature,
+                                           std::string& description) const {
+    const _SC_ScriptEntry* entry = FindEntry(instance);
+    if (!entry) return;
+    name = entry->name;
+    signature = entry->signature;
+    description = entry->description;
+}
+
+PyObject* SC_ScriptTable::GetScriptIdFromSignature(const std::string& signature) const {
+    for (const _SC_ScriptEntry& entry : scripts)
+        if (entry.signature == signature) return entry.scriptId;
+    return nullptr;
+}
+
+PyObject* SC_ScriptTable::GetScriptIdFromModuleName(const std::string& moduleName) const {
+    for (const _SC_ScriptEntry& entry : scripts)
+        if (entry.moduleName == moduleName) return entry.scriptId;
+    return nullptr;
+}
+
+void SC_ScriptTable::SetScriptId(int index, PyObject* instance) {
+    if (index < 0 || index >= GetScriptTableSize()) return;
+    PyObject*& slot = scripts[static_cast<size_t>(index)].scriptId;
+    if (slot == instance) return;
+    PyObject* old = slot;
+    Py_XINCREF(instance);
+    slot = instance;
+    Py_XDECREF(old);
+}
+
+PyObject* SC_ScriptTable::GetScriptId(int index) const {
+    if (index < 0 || index >= GetScriptTableSize()) return nullptr;
+    return scripts[static_cast<size_t>(index)].scriptId;
+}
+
+void SC_ScriptTable::ClearScriptTable() {
+    // Take the records out first: releasing a reference can run Python code that uses the table.
+    std::vector<_SC_ScriptEntry> removed;
+    removed.swap(scripts);
+    if (!Py_IsInitialized()) return;
+    for (_SC_ScriptEntry& entry : removed) Py_XDECREF(entry.scriptId);
+}

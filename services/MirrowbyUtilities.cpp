@@ -1,0 +1,114 @@
+// The console utilities module: the print and display consoles for scripts, and the capture of
+// everything scripts write to standard output and standard error.
+#include <Python.h>
+
+#include "BindingSupport.h"
+#include "ConsoleText.h"
+#include "LogFiles.h"
+#include "ModuleInits.h"
+
+namespace {
+
+// A console call with one text argument; the console itself never fails.
+template <void (*Console)(const char*)>
+PyObject* ConsoleText(PyObject*, PyObject* args) {
+    SC_Text text;
+    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &text)) return nullptr;
+    Console(text.c_str);
+    return SC_Int(0);
+}
+
+template <void (*Console)()>
+PyObject* ConsoleClear(PyObject*, PyObject* args) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    Console();
+    return SC_Int(0);
+}
+
+// What a catcher writes goes whole to its file; the console gets it up to any NUL it holds.
+template <void (*File)(const char*, size_t)>
+PyObject* PrintTo(PyObject*, PyObject* args) {
+    SC_Text text;
+    if (!PyArg_ParseTuple(args, "O&", SC_RawTextConverter, &text)) return nullptr;
+    AddPrintItem(text.c_str);
+    File(text.c_str, static_cast<size_t>(text.length));
+    Py_RETURN_NONE;
+}
+
+PyMethodDef MirrowbyUtilitiesMethods[] = {
+    {"MirrowbyDisplay", ConsoleText<AddDisplayItem>, METH_VARARGS, "Sends Text to the Pseudo Display."},
+    {"MirrowbyClearDisplay", ConsoleClear<ClearDisplay>, METH_VARARGS, "Clear Display."},
+    {"MirrowbyPrint", ConsoleText<AddPrintItem>, METH_VARARGS, "Sends Text to the Pseudo Print."},
+    {"MirrowbyClearPrint", ConsoleClear<ClearPrint>, METH_VARARGS, "Clear Printer."},
+    {"PrintStdout", PrintTo<SC_WriteToLog2>, METH_VARARGS, "Prints to stdout"},
+    {"PrintStderr", PrintTo<SC_WriteToLog>, METH_VARARGS, "Prints to stderr"},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef MirrowbyUtilitiesModule = SC_MODULE_DEFINITION("MirrowbyUtilities", MirrowbyUtilitiesMethods);
+
+// The catchers are text streams: write takes any str and returns its length, flush does nothing,
+// isatty is false and fileno raises io.UnsupportedOperation. Standard input is an empty stream, so
+// input() raises EOFError instead of blocking the simulator. The program is fixed text; the names it
+// needs arrive in its namespace.
+const char kCaptureProgram[] =
+    "import io, sys\n"
+    "class _ScriptorionCatcher(io.TextIOBase):\n"
+    "    def __init__(self, sink, name):\n"
+    "        super().__init__()\n"
+    "        self._sink = sink\n"
+    "        self._name = name\n"
+    "    @property\n"
+    "    def encoding(self):\n"
+    "        return 'utf-8'\n"
+    "    @property\n"
+    "    def errors(self):\n"
+    "        return 'surrogateescape'\n"
+    "    @property\n"
+    "    def name(self):\n"
+    "        return self._name\n"
+    "    def writable(self):\n"
+    "        return True\n"
+    "    def write(self, s):\n"
+    "        if not isinstance(s, str):\n"
+    "            raise TypeError('write() argument must be str, not ' + type(s).__name__)\n"
+    "        if s:\n"
+    "            self._sink(s)\n"
+    "        return len(s)\n"
+    "sys.stdout = _ScriptorionCatcher(module.PrintStdout, '<stdout>')\n"
+    "sys.stderr = _ScriptorionCatcher(module.PrintStderr, '<stderr>')\n"
+    "sys.stdin = io.StringIO('')\n";
+
+void InstallCapture(PyObject* module) {
+    PyObject* globals = PyDict_New();
+    if (!globals) return SC_PrintPythonError();
+    PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
+    PyDict_SetItemString(globals, "module", module);
+    PyObject* result = PyRun_String(kCaptureProgram, Py_file_input, globals, globals);
+    Py_XDECREF(result);
+    Py_DECREF(globals);
+    SC_PrintPythonError();
+}
+
+// The script folder goes on the search path as an object, once: no folder name is ever run as code.
+void AddToSearchPath(const std::string& path) {
+    PyObject* sysPath = PySys_GetObject("path");  // borrowed
+    PyObject* entry = SC_TextToPython(path.c_str());
+    if (sysPath && entry && PyList_Check(sysPath)) {
+        int present = PySequence_Contains(sysPath, entry);
+        if (present == 0) PyList_Append(sysPath, entry);
+    }
+    Py_XDECREF(entry);
+    SC_PrintPythonError();
+}
+
+}  // namespace
+
+void initMirrowbyUtilities(const std::string& importPath) {
+    AddToSearchPath(importPath);
+    PyObject* module = SC_RegisterModule(&MirrowbyUtilitiesModule);
+    if (module) InstallCapture(module);
+    SC_WriteToLog("Using path below for script path\n");
+    SC_WriteToLog(importPath.c_str());
+    SC_WriteToLog("\n");
+}

@@ -1,0 +1,233 @@
+// Scenarios of the plugin's start and stop: loading scripts from the script folder, the lifecycle
+// calls, the log and output files, and scripts that misbehave.
+#include <gtest/gtest.h>
+
+#include "PluginSession.h"
+#include "TestSupport.h"
+
+using namespace scriptorion_test;
+
+namespace {
+
+// A script that prints a line in each of its lifecycle calls.
+const char kChattyScript[] = R"(
+    |class Scriptorion:
+    |    def XPluginStart(self):
+    |        print('start')
+    |        return 'Chatty', 'test.chatty', 'prints in every call'
+    |    def XPluginStop(self):
+    |        print('stop')
+    |    def XPluginEnable(self):
+    |        print('enable')
+    |    def XPluginDisable(self):
+    |        print('disable')
+    |    def XPluginReceiveMessage(self, sender, message, param):
+    |        print('message', sender, message, param)
+)";
+
+}  // namespace
+
+TEST(SpineScenario, EmptyFolderStartsWithBannerAndNoScripts) {
+    TempRoot root;
+    {
+        PluginSession session(root);
+        const simhost::PluginInfo* info = simhost::FindPlugin(session.Id());
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(info->enabled);
+        EXPECT_EQ(info->name, "Scriptorion");
+        EXPECT_EQ(info->signature, "mirrowby.projects.scriptorion");
+        EXPECT_EQ(info->description, "Scriptorion Plugin");
+    }
+    std::string log = root.Log();
+    EXPECT_EQ(log.rfind("+++ LOGGING STARTED +++\nScriptorion v1.92 ", 0), 0u) << log;
+    EXPECT_NE(log.find("Before Py_Initialize()\nAfter Py_Initialize()\nBefore Modules Init\n"), std::string::npos);
+    EXPECT_NE(log.find("Using path below for script path\n" + root.ScriptFolder().substr(0, root.ScriptFolder().size() - 1) + "\n"),
+              std::string::npos);
+    EXPECT_EQ(log.find("successfully loaded"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 25), "--- LOGGING STOPPED ---\n\n");
+}
+
+TEST(SpineScenario, LifecycleReachesScriptsInOrderAndOutputFileHoldsExactlyWhatTheyPrinted) {
+    TempRoot root;
+    root.WriteScript("SC_chatty.py", kChattyScript);
+    {
+        PluginSession session(root);
+        simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 102, reinterpret_cast<void*>(7));
+    }
+    EXPECT_EQ(root.Output(), "start\nenable\nmessage 0 102 7\ndisable\nstop\n");
+    EXPECT_NE(root.Log().find("'SC_chatty' successfully loaded\n"), std::string::npos);
+}
+
+TEST(SpineScenario, FailingScriptsAreLoggedAndTheOthersStillLoad) {
+    TempRoot root;
+    root.WriteScript("SC_good.py", kChattyScript);
+    root.WriteScript("SC_noclass.py", "x = 1\n");
+    root.WriteScript("SC_ctor.py", "class Scriptorion:\n    def __init__(self):\n        raise RuntimeError('ctor boom')\n");
+    root.WriteScript("SC_syntax.py", "def broken(:\n");
+    root.WriteScript("SC_e.f.py", "class Scriptorion: pass\n");
+    root.WriteScript("SC_bare.py", "class Scriptorion:\n    pass\n");
+    root.WriteScript("SC_badstart.py", "class Scriptorion:\n    def XPluginStart(self):\n        return 42\n");
+    { PluginSession session(root); }
+    std::string log = root.Log();
+    EXPECT_NE(log.find("'SC_good' successfully loaded\n"), std::string::npos);
+    EXPECT_NE(log.find("AttributeError: module 'SC_noclass' has no attribute 'Scriptorion'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Scriptorion Class Missing\n"), std::string::npos);
+    EXPECT_NE(log.find("RuntimeError: ctor boom\nScriptorion Call failed\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SyntaxError"), std::string::npos);
+    EXPECT_NE(log.find("'SC_syntax' failed to load\n"), std::string::npos);
+    EXPECT_NE(log.find("'SC_e.f' failed to load\n"), std::string::npos);
+    // A script without the lifecycle methods is still loaded; each missing method is logged.
+    EXPECT_NE(log.find("'SC_bare' successfully loaded\n"), std::string::npos);
+    for (const char* method : {"XPluginStart", "XPluginEnable", "XPluginDisable", "XPluginStop"})
+        EXPECT_NE(log.find(std::string("Cannot find method ") + method + "\n"), std::string::npos) << method;
+    EXPECT_NE(log.find("XPluginStart must return a tuple of three texts"), std::string::npos);
+    EXPECT_NE(root.Output().find("start\nenable\n"), std::string::npos);
+}
+
+TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
+    TempRoot root;
+    root.WriteScript("SC_src.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('src')\n        return 'a','b','c'\n");
+    std::string source = root.Path() + "compiled_source.py";
+    WriteFile(source, "class Scriptorion:\n    def XPluginStart(self):\n        print('compiled')\n        return 'a','b','c'\n");
+    CommandResult compiled = RunCommand({"/usr/bin/python3.11", "-c",
+                                         "import py_compile,sys; py_compile.compile(sys.argv[1], cfile=sys.argv[2], doraise=True)",
+                                         source, root.ScriptFolder() + "sc_zcompiled.pyc"});
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
+    { PluginSession session(root); }
+    EXPECT_EQ(root.Output(), "src\ncompiled\n");
+    EXPECT_NE(root.Log().find("'sc_zcompiled' successfully loaded\n"), std::string::npos);
+}
+
+TEST(SpineScenario, MissingFolderIsReportedInTheHostLogAndNoLogFileIsMade) {
+    TempRoot root(false);
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("ScriptDirectoryInvalid = 1\n"), std::string::npos) << run.out;
+    std::string expected = "\n*** SCRIPTORION ERROR ***\nPath :- " + root.ScriptFolder() +
+                           " does not exist.\nYou will need to create a folder called PythonScripts under the plugins folder\n"
+                           "*** SCRIPTORION ERROR ***\n\n";
+    EXPECT_NE(root.HostLog().find(expected), std::string::npos) << root.HostLog();
+    EXPECT_FALSE(FileExists(root.ScriptFolder() + "ScriptorionLog.txt"));
+}
+
+TEST(SpineScenario, PresentFolderPrintsValidLineOnStdout) {
+    TempRoot root;
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("ScriptDirectoryInvalid = 0\n"), std::string::npos) << run.out;
+}
+
+TEST(SpineScenario, SecondLoadInOneProcessLeavesTwoBannersAndRunsEditedScript) {
+    TempRoot root;
+    root.WriteScript("SC_v.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('v1')\n        return 'a','b','c'\n");
+    { PluginSession first(root); }
+    root.WriteScript("SC_v.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('v2')\n        return 'a','b','c'\n");
+    { PluginSession second(root); }
+    EXPECT_EQ(CountOf(root.Log(), "+++ LOGGING STARTED +++\n"), 2);
+    EXPECT_EQ(CountOf(root.Log(), "--- LOGGING STOPPED ---\n\n"), 2);
+    EXPECT_EQ(root.Output(), "v1\nv2\n");
+}
+
+TEST(SpineScenario, StderrGoesToTheLogAndStdoutToTheOutputFileWhole) {
+    TempRoot root;
+    root.WriteScript("SC_streams.py", R"(
+        |import sys
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        sys.stderr.write('to the log\n')
+        |        print('x' * 1000)
+        |        print('caf\u00e9', 'bad\udcff', flush=True)
+        |        n = sys.stdout.write('len')
+        |        print()
+        |        print(n, sys.stdout.encoding, sys.stdout.isatty())
+        |        return 'a', 'b', 'c'
+    )");
+    { PluginSession session(root); }
+    EXPECT_NE(root.Log().find("to the log\n"), std::string::npos);
+    EXPECT_EQ(root.Output(), std::string(1000, 'x') + "\ncaf\xC3\xA9 bad\xFF\nlen\n3 utf-8 False\n");
+}
+
+TEST(SpineScenario, ScriptFolderNameWithQuoteLoadsAndRunsNothingFromTheName) {
+    // Were the folder name run as code, this would create the file "quote-marker" in the working folder.
+    std::string marker = "quote-marker";
+    std::remove(marker.c_str());
+    TempRoot root(true, "q'); open('" + marker + "', 'w'); ('");
+    root.WriteScript("SC_quoted.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('loaded')\n        return 'a','b','c'\n");
+    { PluginSession session(root); }
+    EXPECT_EQ(root.Output(), "loaded\n");
+    EXPECT_FALSE(FileExists(marker));
+}
+
+TEST(SpineScenario, StandardLibraryExtensionModulesWork) {
+    TempRoot root;
+    root.WriteScript("SC_stdlib.py", R"(
+        |import ctypes, sqlite3, logging, json, decimal, sys
+        |logging.basicConfig(level=logging.INFO)
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        db = sqlite3.connect(':memory:')
+        |        db.execute('create table t (v)')
+        |        db.execute('insert into t values (41)')
+        |        print(db.execute('select v + 1 from t').fetchone()[0])
+        |        print(ctypes.sizeof(ctypes.c_void_p), json.dumps({'a': 1}), decimal.Decimal('1.10') + 1)
+        |        logging.info('logged line')
+        |        print(sys.executable)
+        |        return 'a', 'b', 'c'
+    )");
+    { PluginSession session(root); }
+    EXPECT_EQ(root.Output(), "42\n8 {\"a\": 1} 2.10\n/usr/bin/python3.11\n");
+    EXPECT_NE(root.Log().find("INFO:root:logged line\n"), std::string::npos) << root.Log();
+}
+
+TEST(SpineScenario, SysExitInScriptCallsLeavesTheHostRunning) {
+    TempRoot root;
+    root.WriteScript("SC_exit_ctor.py", "import sys\nclass Scriptorion:\n    def __init__(self):\n        sys.exit(3)\n");
+    root.WriteScript("SC_exit_start.py", "import sys\nclass Scriptorion:\n    def XPluginStart(self):\n        sys.exit('from start')\n");
+    root.WriteScript("SC_exit_enable.py",
+                     "import sys\nclass Scriptorion:\n    def XPluginStart(self):\n        return 'a','b','c'\n"
+                     "    def XPluginEnable(self):\n        raise SystemExit(5)\n    def XPluginStop(self):\n        print('stopped')\n");
+    {
+        PluginSession session(root);
+        simhost::StepFrames(3);
+    }
+    std::string log = root.Log();
+    EXPECT_NE(log.find("SystemExit: 3\nScriptorion Call failed\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SystemExit: from start\n"), std::string::npos);
+    EXPECT_NE(log.find("SystemExit: 5\n"), std::string::npos);
+    EXPECT_NE(log.find("Traceback (most recent call last):"), std::string::npos);
+    EXPECT_EQ(root.Output(), "stopped\n");
+}
+
+TEST(SpineScenario, InputRaisesEOFErrorInsteadOfBlocking) {
+    TempRoot root;
+    root.WriteScript("SC_input.py", R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        try:
+        |            input('name? ')
+        |        except EOFError:
+        |            print('eof')
+        |        return 'a', 'b', 'c'
+    )");
+    { PluginSession session(root); }
+    EXPECT_NE(root.Output().find("eof\n"), std::string::npos) << root.Output();
+}
+
+TEST(SpineScenario, ModulesHaveBuiltinSpecsAndOnlyFunctionsInTheirNamespace) {
+    TempRoot root;
+    root.WriteScript("SC_inspect.py", R"(
+        |import sys, importlib.util, MirrowbyUtilities as m
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        print(m.__spec__.origin, importlib.util.find_spec('MirrowbyUtilities').name)
+        |        print(sorted(k for k in vars(m) if not k.startswith('__')))
+        |        print(m.MirrowbyPrint('hello'), m.MirrowbyClearPrint(), m.PrintStdout.__doc__)
+        |        print(sys.path.count(sys.path[-1]))
+        |        return 'a', 'b', 'c'
+    )");
+    { PluginSession session(root); }
+    EXPECT_EQ(root.Output(),
+              "built-in MirrowbyUtilities\n"
+              "['MirrowbyClearDisplay', 'MirrowbyClearPrint', 'MirrowbyDisplay', 'MirrowbyPrint', 'PrintStderr', 'PrintStdout']\n"
+              "0 0 Prints to stdout\n1\n");
+}

@@ -1,0 +1,52 @@
+// Test support: temporary simulator roots with a script folder, scripts written by the test, and
+// reading back what the plugin and the host wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scriptorion_test {
+
+// A fresh simulator root in a temporary folder; removed when the object goes.
+class TempRoot {
+public:
+    // withScriptFolder: create Resources/plugins/PythonScripts.
+    explicit TempRoot(bool withScriptFolder = true, const std::string& nameHint = "root");
+    ~TempRoot();
+    TempRoot(const TempRoot&) = delete;
+    TempRoot& operator=(const TempRoot&) = delete;
+
+    const std::string& Path() const { return path_; }  // ends in "/"
+    std::string ScriptFolder() const { return path_ + "Resources/plugins/PythonScripts/"; }
+    // Writes a file into the script folder (Python source given with "|" margins stripped).
+    void WriteScript(const std::string& fileName, const std::string& text) const;
+    void RemoveScript(const std::string& fileName) const;
+    std::string Log() const;     // ScriptorionLog.txt
+    std::string Output() const;  // ScriptorionOutput.txt
+    std::string HostLog() const; // Log.txt
+
+private:
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+// Number of times needle occurs in haystack.
+int CountOf(const std::string& haystack, const std::string& needle);
+// Removes a common leading margin: lines written as "  |code" become "code".
+std::string Dedent(const std::string& text);
+
+std::string PluginPath();   // the built plugin library
+std::string SimhostPath();  // the built simhost
+std::string SourceDir();    // the project's source folder
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+// Runs a program with arguments (no shell), capturing its output.
+CommandResult RunCommand(const std::vector<std::string>& argv);
+
+}  // namespace scriptorion_test

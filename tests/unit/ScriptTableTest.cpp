@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "PythonForTests.h"
+#include "ScriptorionClass.h"
+
+using scriptorion_test::EnsurePython;
+
+namespace {
+// A fresh Python object to stand for a script instance.
+PyObject* NewInstance() { return PyList_New(0); }
+}  // namespace
+
+TEST(ScriptTable, RecordsAreKeyedByInstanceIdentity) {
+    EnsurePython();
+    SC_ScriptTable table;
+    PyObject* a = NewInstance();
+    PyObject* b = NewInstance();
+    table.AddScriptId(a, "SC_first");
+    table.AddScriptId(a, "SC_renamed");  // same instance: nothing changes
+    table.AddScriptId(b, "SC_second");
+    ASSERT_EQ(table.GetScriptTableSize(), 2);
+    EXPECT_EQ(table.GetScriptIdFromModuleName("SC_first"), a);
+    EXPECT_EQ(table.GetScriptIdFromModuleName("SC_renamed"), nullptr);
+    EXPECT_EQ(table.GetScriptId(1), b);
+    EXPECT_EQ(table.GetScriptId(2), nullptr);
+    EXPECT_EQ(table.GetScriptId(-1), nullptr);
+    table.SetScriptId(5, a);  // outside the table: ignored
+    EXPECT_EQ(table.GetScriptTableSize(), 2);
+    Py_DECREF(a);
+    Py_DECREF(b);
+}
+
+TEST(ScriptTable, EnabledStatusAnswersPreviousValueAndUnknownIsDisabled) {
+    EnsurePython();
+    SC_ScriptTable table;
+    PyObject* a = NewInstance();
+    PyObject* stranger = NewInstance();
+    table.AddScriptId(a, "SC_a");
+    EXPECT_EQ(table.GetScriptEnabledStatus(a), 1);
+    EXPECT_EQ(table.GetScriptEnabledStatus(stranger), 0);
+    EXPECT_EQ(table.SetScriptEnabledStatus(stranger, 1), 0);
+    EXPECT_EQ(table.GetScriptTableSize(), 1);
+    EXPECT_EQ(table.SetScriptEnabledStatus(a, 0), 1);
+    EXPECT_EQ(table.SetScriptEnabledStatus(a, 1), 0);
+    EXPECT_EQ(table.SetScriptEnabledStatus(a, 1), 1);
+    Py_DECREF(a);
+    Py_DECREF(stranger);
+}
+
+TEST(ScriptTable, DescriptionsAndSignatureLookup) {
+    EnsurePython();
+    SC_ScriptTable table;
+    PyObject* a = NewInstance();
+    PyObject* b = NewInstance();
+    table.AddScriptId(a, "SC_a");
+    table.AddScriptId(b, "SC_b");
+    std::string name = "x", signature = "y", description = "z";
+    table.GetScriptDescriptions(a, name, signature, description);
+    EXPECT_EQ(name + signature + description, "");
+    table.SetScriptDescriptions(a, "A", "same.sig", "first");
+    table.SetScriptDescriptions(b, "B", "same.sig", "second");
+    EXPECT_EQ(table.GetScriptIdFromSignature("same.sig"), a);
+    EXPECT_EQ(table.GetScriptIdFromSignature("Same.sig"), nullptr);
+    std::string keep = "kept";
+    PyObject* stranger = NewInstance();
+    table.GetScriptDescriptions(stranger, keep, keep, keep);
+    EXPECT_EQ(keep, "kept");
+    Py_DECREF(a);
+    Py_DECREF(b);
+    Py_DECREF(stranger);
+}
+
+TEST(ScriptTable, HoldsItsOwnReferencesUntilClearedAndKeepsCounters) {
+    EnsurePython();
+    SC_ScriptTable table;
+    PyObject* a = NewInstance();
+    Py_ssize_t before = Py_REFCNT(a);
+    table.AddScriptId(a, "SC_a");
+    EXPECT_EQ(Py_REFCNT(a), before + 1);
+    table.flightLoopScriptUsers = 3;
+    table.widgetScriptUsers = 1;
+    table.ClearScriptTable();
+    EXPECT_EQ(table.GetScriptTableSize(), 0);
+    EXPECT_EQ(Py_REFCNT(a), before);
+    EXPECT_EQ(table.GetNumberOfFlightLoopScriptUsers(), 3);
+    EXPECT_EQ(table.GetNumberOfWidgetScriptUsers(), 1);
+    Py_DECREF(a);
+}
+
+TEST(ScriptTable, RecordAppendedForUnknownInstanceStartsEnabledAndKeepsItsModuleName) {
+    EnsurePython();
+    SC_ScriptTable table;
+    PyObject* a = NewInstance();
+    table.EntryFor(a);  // a registration made while the script's class is being constructed
+    table.AddScriptId(a, "SC_late");
+    EXPECT_EQ(table.GetScriptEnabledStatus(a), 1);
+    EXPECT_EQ(table.GetScriptIdFromModuleName("SC_late"), nullptr);
+    Py_DECREF(a);
+}

@@ -1,0 +1,22 @@
+// The print and display consoles. Until the control panel builds their list boxes, text is held in
+// a pending ";"-list per console, which the list box takes as its first lines when it is built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+extern char szPrintConsoleText[8192];
+extern char szDisplayConsoleText[8192];
+
+void AddPrintItem(const char* text);
+void AddDisplayItem(const char* text);
+void ClearPrint();
+void ClearDisplay();
+
+// Cuts a message into at most three console lines: the first two at most 45 characters, broken at
+// the last space at or before character 45 (the space dropped, or kept at the start of the next
+// piece when it is character 45 itself), hard at 45 characters when there is none.
+std::vector<std::string> SC_BreakConsoleMessage(const std::string& message);
+
+// Empties both pending buffers (the plugin's start sets its globals afresh).
+void SC_ResetConsoleText();
