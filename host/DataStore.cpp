@@ -158,7 +158,7 @@ int UnshareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callbac
     return 0;
 }
 
-void ForgetPluginData(XPLMPluginID plugin) { return;
+void ForgetPluginData(XPLMPluginID plugin) {
     for (auto& entry : State().items) {
         DataItem& item = *entry.second;
         if (!item.shared) continue;

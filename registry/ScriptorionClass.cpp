@@ -99,6 +99,7 @@ void SC_ScriptTable::ClearScriptTable() {
     // Take the records out first: releasing a reference can run Python code that uses the table.
     std::vector<_SC_ScriptEntry> removed;
     removed.swap(scripts);
-    if (!Py_IsInitialized()) return;
+    rowIndex.clear();
+    // Rows release their own references when `removed` goes; the instances are released here.
     for (_SC_ScriptEntry& entry : removed) Py_XDECREF(entry.scriptId);
 }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "PyRef.h"
+#include "RowFamily.h"
+
 struct _SC_ScriptEntry {
     PyObject* scriptId = nullptr;  // the script instance (strong reference held by the table)
     int enabled = 0;
@@ -17,6 +20,7 @@ struct _SC_ScriptEntry {
     std::string name;
     std::string signature;
     std::string description;
+    // Row lists of the registration families are added here, one member per family.
 };
 
 class SC_ScriptTable {
@@ -71,7 +75,117 @@ public:
     int planesAvailableScriptUsers = 0;
     int sharedDataScriptUsers = 0;
     int widgetScriptUsers = 0;
+
+    // ---- row families (see RowFamily.h) --------------------------------------------------------
+    // Records the row for the script, unless one of its rows already matches (same(existing, row)):
+    // then nothing changes. A row added to an existing record raises the family's counter; a row
+    // for an instance without a record appends a new record holding only that row.
+    template <class Row, class Same>
+    void SetRow(const SC_RowFamily<Row>& family, PyObject* script, Row row, Same same);
+    // The owner of the key: of all records holding a row with it, the last; within it, the first
+    // such row (rowOut) and the record (entryOut). Null when no row holds the key.
+    template <class Row>
+    PyObject* LookupRow(const SC_RowFamily<Row>& family, const void* key, const Row** rowOut = nullptr,
+                        const _SC_ScriptEntry** entryOut = nullptr) const;
+    // Removes the script's first row that matches; lowers the counter (floored at 0). False when none.
+    template <class Row, class Match>
+    bool RemoveFirstRow(const SC_RowFamily<Row>& family, PyObject* script, Match match);
+    // Empties the script's list of the family and lowers the counter once (floored at 0) whenever
+    // the script has a record. False when it has none.
+    template <class Row>
+    bool RemoveAllRows(const SC_RowFamily<Row>& family, PyObject* script);
+    // True while any record holds a row with the key.
+    template <class Row>
+    bool AnyRowHolds(const SC_RowFamily<Row>& family, const void* key) const {
+        return SC_IndexLastRecord(rowIndex, family.id, key) >= 0;
+    }
+
+    SC_RowIndex rowIndex;
 };
+
+// ---- row family operations ----------------------------------------------------------------------
+
+template <class Row, class Same>
+void SC_ScriptTable::SetRow(const SC_RowFamily<Row>& family, PyObject* script, Row row, Same same) {
+    int record = FindEntryIndex(script);
+    bool newRecord = record < 0;
+    if (!newRecord) {
+        for (const Row& existing : scripts[static_cast<size_t>(record)].*family.list)
+            if (same(existing, row)) return;
+    }
+    _SC_ScriptEntry& entry = EntryFor(script);
+    if (newRecord) record = GetScriptTableSize() - 1;
+    const void* key = family.lookupKey(row);
+    (entry.*family.list).push_back(std::move(row));
+    SC_IndexAdd(rowIndex, family.id, key, record);
+    if (!newRecord && family.counter) ++(this->*family.counter);
+}
+
+template <class Row>
+PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void* key, const Row** rowOut,
+                                    const _SC_ScriptEntry** entryOut) const {
+    int record = SC_IndexLastRecord(rowIndex, family.id, key);
+    if (record < 0) return nullptr;
+    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(record)];
+    for (const Row& row : entry.*family.list) {
+        if (family.lookupKey(row) != key) continue;
+        if (rowOut) *rowOut = &row;
+        if (entryOut) *entryOut = &entry;
+        return entry.scriptId;
+    }
+    return nullptr;
+}
+
+template <class Row, class Match>
+bool SC_ScriptTable::RemoveFirstRow(const SC_RowFamily<Row>& family, PyObject* script, Match match) {
+    int record = FindEntryIndex(script);
+    if (record < 0) return false;
+    std::vector<Row>& list = scripts[static_cast<size_t>(record)].*family.list;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!match(list[i])) continue;
+        // Out of the list and the index first; its references go when `removed` does.
+        Row removed = std::move(list[i]);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        SC_IndexRemove(rowIndex, family.id, family.lookupKey(removed), record);
+        if (family.counter) {
+            int& counter = this->*family.counter;
+            counter = counter - 1 > 0 ? counter - 1 : 0;
+        }
+        return true;
+    }
+    return false;
+}
+
+template <class Row>
+bool SC_ScriptTable::RemoveAllRows(const SC_RowFamily<Row>& family, PyObject* script) {
+    int record = FindEntryIndex(script);
+    if (record < 0) return false;
+    std::vector<Row> removed;
+    removed.swap(scripts[static_cast<size_t>(record)].*family.list);
+    for (const Row& row : removed) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
+    if (family.counter) {
+        int& counter = this->*family.counter;
+        counter = counter - 1 > 0 ? counter - 1 : 0;
+    }
+    return true;
+}
+
+// The plain walk the index stands in for, kept as the reference for tests: every record in table
+// order, the first row with the key in each, the last such record wins.
+template <class Row>
+PyObject* SC_WalkLookup(const SC_ScriptTable& table, const SC_RowFamily<Row>& family, const void* key,
+                        const Row** rowOut = nullptr) {
+    PyObject* result = nullptr;
+    for (const _SC_ScriptEntry& entry : table.scripts) {
+        for (const Row& row : entry.*family.list) {
+            if (family.lookupKey(row) != key) continue;
+            result = entry.scriptId;
+            if (rowOut) *rowOut = &row;
+            break;
+        }
+    }
+    return result;
+}
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;
