@@ -1,0 +1,225 @@
+// Starting and stopping 100 small scripts against doing the same work directly.
+//
+// First start (a fresh process each repetition): StartPython(1) in a new process, which initialises
+// the interpreter, registers the plugin's modules, shares its data items, writes its log lines and
+// loads, starts and enables every script; against the limit: a new process that initialises the
+// interpreter the same way and imports the same 100 modules directly, making each script's instance
+// and calling its XPluginStart and XPluginEnable.
+//
+// Later starts and stops (in one process): the interpreter lives for the whole process, so a stop
+// forgets the scripts' modules and a start imports them afresh. StartPython(1) after a StopPython(1)
+// against importing the same 100 modules afresh (import caches invalidated, instances made, started,
+// enabled); StopPython(1) against disabling and stopping the instances, dropping them and their 100
+// modules from sys.modules and one garbage collection (without it the modules' reference cycles, and
+// so the scripts, stay alive). The limit's modules are copies of the scripts under other names in a
+// folder of their own, so the plugin's stop never touches them.
+#include <Python.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "Interpreter.h"
+#include "Scriptorion.h"
+#include "ScriptorionClass.h"
+#include "SimHost.h"
+
+namespace {
+
+constexpr int kScripts = 100;
+
+std::string ScriptText(int n) {
+    char text[1024];
+    std::snprintf(text, sizeof(text),
+                  "class Scriptorion:\n"
+                  "    def XPluginStart(self):\n"
+                  "        self.value = %d\n"
+                  "        return 'bench %03d', 'bench.script.%03d', 'a small script'\n"
+                  "    def XPluginStop(self):\n"
+                  "        pass\n"
+                  "    def XPluginEnable(self):\n"
+                  "        return 1\n"
+                  "    def XPluginDisable(self):\n"
+                  "        pass\n"
+                  "    def XPluginReceiveMessage(self, sender, message, param):\n"
+                  "        pass\n",
+                  n, n, n);
+    return text;
+}
+
+std::string ModuleName(const char* prefix, int n) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "%s_bench_%03d", prefix, n);
+    return name;
+}
+
+// The plugin's scripts (SC_bench_NNN.py) and the limit's copies (LM_bench_NNN.py, same length of name)
+// in the folder "limit" beside the script folder.
+std::string LimitFolder(const bench::ScratchRoot& root) { return root.Path() + "limit/"; }
+
+void WriteScripts(const bench::ScratchRoot& root) {
+    for (int n = 0; n < kScripts; ++n) {
+        root.WriteScript(ModuleName("SC", n) + ".py", ScriptText(n));
+        root.WriteFile("limit/" + ModuleName("LM", n) + ".py", ScriptText(n));
+    }
+}
+
+// ---- the limit ----------------------------------------------------------------------------------
+std::vector<PyObject*> limitInstances;
+
+PyObject* CallMethod(PyObject* object, const char* name) {
+    PyObject* result = PyObject_CallMethod(object, name, nullptr);
+    if (!result) bench::Fail(std::string("limit: ") + name + " raised");
+    return result;
+}
+
+void LimitPrepare(const std::string& folder) {
+    bench::Exec("import sys\nsys.dont_write_bytecode = True\nsys.path.insert(0, '" +
+                folder.substr(0, folder.size() - 1) + "')\n");
+}
+
+void LimitStart() {
+    PyObject* importlib = PyImport_ImportModule("importlib");
+    Py_XDECREF(CallMethod(importlib, "invalidate_caches"));
+    Py_DECREF(importlib);
+    for (int n = 0; n < kScripts; ++n) {
+        PyObject* module = PyImport_ImportModule(ModuleName("LM", n).c_str());
+        if (!module) bench::Fail("limit: import failed");
+        PyObject* type = PyObject_GetAttrString(module, "Scriptorion");
+        PyObject* instance = type ? PyObject_CallNoArgs(type) : nullptr;
+        if (!instance) bench::Fail("limit: no instance");
+        Py_DECREF(CallMethod(instance, "XPluginStart"));
+        Py_DECREF(CallMethod(instance, "XPluginEnable"));
+        limitInstances.push_back(instance);
+        Py_DECREF(type);
+        Py_DECREF(module);
+    }
+}
+
+void LimitStop() {
+    for (PyObject* instance : limitInstances) {
+        Py_DECREF(CallMethod(instance, "XPluginDisable"));
+        Py_DECREF(CallMethod(instance, "XPluginStop"));
+    }
+    for (PyObject* instance : limitInstances) Py_DECREF(instance);
+    limitInstances.clear();
+    PyObject* modules = PyImport_GetModuleDict();
+    for (int n = 0; n < kScripts; ++n) PyDict_DelItemString(modules, ModuleName("LM", n).c_str());
+    PyGC_Collect();
+}
+
+// ---- first starts, each in a fresh process --------------------------------------------------------
+template <class Fn>
+double Seconds(Fn&& fn) {
+    auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+const bool kChildren = [] {
+    // args[0]: the simulator root.
+    bench::RegisterChild("first-start", [](const std::vector<std::string>& args) {
+        simhost::SetLogEcho(false);
+        if (!simhost::SetRoot(args.at(0))) bench::Fail("root");
+        SCTestTable = new SC_ScriptTable();
+        double seconds = Seconds([] { StartPython(1); });
+        if (SCTestTable->GetScriptTableSize() != kScripts) bench::Fail("not every script loaded");
+        return seconds;
+    });
+    bench::RegisterChild("limit-first-start", [](const std::vector<std::string>& args) {
+        std::string folder = args.at(0) + "limit/";
+        double seconds = Seconds([&] {
+            if (!SC_EnsureInterpreter()) bench::Fail("interpreter");
+            LimitPrepare(folder);
+            LimitStart();
+        });
+        if (limitInstances.size() != kScripts) bench::Fail("not every module imported");
+        return seconds;
+    });
+    return true;
+}();
+
+bench::ScratchRoot& Root() {
+    static bench::ScratchRoot root;
+    static bool written = (WriteScripts(root), true);
+    (void)written;
+    return root;
+}
+
+void FirstStart(benchmark::State& state) {
+    static int round = 0;
+    double bridge = 0, limit = 0;
+    for (auto _ : state) {
+        // Alternate which of the two processes goes first, so neither always finds the caches warm.
+        if (round++ % 2 == 0) {
+            bridge = bench::RunChild("first-start", {Root().Path()});
+            limit = bench::RunChild("limit-first-start", {Root().Path()});
+        } else {
+            limit = bench::RunChild("limit-first-start", {Root().Path()});
+            bridge = bench::RunChild("first-start", {Root().Path()});
+        }
+        state.SetIterationTime(bridge);
+    }
+    state.counters["bridge_ms"] = bridge * 1e3;
+    state.counters["limit_ms"] = limit * 1e3;
+    state.counters["ratio"] = bridge / limit;
+}
+
+// ---- later starts and stops, in this process ------------------------------------------------------
+void EnsurePluginLoaded() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    bench::LoadCorePlugin(Root());
+    if (!SCTestTable || SCTestTable->GetScriptTableSize() != kScripts) bench::Fail("not every script loaded");
+    LimitPrepare(LimitFolder(Root()));
+    LimitStart();
+}
+
+// Measures one side of a stop-and-start cycle of the plugin and of the limit, the other side untimed.
+void StopStart(benchmark::State& state, bool measureStart) {
+    bench::QuietStdout quiet;
+    EnsurePluginLoaded();
+    double bridgeTotal = 0, limitTotal = 0;
+    for (auto _ : state) {
+        double stop = Seconds([] { StopPython(1); });
+        double start = Seconds([] { StartPython(1); });
+        double limitStop = Seconds(LimitStop);
+        double limitStart = Seconds(LimitStart);
+        double bridge = measureStart ? start : stop;
+        bridgeTotal += bridge;
+        limitTotal += measureStart ? limitStart : limitStop;
+        state.SetIterationTime(bridge);
+    }
+    if (SCTestTable->GetScriptTableSize() != kScripts) state.SkipWithError("scripts were lost on the way");
+    double n = static_cast<double>(state.iterations());
+    state.counters["bridge_ms"] = bridgeTotal / n * 1e3;
+    state.counters["limit_ms"] = limitTotal / n * 1e3;
+    state.counters["ratio"] = bridgeTotal / limitTotal;
+}
+
+const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("Lifecycle/first StartPython, 100 scripts (fresh process)", FirstStart)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(15);
+    benchmark::RegisterBenchmark("Lifecycle/StartPython again, 100 scripts",
+                                 [](benchmark::State& s) { StopStart(s, true); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(15);
+    benchmark::RegisterBenchmark("Lifecycle/StopPython, 100 scripts", [](benchmark::State& s) { StopStart(s, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(15);
+    return true;
+}();
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -1,0 +1,128 @@
+// Support shared by the benchmarks: timing a bridge path against its limit in one run, the summary
+// of ratios printed at the end, the interpreter and script table, scratch simulator roots, and
+// measurements that need a fresh process of their own.
+#pragma once
+
+#include <Python.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "XPLMDefs.h"
+
+namespace bench {
+
+// ---- paired timing ------------------------------------------------------------------------------
+// Every iteration times a block of bridge calls and a block of limit calls, in alternating order, so
+// both see the same machine state (frequency, caches, other load) and their ratio is steady even when
+// absolute times drift. The benchmark's own time is the bridge's time per call (manual time); the
+// counters are bridge_ns and limit_ns per call and their ratio, computed per repetition, so the
+// repetitions give the ratio's spread, and the target the ratio is judged by.
+constexpr int kBlock = 64;
+// Every trampoline is meant to stay within this factor of its limit.
+constexpr double kTrampolineTarget = 1.05;
+
+template <class Fn>
+double TimeBlock(Fn& fn, int calls) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Bridge, class Limit>
+void RunPaired(benchmark::State& state, Bridge bridge, Limit limit, int block = kBlock) {
+    double bridgeTotal = 0.0, limitTotal = 0.0;
+    bool bridgeFirst = true;
+    for (auto _ : state) {
+        double b, l;
+        if (bridgeFirst) {
+            b = TimeBlock(bridge, block);
+            l = TimeBlock(limit, block);
+        } else {
+            l = TimeBlock(limit, block);
+            b = TimeBlock(bridge, block);
+        }
+        bridgeFirst = !bridgeFirst;
+        bridgeTotal += b;
+        limitTotal += l;
+        state.SetIterationTime(b / block);
+    }
+    double calls = static_cast<double>(state.iterations()) * block;
+    state.counters["bridge_ns"] = bridgeTotal / calls * 1e9;
+    state.counters["limit_ns"] = limitTotal / calls * 1e9;
+    state.counters["ratio"] = limitTotal > 0 ? bridgeTotal / limitTotal : 0.0;
+    state.counters["target"] = kTrampolineTarget;
+}
+
+// The settings every paired benchmark uses: manual time in ns, a fixed amount of work per repetition
+// and enough repetitions for a small spread.
+benchmark::internal::Benchmark* Paired(benchmark::internal::Benchmark* b, int iterations = 1500,
+                                       int repetitions = 25);
+
+// ---- main and summary ---------------------------------------------------------------------------
+// Runs the benchmarks (Google Benchmark's flags apply), shows the aggregates of every benchmark and
+// ends with one line per benchmark: the median of its figure (ratio, outside share or peak memory)
+// with its spread over the repetitions (min, max, relative standard deviation) and the target.
+// A process started as "--child=NAME ..." runs the child registered under NAME instead.
+int Main(int argc, char** argv);
+
+// ---- Python and the script table ----------------------------------------------------------------
+// The interpreter (created once, as the plugin creates it) and an empty script table. Scratch root
+// and log paths are set so that an error printed by a trampoline has somewhere to go.
+void StartInterpreter();
+// Runs source in __main__; a failure prints the error and ends the process (a benchmark that measured
+// the failing path would report nonsense).
+void Exec(const std::string& source);
+// Evaluates an expression in __main__: a new reference; a failure ends the process.
+PyObject* Eval(const std::string& expression);
+[[noreturn]] void Fail(const std::string& what);
+
+// ---- simulator roots and the plugin in the substitute host ----------------------------------------
+class ScratchRoot {
+public:
+    ScratchRoot();
+    ~ScratchRoot();
+    ScratchRoot(const ScratchRoot&) = delete;
+    ScratchRoot& operator=(const ScratchRoot&) = delete;
+    const std::string& Path() const { return path_; }  // ends in "/"
+    std::string ScriptFolder() const { return path_ + "Resources/plugins/PythonScripts/"; }
+    void WriteScript(const std::string& fileName, const std::string& text) const;
+    // Writes a file at a path relative to the root, making its folders.
+    void WriteFile(const std::string& relativePath, const std::string& text) const;
+
+private:
+    std::string path_;
+};
+
+// The plugin core linked into the benchmark, loaded by the substitute host on the given root
+// (XPluginStart, XPluginEnable): scripts start exactly as in the simulator.
+XPLMPluginID LoadCorePlugin(const ScratchRoot& root);
+void UnloadCorePlugin(XPLMPluginID id);
+
+// ---- fresh processes ----------------------------------------------------------------------------
+// Measurements of a process's first start or its peak memory need a process of their own. A child
+// is registered by name; RunChild starts this executable again as "--child=NAME args..." and returns
+// the number the child printed (its result), or fails.
+using Child = std::function<double(const std::vector<std::string>& args)>;
+void RegisterChild(const std::string& name, Child child);
+double RunChild(const std::string& name, const std::vector<std::string>& args = {});
+
+// While it lives, the process's standard output goes nowhere (the plugin prints a line at every start).
+class QuietStdout {
+public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// VmHWM of /proc/self/status: the peak resident size of this process, in KiB.
+double PeakResidentKiB();
+
+}  // namespace bench
