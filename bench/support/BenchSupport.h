@@ -34,6 +34,11 @@ double TimeBlock(Fn& fn, int calls) {
 
 template <class Bridge, class Limit>
 void RunPaired(benchmark::State& state, Bridge bridge, Limit limit, int block = kBlock) {
+    // Warm up both paths (caches, branch predictors, the allocator's free lists) before timing.
+    for (int i = 0; i < 100; ++i) {
+        TimeBlock(bridge, block);
+        TimeBlock(limit, block);
+    }
     double bridgeTotal = 0.0, limitTotal = 0.0;
     bool bridgeFirst = true;
     for (auto _ : state) {

@@ -115,17 +115,19 @@ inline int DirectGetDatavf(PyObject* callable, long refCon, float* values, int o
 }
 
 // The Python side: one script class whose methods have every callback's signature and the least body
-// a real callback has (return its value; the array reader fills the list).
+// a real callback has (return its value; the array reader fills the list). The values returned differ
+// from every trampoline's not-found, disabled and default values, so a benchmark can check that its
+// calls really reach the callable.
 inline const char* kBenchScriptClass = R"(
 class BenchScript:
     def __init__(self):
         self.floats = [0.5 * i for i in range(8)]
     def FlightLoop(self, since, elapsed, counter, refCon):
-        return -1.0
+        return -2.0
     def Draw(self, phase, before, refCon):
-        return 1
+        return 0
     def KeySniffer(self, key, flags, virtualKey, refCon):
-        return 1
+        return 0
     def Widget(self, message, widget, param1, param2):
         return 0
     def DrawWindow(self, window, refCon):
