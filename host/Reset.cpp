@@ -1,5 +1,6 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "DataStore.h"
+#include "Display.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Plugins.h"
@@ -14,6 +15,10 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetWindows();
+    ResetDrawing();
+    ResetInput();
+    ResetEvents();
     ResetFrames();
     ResetRoot();
     ResetLog();
