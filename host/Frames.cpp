@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DataStore.h"
+#include "FlightLoops.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -28,7 +29,9 @@ void RunFrameStages() {
     const FrameState& state = State();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
-    // 2. Flight loops, then 3. drawing, come here as those subsystems arrive.
+    // 2. Flight loops that are due.
+    RunFlightLoops(state.elapsed, state.frames);
+    // 3. Drawing comes here as that subsystem arrives.
 }
 
 }  // namespace

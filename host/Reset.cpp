@@ -1,5 +1,6 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "DataStore.h"
+#include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Plugins.h"
@@ -14,6 +15,7 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetFlightLoops();
     ResetFrames();
     ResetRoot();
     ResetLog();
