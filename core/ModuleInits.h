@@ -3,4 +3,5 @@
 
 #include <string>
 
+void initXPLMProcessing();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -7,6 +7,7 @@
 
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -31,7 +32,8 @@ void RunFrameStages() {
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
     ApplyQueuedEvents(state.frames);
-    // 3. Flight loops come here.
+    // 3. Flight loops that are due.
+    RunFlightLoops(state.elapsed, state.frames);
     // 4. Drawing: every phase with its callbacks, the windows inside the window phase.
     DrawFrame();
 }

@@ -9,6 +9,7 @@
 
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
 #include "Paths.h"
 #include "SimHost.h"
 
@@ -107,6 +108,7 @@ void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginWindows(p->info.id);
     ForgetPluginDrawing(p->info.id);
     ForgetPluginInput(p->info.id);
+    ForgetPluginFlightLoops(p->info.id);
     if (p->library != nullptr) dlclose(p->library);
     HostLog("Unloaded: " + Describe(p->info));
 }

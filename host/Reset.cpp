@@ -1,6 +1,7 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Plugins.h"
@@ -19,6 +20,7 @@ void Reset() {
     ResetDrawing();
     ResetInput();
     ResetEvents();
+    ResetFlightLoops();
     ResetFrames();
     ResetRoot();
     ResetLog();
