@@ -126,7 +126,7 @@ const bool kChildren = [] {
         SCTestTable = new SC_ScriptTable();
         double seconds = Seconds([] { StartPython(1); });
         if (SCTestTable->GetScriptTableSize() != kScripts) bench::Fail("not every script loaded");
-        return seconds;
+        return bench::ChildResults{{"seconds", seconds}};
     });
     bench::RegisterChild("limit-first-start", [](const std::vector<std::string>& args) {
         std::string folder = args.at(0) + "limit/";
@@ -136,7 +136,7 @@ const bool kChildren = [] {
             LimitStart();
         });
         if (limitInstances.size() != kScripts) bench::Fail("not every module imported");
-        return seconds;
+        return bench::ChildResults{{"seconds", seconds}};
     });
     return true;
 }();
@@ -154,11 +154,11 @@ void FirstStart(benchmark::State& state) {
     for (auto _ : state) {
         // Alternate which of the two processes goes first, so neither always finds the caches warm.
         if (round++ % 2 == 0) {
-            bridge = bench::RunChild("first-start", {Root().Path()});
-            limit = bench::RunChild("limit-first-start", {Root().Path()});
+            bridge = bench::RunChild("first-start", {Root().Path()}).at("seconds");
+            limit = bench::RunChild("limit-first-start", {Root().Path()}).at("seconds");
         } else {
-            limit = bench::RunChild("limit-first-start", {Root().Path()});
-            bridge = bench::RunChild("first-start", {Root().Path()});
+            limit = bench::RunChild("limit-first-start", {Root().Path()}).at("seconds");
+            bridge = bench::RunChild("first-start", {Root().Path()}).at("seconds");
         }
         state.SetIterationTime(bridge);
     }

@@ -162,8 +162,9 @@ int Main(int argc, char** argv) {
         auto found = Children().find(argv[1] + 8);
         if (found == Children().end()) Fail(std::string("no child named ") + (argv[1] + 8));
         std::vector<std::string> args(argv + 2, argv + argc);
-        double result = found->second(args);
-        std::printf("\nRESULT %.17g\n", result);
+        ChildResults results = found->second(args);
+        std::printf("\n");
+        for (const auto& [key, value] : results) std::printf("RESULT %s %.17g\n", key.c_str(), value);
         std::fflush(stdout);
         std::_Exit(0);  // the interpreter and the host are left as they are, as a crash would leave them
     }
@@ -254,7 +255,7 @@ void UnloadCorePlugin(XPLMPluginID id) { simhost::UnloadPlugin(id); }
 // ---- fresh processes ----------------------------------------------------------------------------
 void RegisterChild(const std::string& name, Child child) { Children()[name] = std::move(child); }
 
-double RunChild(const std::string& name, const std::vector<std::string>& args) {
+ChildResults RunChild(const std::string& name, const std::vector<std::string>& args) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) Fail("pipe failed");
     std::fflush(stdout);
@@ -282,10 +283,18 @@ double RunChild(const std::string& name, const std::vector<std::string>& args) {
     close(pipeEnds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    size_t at = output.rfind("\nRESULT ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
+    ChildResults results;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("RESULT ", 0) != 0) continue;
+        std::istringstream fields(line.substr(7));
+        std::string key;
+        double value = 0.0;
+        if (fields >> key >> value) results[key] = value;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || results.empty())
         Fail("child " + name + " failed; its output:\n" + output);
-    return std::strtod(output.c_str() + at + 8, nullptr);
+    return results;
 }
 
 QuietStdout::QuietStdout() {

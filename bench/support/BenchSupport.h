@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,13 @@ double TimeBlock(Fn& fn, int calls) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+struct PairedTimes {
+    double bridgeSeconds = 0.0;  // per call
+    double limitSeconds = 0.0;   // per call
+};
+
 template <class Bridge, class Limit>
-void RunPaired(benchmark::State& state, Bridge bridge, Limit limit, int block = kBlock) {
+PairedTimes TimePaired(benchmark::State& state, Bridge bridge, Limit limit, int block = kBlock) {
     // Warm up both paths (caches, branch predictors, the allocator's free lists) before timing.
     for (int i = 0; i < 100; ++i) {
         TimeBlock(bridge, block);
@@ -56,9 +62,15 @@ void RunPaired(benchmark::State& state, Bridge bridge, Limit limit, int block = 
         state.SetIterationTime(b / block);
     }
     double calls = static_cast<double>(state.iterations()) * block;
-    state.counters["bridge_ns"] = bridgeTotal / calls * 1e9;
-    state.counters["limit_ns"] = limitTotal / calls * 1e9;
-    state.counters["ratio"] = limitTotal > 0 ? bridgeTotal / limitTotal : 0.0;
+    return {bridgeTotal / calls, limitTotal / calls};
+}
+
+template <class Bridge, class Limit>
+void RunPaired(benchmark::State& state, Bridge bridge, Limit limit, int block = kBlock) {
+    PairedTimes times = TimePaired(state, bridge, limit, block);
+    state.counters["bridge_ns"] = times.bridgeSeconds * 1e9;
+    state.counters["limit_ns"] = times.limitSeconds * 1e9;
+    state.counters["ratio"] = times.limitSeconds > 0 ? times.bridgeSeconds / times.limitSeconds : 0.0;
     state.counters["target"] = kTrampolineTarget;
 }
 
@@ -110,10 +122,11 @@ void UnloadCorePlugin(XPLMPluginID id);
 // ---- fresh processes ----------------------------------------------------------------------------
 // Measurements of a process's first start or its peak memory need a process of their own. A child
 // is registered by name; RunChild starts this executable again as "--child=NAME args..." and returns
-// the number the child printed (its result), or fails.
-using Child = std::function<double(const std::vector<std::string>& args)>;
+// the named numbers the child answered, or fails.
+using ChildResults = std::map<std::string, double>;
+using Child = std::function<ChildResults(const std::vector<std::string>& args)>;
 void RegisterChild(const std::string& name, Child child);
-double RunChild(const std::string& name, const std::vector<std::string>& args = {});
+ChildResults RunChild(const std::string& name, const std::vector<std::string>& args = {});
 
 // While it lives, the process's standard output goes nowhere (the plugin prints a line at every start).
 class QuietStdout {
