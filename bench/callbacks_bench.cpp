@@ -3,7 +3,7 @@
 // 256 scripts holding 8 rows each.
 #include <Python.h>
 
-#include <cmath>
+#include <cstdint>
 
 #include "BenchSupport.h"
 #include "CallbackTrampolines.h"
@@ -52,12 +52,35 @@ void KeySniffer(benchmark::State& state, bench::TableShape shape) {
     bench::RunPaired(state, bridge, limit);
 }
 
+// Hot keys and shared-data notifications hand the callable the refCon alone.
+void HotKey(benchmark::State& state, bench::TableShape shape) {
+    bench::CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "RefConOnly", [](PyObject* s, PyObject* c, long r) {
+        SCTestTable->SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)), c, r);
+    });
+    auto bridge = [&] { SC_HotKeyCallback(HostRefCon(row.callable)); };
+    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectRefConOnly(row.callable, row.refCon)); };
+    if (CallUserHotKeyCallback(row.callable) != 1) return state.SkipWithError("the hot key did not reach its callable");
+    bench::RunPaired(state, bridge, limit);
+}
+
+void SharedData(benchmark::State& state, bench::TableShape shape) {
+    bench::CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "RefConOnly",
+                                            [](PyObject* s, PyObject* c, long r) { SCTestTable->SetSharedDataCallback(s, c, r); });
+    auto bridge = [&] { SC_SharedDataCallback(HostRefCon(row.callable)); };
+    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectRefConOnly(row.callable, row.refCon)); };
+    if (CallUserSharedDataCallback(row.callable) != 1)
+        return state.SkipWithError("the shared-data notification did not reach its callable");
+    bench::RunPaired(state, bridge, limit);
+}
+
 const bool kRegistered = [] {
     for (const bench::TableShape& shape : bench::kTableShapes) {
         std::string suffix = std::string("/") + shape.name;
         bench::Paired(benchmark::RegisterBenchmark(("SC_FlightLoopCallback" + suffix).c_str(), FlightLoop, shape));
         bench::Paired(benchmark::RegisterBenchmark(("SC_DrawCallback" + suffix).c_str(), Draw, shape));
         bench::Paired(benchmark::RegisterBenchmark(("SC_KeySnifferCallback" + suffix).c_str(), KeySniffer, shape));
+        bench::Paired(benchmark::RegisterBenchmark(("SC_HotKeyCallback" + suffix).c_str(), HotKey, shape));
+        bench::Paired(benchmark::RegisterBenchmark(("SC_SharedDataCallback" + suffix).c_str(), SharedData, shape));
     }
     return true;
 }();

@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,6 +168,14 @@ int Main(int argc, char** argv) {
         for (const auto& [key, value] : results) std::printf("RESULT %s %.17g\n", key.c_str(), value);
         std::fflush(stdout);
         std::_Exit(0);  // the interpreter and the host are left as they are, as a crash would leave them
+    }
+    // One core for the whole run: no migrations between the bridge's and the limit's blocks.
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    int cpu = sched_getcpu();
+    if (cpu >= 0) {
+        CPU_SET(cpu, &cpus);
+        sched_setaffinity(0, sizeof(cpus), &cpus);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

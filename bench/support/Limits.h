@@ -90,6 +90,13 @@ inline int DirectWindowKey(PyObject* callable, long window, int key, int flags, 
     return 1;
 }
 
+// Callbacks of the refCon alone (hot keys, shared-data notifications), the result is not used.
+inline int DirectRefConOnly(PyObject* callable, long refCon) {
+    PyObject* result = CallDirect(callable, refCon);
+    Py_XDECREF(result);
+    return 1;
+}
+
 // Data reader of an int: (refCon) -> int.
 inline int DirectGetDatai(PyObject* callable, long refCon) { return ResultInt(CallDirect(callable, refCon), 1); }
 
@@ -128,6 +135,8 @@ class BenchScript:
         return 0
     def KeySniffer(self, key, flags, virtualKey, refCon):
         return 0
+    def RefConOnly(self, refCon):
+        pass
     def Widget(self, message, widget, param1, param2):
         return 0
     def DrawWindow(self, window, refCon):
