@@ -64,8 +64,10 @@ struct ScriptCallables {
     long drawRefCon;
 };
 
-// The plugin in the host with the 100 scripts, and the callables their rows hold.
-std::vector<ScriptCallables>& Scripts() {
+// The plugin in the host with the 100 scripts, and the callables their rows hold; *error says what
+// went wrong when not every script registered both callbacks.
+std::vector<ScriptCallables>& Scripts(std::string* error) {
+    static std::string failure;
     static std::vector<ScriptCallables> scripts = [] {
         static bench::ScratchRoot root;
         for (int n = 0; n < kScripts; ++n) {
@@ -84,15 +86,18 @@ std::vector<ScriptCallables>& Scripts() {
                              entry.drawCallbacks[0].callback.get(), static_cast<long>(entry.drawCallbacks[0].refCon)});
         }
         if (found.size() != kScripts)
-            bench::Fail("only " + std::to_string(found.size()) + " of the scripts registered both callbacks (see " +
-                        root.ScriptFolder() + "ScriptorionLog.txt)");
+            failure = "only " + std::to_string(found.size()) + " of the scripts registered both callbacks; the log:\n" +
+                      root.Log().substr(0, 2000);
         return found;
     }();
+    *error = failure;
     return scripts;
 }
 
 void Frame(benchmark::State& state) {
-    std::vector<ScriptCallables>& scripts = Scripts();
+    std::string error;
+    std::vector<ScriptCallables>& scripts = Scripts(&error);
+    if (!error.empty()) return state.SkipWithError(error.c_str());
     int counter = simhost::FrameCount();
     float period = static_cast<float>(1.0 / simhost::FramesPerSecond());
     auto frame = [] { simhost::StepFrame(); };

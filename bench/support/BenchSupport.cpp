@@ -151,6 +151,20 @@ private:
     std::vector<Collected> collected_;
 };
 
+// Roots still there when the process ends (benchmarks keep theirs in statics, which _Exit skips).
+std::vector<std::string>& LiveRoots() {
+    static std::vector<std::string> roots;
+    return roots;
+}
+
+void RemoveLiveRoots() {
+    for (const std::string& path : LiveRoots()) {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    LiveRoots().clear();
+}
+
 std::map<std::string, Child>& Children() {
     static std::map<std::string, Child> children;
     return children;
@@ -167,6 +181,7 @@ int Main(int argc, char** argv) {
         std::printf("\n");
         for (const auto& [key, value] : results) std::printf("RESULT %s %.17g\n", key.c_str(), value);
         std::fflush(stdout);
+        RemoveLiveRoots();
         std::_Exit(0);  // the interpreter and the host are left as they are, as a crash would leave them
     }
     // One core for the whole run: no migrations between the bridge's and the limit's blocks.
@@ -184,6 +199,7 @@ int Main(int argc, char** argv) {
     reporter.PrintSummary(std::cout);
     std::cout << "(machine: " << sysconf(_SC_NPROCESSORS_ONLN) << " cores online)\n" << std::flush;
     benchmark::Shutdown();
+    RemoveLiveRoots();
     // Python objects still referenced by the table or the benchmarks are not torn down one by one.
     std::_Exit(0);
 }
@@ -225,11 +241,21 @@ ScratchRoot::ScratchRoot() {
     if (!mkdtemp(buffer.data())) Fail("mkdtemp failed");
     path_ = std::string(buffer.data()) + "/";
     fs::create_directories(ScriptFolder());
+    LiveRoots().push_back(path_);
 }
 
 ScratchRoot::~ScratchRoot() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
+    auto& roots = LiveRoots();
+    roots.erase(std::remove(roots.begin(), roots.end(), path_), roots.end());
+}
+
+std::string ScratchRoot::Log() const {
+    std::ifstream in(ScriptFolder() + "ScriptorionLog.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void ScratchRoot::WriteScript(const std::string& fileName, const std::string& text) const {

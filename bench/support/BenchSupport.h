@@ -107,6 +107,8 @@ public:
     const std::string& Path() const { return path_; }  // ends in "/"
     std::string ScriptFolder() const { return path_ + "Resources/plugins/PythonScripts/"; }
     void WriteScript(const std::string& fileName, const std::string& text) const;
+    // The plugin's log file in the script folder.
+    std::string Log() const;
     // Writes a file at a path relative to the root, making its folders.
     void WriteFile(const std::string& relativePath, const std::string& text) const;
 
