@@ -3,5 +3,6 @@
 
 #include <string>
 
+void initXPLMCamera();
 void initXPLMProcessing();
 void initMirrowbyUtilities(const std::string& importPath);

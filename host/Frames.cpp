@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Camera.h"
 #include "DataStore.h"
 #include "FlightLoops.h"
 #include "SimHost.h"
@@ -31,7 +32,9 @@ void RunFrameStages() {
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Flight loops that are due.
     RunFlightLoops(state.elapsed, state.frames);
-    // 3. Drawing comes here as that subsystem arrives.
+    // 3. The camera's controller places the camera for the frame.
+    RunCameraControl();
+    // 4. Drawing comes here as that subsystem arrives.
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "Camera.h"
 #include "DataStore.h"
 #include "FlightLoops.h"
 #include "Paths.h"
@@ -105,6 +106,7 @@ void Stop(LoadedPlugin& p) {
 void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginData(p->info.id);
     ForgetPluginFlightLoops(p->info.id);
+    ForgetPluginCamera(p->info.id);
     if (p->library != nullptr) dlclose(p->library);
     HostLog("Unloaded: " + Describe(p->info));
 }

@@ -1,4 +1,5 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
 #include "DataStore.h"
 #include "FlightLoops.h"
 #include "Frames.h"
@@ -16,6 +17,7 @@ void Reset() {
     ResetPlugins();
     ResetDataStore();
     ResetFlightLoops();
+    ResetCamera();
     ResetFrames();
     ResetRoot();
     ResetLog();
