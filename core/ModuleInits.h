@@ -5,4 +5,5 @@
 
 void initXPLMCamera();
 void initXPLMProcessing();
+void initPythonScriptMessaging();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -16,6 +16,7 @@ void Plain(const std::string&) { Init(); }
 const ModuleEntry kModules[] = {
     {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
+    {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 
