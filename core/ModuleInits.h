@@ -3,5 +3,7 @@
 
 #include <string>
 
+void initXPLMCamera();
 void initXPLMProcessing();
+void initPythonScriptMessaging();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -14,7 +14,9 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
+    {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
@@ -34,7 +35,9 @@ void RunFrameStages() {
     ApplyQueuedEvents(state.frames);
     // 3. Flight loops that are due.
     RunFlightLoops(state.elapsed, state.frames);
-    // 4. Drawing: every phase with its callbacks, the windows inside the window phase.
+    // 4. The camera's controller places the camera for the frame.
+    RunCameraControl();
+    // 5. Drawing: every phase with its callbacks, the windows inside the window phase.
     DrawFrame();
 }
 

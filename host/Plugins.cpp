@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
@@ -109,6 +110,7 @@ void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginDrawing(p->info.id);
     ForgetPluginInput(p->info.id);
     ForgetPluginFlightLoops(p->info.id);
+    ForgetPluginCamera(p->info.id);
     if (p->library != nullptr) dlclose(p->library);
     HostLog("Unloaded: " + Describe(p->info));
 }

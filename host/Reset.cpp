@@ -1,4 +1,5 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
@@ -21,6 +22,7 @@ void Reset() {
     ResetInput();
     ResetEvents();
     ResetFlightLoops();
+    ResetCamera();
     ResetFrames();
     ResetRoot();
     ResetLog();

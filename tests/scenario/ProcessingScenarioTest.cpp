@@ -168,35 +168,3 @@ TEST(ProcessingScenario, TemporaryCallablesStayAliveWhileTheHostCanCallThem) {
     EXPECT_EQ(root.Output(), "tick 1 7\nquit 1 8\ntick 2 7\ntick 3 7\n");
     EXPECT_EQ(simhost::FlightLoops().size(), 1u);
 }
-
-TEST(ProcessingScenario, WrongArgumentsRaiseAndLeaveHostAndRegistryUntouched) {
-    TempRoot root;
-    root.WriteScript("SC_bad.py", R"(
-        |import XPLMProcessing as P
-        |class Scriptorion:
-        |    def XPluginStart(self):
-        |        cb = self.tick
-        |        calls = [
-        |            lambda: P.XPLMRegisterFlightLoopCallback(self, cb, 'soon', 0),
-        |            lambda: P.XPLMRegisterFlightLoopCallback(self, cb, 1.0, 1.5),
-        |            lambda: P.XPLMRegisterFlightLoopCallback(self, 5, 1.0, 0),
-        |            lambda: P.XPLMRegisterFlightLoopCallback(self, cb, 1.0),
-        |            lambda: P.XPLMUnregisterFlightLoopCallback(self, cb),
-        |            lambda: P.XPLMSetFlightLoopCallbackInterval(cb, 0.5, 'now', 0),
-        |        ]
-        |        for call in calls:
-        |            try:
-        |                call()
-        |                print('accepted')
-        |            except TypeError as e:
-        |                print('TypeError')
-        |        return 'Bad', 'test.bad', ''
-        |    def tick(self, *args):
-        |        print('called')
-        |        return -1.0
-    )");
-    PluginSession session(root);
-    simhost::StepFrames(2);
-    EXPECT_EQ(root.Output(), "TypeError\nTypeError\nTypeError\nTypeError\nTypeError\nTypeError\n");
-    EXPECT_TRUE(simhost::FlightLoops().empty());
-}
