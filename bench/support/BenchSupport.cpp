@@ -121,7 +121,7 @@ public:
             for (const auto& [counter, value] : first) {
                 (void)value;
                 if ((figure && counter == figure) || counter == "target") continue;
-                std::snprintf(line, sizeof(line), "  %s %.4g", counter.c_str(), Median(Values(entry, counter)));
+                std::snprintf(line, sizeof(line), "  %s %.6g", counter.c_str(), Median(Values(entry, counter)));
                 out << line;
             }
             out << "\n";
