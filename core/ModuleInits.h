@@ -3,4 +3,6 @@
 
 #include <string>
 
+void initXPLMDataAccess();
 void initMirrowbyUtilities(const std::string& importPath);
+void initMirrowbySRUtilities();

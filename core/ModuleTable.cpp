@@ -14,7 +14,9 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMDataAccess", Plain<initXPLMDataAccess>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
+    {"MirrowbySRUtilities", Plain<initMirrowbySRUtilities>},
 };
 
 }  // namespace
