@@ -214,3 +214,246 @@ TEST(DataAccessScenario, ByteSetterTakesTextsDirectlyOrAsItsOneItemAndIntsByteBy
         EXPECT_EQ(bytes, expected[i]) << i;
     }
 }
+
+namespace {
+
+// Publishes test/pub (int, float, double, int array, data; writable) and a few more items. The int
+// reader is a bound method of the script (42 + its read refCon); the float reader a plain function and
+// the double reader a bound method of another object, neither of which may ever be called.
+const char kPublisher[] = R"(
+    |def plain_reader(refCon):
+    |    print('plain reader called')
+    |    return 7.0
+    |class Other:
+    |    def read(self, refCon):
+    |        print('other reader called')
+    |        return 7.0
+    |class Scriptorion:
+    |    def XPluginStart(self):
+    |        self.other = Other()
+    |        types = D.xplmType_Int | D.xplmType_Float | D.xplmType_Double | D.xplmType_IntArray | D.xplmType_Data
+    |        self.ref = D.XPLMRegisterDataAccessor(self, 'test/pub', types, 1,
+    |            self.geti, self.seti, plain_reader, None, self.other.read, None,
+    |            self.getvi, self.setvi, None, None, self.getb, self.setb, 100, 200)
+    |        self.two = D.XPLMRegisterDataAccessor(self, 'test/two', D.xplmType_Int, 0,
+    |            self.geti, None, None, None, None, None, None, None, None, None, None, None, 2, 0)
+    |        self.mode = 'text'
+    |        return 'Publisher', 'test.publisher', 'publishes items'
+    |    def XPluginEnable(self):
+    |        print('registered', self.ref >= 2**32, self.two >= 2**32)
+    |    def geti(self, refCon):
+    |        return 42 + refCon
+    |    def seti(self, refCon, value):
+    |        print('seti', refCon, value)
+    |    def getvi(self, refCon, values, offset, count):
+    |        if values is None:
+    |            return 9
+    |        values.extend([7, 8, 9, 10, 11][:count])
+    |        return 99
+    |    def setvi(self, refCon, values, offset, count):
+    |        print('setvi', refCon, values, offset, count)
+    |    def getb(self, refCon, values, offset, count):
+    |        if self.mode == 'text':
+    |            values.append('abc')
+    |        elif self.mode == 'ints':
+    |            values.extend([65, 0x142, 'x', 67])
+    |        elif self.mode == 'raise':
+    |            raise RuntimeError('reader failed')
+    |        return 3
+    |    def setb(self, refCon, values, offset, count):
+    |        print('setb', refCon, values, offset, count)
+    |        self.mode = bytes(v & 0xFF for v in values).decode('latin-1')
+    |    def XPluginStop(self):
+    |        print('unregister', D.XPLMUnregisterDataAccessor(self, self.two), D.XPLMFindDataRef('test/two'))
+)";
+
+}  // namespace
+
+TEST(DataAccessScenario, PublishedItemsAreServedByTheOwnersBoundMethodsOnly) {
+    TempRoot root;
+    root.WriteScript("SC_a_publisher.py", Script(kPublisher));
+    root.WriteScript("SC_b_reader.py", Script(R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Reader', 'test.reader', 'reads items'
+        |    def XPluginEnable(self):
+        |        pub = D.XPLMFindDataRef('test/pub')
+        |        out = []
+        |        print('reader', D.XPLMGetDatai(pub), D.XPLMGetDataf(pub), D.XPLMGetDatad(pub), D.XPLMGetDatai(D.XPLMFindDataRef('test/two')))
+        |        print('reader vi', D.XPLMGetDatavi(pub, None, 0, 0), D.XPLMGetDatavi(pub, out, 2, 3), out)
+        |        print('reader set', D.XPLMSetDatai(pub, 5), D.XPLMSetDatavi(pub, [4, 5], 1, 2), D.XPLMCanWriteDataRef(pub))
+    )"));
+    {
+        PluginSession session(root);
+        XPLMDataRef pub = XPLMFindDataRef("test/pub");
+        ASSERT_NE(pub, nullptr) << root.Log();
+        // Another plugin's reads: the int array reader's count is held to the maximum, and only the
+        // maximum's worth of its list lands in the buffer.
+        int values[6] = {-1, -1, -1, -1, -1, -1};
+        EXPECT_EQ(XPLMGetDatavi(pub, values, 2, 3), 3);
+        EXPECT_EQ(std::vector<int>(values, values + 6), (std::vector<int>{7, 8, 9, -1, -1, -1}));
+        EXPECT_EQ(XPLMGetDatavi(pub, nullptr, 0, 0), 9);
+
+        // Byte data: a text and its zero, cut at the maximum; ints one byte each, up to the first
+        // item that is not one; a raising reader leaves the buffer and gives the default 1.
+        char bytes[8];
+        std::memset(bytes, 'U', sizeof bytes);
+        EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 8), 3);
+        EXPECT_EQ(std::string(bytes, 8), std::string("abc\0UUUU", 8));
+        std::memset(bytes, 'U', sizeof bytes);
+        EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 2), 2);
+        EXPECT_EQ(std::string(bytes, 8), "abUUUUUU");
+        auto setMode = [pub](const char* mode) {
+            XPLMSetDatab(pub, const_cast<char*>(mode), 0, static_cast<int>(std::strlen(mode)));
+        };
+        setMode("ints");
+        std::memset(bytes, 'U', sizeof bytes);
+        EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 8), 3);
+        EXPECT_EQ(std::string(bytes, 8), "ABUUUUUU");
+        setMode("raise");
+        std::memset(bytes, 'U', sizeof bytes);
+        EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 8), 1);
+        EXPECT_EQ(std::string(bytes, 8), "UUUUUUUU");
+        // A byte above 127 reaches the writer as a negative value; a reader appending nothing
+        // writes nothing.
+        setMode("\xff\x01");
+        EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 8), 3);
+        EXPECT_EQ(std::string(bytes, 8), "UUUUUUUU");
+    }
+    const std::string out = root.Output();
+    EXPECT_NE(out.find("registered True True\n"), std::string::npos) << out << root.Log();
+    EXPECT_NE(out.find("reader 142 0.0 0.0 44\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("reader vi 9 3 [7, 8, 9]\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("seti 200 5\nsetvi 200 [4, 5] 1 2\nreader set 1 1 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("setb 200 [-1, 1] 0 2\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("unregister 1 0\n"), std::string::npos) << out;
+    EXPECT_NE(root.Log().find("RuntimeError: reader failed"), std::string::npos);
+    EXPECT_NE(root.Log().find("TypeError: list item 2 must be an int, not str"), std::string::npos) << root.Log();
+    EXPECT_EQ(out.find("plain reader called"), std::string::npos);
+    EXPECT_EQ(out.find("other reader called"), std::string::npos);
+}
+
+TEST(DataAccessScenario, TwoRegistrationsRemovingTheSecondFirstLeavesTheFirstServed) {
+    TempRoot root;
+    root.WriteScript("SC_two.py", Script(R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        args = lambda refCon: (self.geti, None, None, None, None, None, None, None, None, None, None, None, refCon, 0)
+        |        self.first = D.XPLMRegisterDataAccessor(self, 'test/first', D.xplmType_Int, 0, *args(1))
+        |        self.second = D.XPLMRegisterDataAccessor(self, 'test/second', D.xplmType_Int, 0, *args(2))
+        |        print(D.XPLMGetDatai(self.first), D.XPLMGetDatai(self.second))
+        |        print(D.XPLMUnregisterDataAccessor(self, self.second), D.XPLMFindDataRef('test/second'), D.XPLMGetDatai(self.second))
+        |        print(D.XPLMGetDatai(self.first))
+        |        print(D.XPLMUnregisterDataAccessor(self, 12345))
+        |        return 'a', 'b', 'c'
+        |    def geti(self, refCon):
+        |        return 40 + refCon
+    )"));
+    PluginSession session(root);
+    EXPECT_EQ(root.Output(), "41 42\n1 0 0\n41\n1\n") << root.Log();
+    int value = 0;
+    EXPECT_TRUE(simhost::GetInt("test/first", &value));
+    EXPECT_EQ(value, 41);
+}
+
+TEST(DataAccessScenario, SharedItemsNotifyTheirScriptAndAreUnsharedOnceNoScriptHoldsTheCallable) {
+    TempRoot root;
+    root.WriteScript("SC_share.py", Script(R"(
+        |class Holder:
+        |    pass
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.changed = self.on_change  # one callable object for both records below
+        |        self.holder = Holder()
+        |        print('share', D.XPLMShareData(self, 'test/s', D.xplmType_Int, self.changed, 7),
+        |              D.XPLMShareData(self.holder, 'test/t', D.xplmType_Int, self.changed, 8),
+        |              D.XPLMShareData(self, 'test/s', D.xplmType_Float, self.changed, 7))
+        |        return 'a', 'b', 'c'
+        |    def on_change(self, refCon):
+        |        print('changed', refCon)
+        |    def XPluginReceiveMessage(self, sender, message, param):
+        |        if message == 1:
+        |            print('unshare self', D.XPLMUnshareData(self, 'test/s', D.xplmType_Int, self.changed, 0))
+        |        else:
+        |            print('unshare holder', D.XPLMUnshareData(self.holder, 'test/t', D.xplmType_Int, self.changed, 0))
+    )"));
+    PluginSession session(root);
+    ASSERT_EQ(simhost::ShareCount("test/s"), 1) << root.Log();
+    ASSERT_TRUE(simhost::SetInt("test/s", 3));
+    // The holder's record comes later in the table: its refCon wins for the shared callable.
+    EXPECT_EQ(root.Output(), "share 1 1 0\nchanged 8\n");
+
+    // The script's own row goes, but the holder's row still holds the callable: the host keeps it.
+    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    EXPECT_EQ(simhost::ShareCount("test/s"), 1);
+    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    EXPECT_EQ(simhost::ShareCount("test/t"), 0);
+    EXPECT_FALSE(simhost::DataExists("test/t"));
+    ASSERT_TRUE(simhost::SetInt("test/s", 4));  // no row holds the callable: nothing is called
+    EXPECT_EQ(root.Output(), "share 1 1 0\nchanged 8\nunshare self 0\nunshare holder 1\n");
+}
+
+TEST(DataAccessScenario, CameraBridgeMovesValuesThroughTheFourteenItems) {
+    TempRoot root;
+    root.WriteScript("SC_camera.py", R"(
+        |import MirrowbySRUtilities as SR
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'a', 'b', 'c'
+        |    def XPluginEnable(self):
+        |        print(SR.SR_CameraPluginReady(), SR.SR_GetCameraIndex(), SR.SR_GetLookAtAircraft())
+        |        print(SR.SR_AcquireCamera(), SR.SR_ReleaseCamera(), SR.SR_SetCamera())
+        |        print(SR.SR_SetZoomRatio(2.5), SR.SR_GetZoomRatio(), SR.SR_SetXOffset(1), SR.SR_GetXOffset())
+        |        for name in ('Y', 'Z', 'Heading', 'Pitch', 'Roll'):
+        |            getattr(SR, 'SR_Set%sOffset' % name)(0.5)
+        |            print(name, getattr(SR, 'SR_Get%sOffset' % name)())
+        |        print(SR.SR_SetCameraIndex(3), SR.SR_SetCameraTypeIndex(4), SR.SR_SetLookAtAircraft(5))
+        |        print(SR.SR_GetCameraIndex(), SR.SR_GetCameraTypeIndex(), SR.SR_GetLookAtAircraft())
+        |        try:
+        |            SR.SR_SetCameraIndex('7')
+        |        except TypeError as e:
+        |            print('TypeError')
+        |        print(len([n for n in vars(SR) if n.startswith('SR_')]))
+    )");
+    PluginSession session(root);
+    ASSERT_TRUE(simhost::SetInt("mirrowby/skyrig/camerapluginready", 1));
+    EXPECT_EQ(root.Output(),
+              "0 0 0\n0 0 0\n0 2.5 0 1.0\nY 0.5\nZ 0.5\nHeading 0.5\nPitch 0.5\nRoll 0.5\n0 0 0\n3 4 5\nTypeError\n24\n")
+        << root.Log();
+    struct Item {
+        const char* name;
+        int value;
+    };
+    for (Item item : {Item{"mirrowby/skyrig/acquirecamera", 1}, Item{"mirrowby/skyrig/releasecamera", 1},
+                      Item{"mirrowby/skyrig/setcamera", 1}, Item{"mirrowby/skyrig/cameraindex", 3},
+                      Item{"mirrowby/skyrig/lookataircraft", 5}}) {
+        int value = -1;
+        EXPECT_TRUE(simhost::GetInt(item.name, &value)) << item.name;
+        EXPECT_EQ(value, item.value) << item.name;
+    }
+    float zoom = 0;
+    EXPECT_TRUE(simhost::GetFloat("mirrowby/skyrig/zoomratio", &zoom));
+    EXPECT_EQ(zoom, 2.5f);
+}
+
+TEST(DataAccessScenario, SimhostSetsItemsScriptsReadAndPrintsItemsScriptsPublish) {
+    TempRoot root;
+    root.WriteScript("SC_cli.py", Script(R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        D.XPLMRegisterDataAccessor(self, 'test/answer', D.xplmType_Int, 0,
+        |            self.geti, None, None, None, None, None, None, None, None, None, None, None, 0, 0)
+        |        print('tail', end=' ')
+        |        out = []
+        |        D.XPLMGetDatab(D.XPLMFindDataRef('sim/aircraft/view/acf_tailnum'), out, 0, 40)
+        |        print(out)
+        |        return 'a', 'b', 'c'
+        |    def geti(self, refCon):
+        |        return 42
+    )"));
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--set", "sim/aircraft/view/acf_tailnum=G-ABCD",
+                                    "--print", "test/answer", "--print", "sim/aircraft/view/acf_tailnum"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("test/answer = 42\nsim/aircraft/view/acf_tailnum = G-ABCD\n"), std::string::npos) << run.out;
+    EXPECT_EQ(root.Output(), "tail ['G-ABCD']\n");
+}
