@@ -6,4 +6,6 @@
 void initXPLMCamera();
 void initXPLMProcessing();
 void initPythonScriptMessaging();
+void initXPLMDataAccess();
 void initMirrowbyUtilities(const std::string& importPath);
+void initMirrowbySRUtilities();

@@ -15,9 +15,11 @@ void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
     {"XPLMCamera", Plain<initXPLMCamera>},
+    {"XPLMDataAccess", Plain<initXPLMDataAccess>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
     {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
+    {"MirrowbySRUtilities", Plain<initMirrowbySRUtilities>},
 };
 
 }  // namespace

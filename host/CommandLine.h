@@ -12,6 +12,11 @@ struct CommandLineMessage {
     std::intptr_t param = 0;  // stuffed into the message's pointer parameter
 };
 
+struct CommandLineSetting {
+    std::string name;
+    std::string value;
+};
+
 struct CommandLine {
     bool help = false;
     std::string root;
@@ -20,6 +25,8 @@ struct CommandLine {
     double fps = 60.0;
     std::vector<CommandLineMessage> messages;
     std::string events;  // "" = no events file
+    std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
+    std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "SimHost.h"
+#include "SimHostData.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    for (const simhost::CommandLineSetting& setting : options.settings)
+        if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
 
     const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
     if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
@@ -56,6 +59,17 @@ int main(int argc, char** argv) {
     simhost::QueueEvents(events);
     const int lastEventFrame = simhost::LastQueuedEventFrame();
     simhost::StepFrames(options.frames > lastEventFrame ? options.frames : lastEventFrame);
+    int status = 0;
+    for (const std::string& name : options.prints) {
+        std::string line;
+        if (simhost::FormatItem(name, &line)) {
+            std::printf("%s\n", line.c_str());
+        } else {
+            std::fprintf(stderr, "simhost: no data item %s\n", name.c_str());
+            status = 1;
+        }
+    }
+    std::fflush(stdout);
     simhost::UnloadAllPlugins();
-    return 0;
+    return status;
 }
