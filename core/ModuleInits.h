@@ -3,4 +3,5 @@
 
 #include <string>
 
+void initXPLMDisplay();
 void initMirrowbyUtilities(const std::string& importPath);
