@@ -7,5 +7,6 @@ void initXPLMCamera();
 void initXPLMProcessing();
 void initPythonScriptMessaging();
 void initXPLMDataAccess();
+void initXPLMDisplay();
 void initMirrowbyUtilities(const std::string& importPath);
 void initMirrowbySRUtilities();

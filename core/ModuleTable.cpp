@@ -16,6 +16,7 @@ void Plain(const std::string&) { Init(); }
 const ModuleEntry kModules[] = {
     {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMDataAccess", Plain<initXPLMDataAccess>},
+    {"XPLMDisplay", Plain<initXPLMDisplay>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
     {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},

@@ -85,6 +85,12 @@ void ResetDrawing() {
 HOST_SDK_API int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase,
                                           int inWantsBefore, void* inRefcon) {
     if (!inCallback || !simhost::KnownPhase(inPhase)) return 0;
+    // The same registration again is the one registration it already is.
+    const int before = inWantsBefore != 0;
+    for (const simhost::DrawRef& r : simhost::Registrations())
+        if (r->callback == inCallback && r->phase == inPhase && r->before == before && r->refcon == inRefcon &&
+            r->owner == simhost::CurrentPlugin())
+            return 1;
     auto r = std::make_shared<simhost::DrawRegistration>();
     r->callback = inCallback;
     r->phase = inPhase;

@@ -201,6 +201,12 @@ HOST_SDK_API void XPLMGetMouseLocation(int* outX, int* outY) {
 
 HOST_SDK_API int XPLMRegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
     if (!inCallback) return 0;
+    // The same registration again is the one registration it already is.
+    const int before = inBeforeWindows != 0;
+    for (const simhost::SnifferRef& s : simhost::State().sniffers)
+        if (s->callback == inCallback && s->beforeWindows == before && s->refcon == inRefcon &&
+            s->owner == simhost::CurrentPlugin())
+            return 1;
     auto s = std::make_shared<simhost::Sniffer>();
     s->callback = inCallback;
     s->beforeWindows = inBeforeWindows != 0;

@@ -78,6 +78,8 @@ TEST_F(HostDisplay, PhasesRunInOrderWithWindowsBackToFrontInsideTheWindowPhase) 
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_FirstScene, 0, kA), 1);
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_LastCockpit, 1, kA), 1);
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, 7, 1, kA), 0);  // no such phase
+    EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Window, 0, kA), 1);  // the same one again
+    EXPECT_EQ(simhost::DrawCallbackCount(), 4);
     Make("back", 0, 100, 100, 0);
     Make("hidden", 0, 100, 100, 0, 0);
     Make("front", 0, 100, 100, 0);
@@ -199,7 +201,8 @@ TEST_F(HostDisplay, KeysGoToEarlySniffersThenTheFocusedWindowThenLateSniffersAnd
                                                "key B 0 0 0 1"}));
     calls.clear();
     // An early sniffer answering 0 consumes the key; virtual keys above 127 arrive as they were sent.
-    XPLMRegisterKeySniffer(Sniff, 1, eater);
+    EXPECT_EQ(XPLMRegisterKeySniffer(Sniff, 1, eater), 1);
+    EXPECT_EQ(XPLMRegisterKeySniffer(Sniff, 1, eater), 1);  // the same one again: still one
     EXPECT_FALSE(simhost::KeyEvent('k', xplm_DownFlag, static_cast<char>(200)));
     EXPECT_EQ(calls, (std::vector<std::string>{"sniff early 107 -56", "sniff eat 107 -56"}));
     EXPECT_EQ(XPLMUnregisterKeySniffer(Sniff, 1, eater), 1);
