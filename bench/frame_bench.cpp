@@ -119,11 +119,11 @@ void Frame(benchmark::State& state) {
     if (!moved) return state.SkipWithError("the frame did not reach the scripts' flight loops");
 
     bench::PairedTimes times = bench::TimePaired(state, frame, bodies, 4);
-    double outside = times.bridgeSeconds - times.limitSeconds;
+    // The share outside comes from the paired ratio (frame / bodies of the same iteration).
     state.counters["frame_us"] = times.bridgeSeconds * 1e6;
     state.counters["scripts_us"] = times.limitSeconds * 1e6;
-    state.counters["outside_us"] = outside * 1e6;
-    state.counters["outside_pct"] = 100.0 * outside / times.bridgeSeconds;
+    state.counters["outside_us"] = (times.bridgeSeconds - times.limitSeconds) * 1e6;
+    state.counters["outside_pct"] = times.ratio > 0 ? 100.0 * (1.0 - 1.0 / times.ratio) : 0.0;
     state.counters["target"] = kOutsideTarget;
 }
 

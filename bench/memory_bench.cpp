@@ -157,6 +157,11 @@ bench::ChildResults RowCounts() {
         rows["rows_camera"] += static_cast<double>(e.cameraControlCallbacks.size());
         rows["rows_planes"] += static_cast<double>(e.planesAvailableCallbacks.size());
         rows["rows_window"] += static_cast<double>(e.drawWindowCallbacks.size());
+        for (size_t n : {e.getDataiCallbacks.size(), e.setDataiCallbacks.size(), e.getDatafCallbacks.size(),
+                         e.setDatafCallbacks.size(), e.getDatadCallbacks.size(), e.setDatadCallbacks.size(),
+                         e.getDataviCallbacks.size(), e.setDataviCallbacks.size(), e.getDatavfCallbacks.size(),
+                         e.setDatavfCallbacks.size(), e.getDatabCallbacks.size(), e.setDatabCallbacks.size()})
+            rows["rows_data_accessor"] += static_cast<double>(n);
     }
     return rows;
 }

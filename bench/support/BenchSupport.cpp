@@ -32,6 +32,13 @@ namespace fs = std::filesystem;
 
 namespace bench {
 
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
 benchmark::internal::Benchmark* Paired(benchmark::internal::Benchmark* b, int iterations, int repetitions) {
     return b->UseManualTime()->Unit(benchmark::kNanosecond)->Iterations(iterations)->Repetitions(repetitions);
 }
@@ -49,12 +56,7 @@ struct Collected {
     std::string error;
 };
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
+double Median(const std::vector<double>& values) { return bench::MedianOf(values); }
 
 double RelativeStdDev(const std::vector<double>& values) {
     if (values.size() < 2) return 0.0;

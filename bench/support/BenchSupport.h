@@ -18,10 +18,11 @@ namespace bench {
 
 // ---- paired timing ------------------------------------------------------------------------------
 // Every iteration times a block of bridge calls and a block of limit calls, in alternating order, so
-// both see the same machine state (frequency, caches, other load) and their ratio is steady even when
-// absolute times drift. The benchmark's own time is the bridge's time per call (manual time); the
-// counters are bridge_ns and limit_ns per call and their ratio, computed per repetition, so the
-// repetitions give the ratio's spread, and the target the ratio is judged by.
+// both see the same machine state (frequency, caches, other load). A repetition's figures are medians
+// over its iterations: the bridge's and the limit's time per call, and the ratio of each iteration's
+// two blocks, so a block that the scheduler interrupted cannot move them. The benchmark's own time is
+// the bridge's time per call (manual time); the counters are bridge_ns and limit_ns per call, their
+// ratio and the target it is judged by; the repetitions give the ratio's spread.
 constexpr int kBlock = 64;
 // Every trampoline is meant to stay within this factor of its limit.
 constexpr double kTrampolineTarget = 1.05;
@@ -33,9 +34,12 @@ double TimeBlock(Fn& fn, int calls) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double MedianOf(std::vector<double> values);
+
 struct PairedTimes {
-    double bridgeSeconds = 0.0;  // per call
-    double limitSeconds = 0.0;   // per call
+    double bridgeSeconds = 0.0;  // per call, median over the iterations
+    double limitSeconds = 0.0;   // per call, median over the iterations
+    double ratio = 0.0;          // median of the iterations' bridge/limit
 };
 
 template <class Bridge, class Limit>
@@ -45,7 +49,10 @@ PairedTimes TimePaired(benchmark::State& state, Bridge bridge, Limit limit, int 
         TimeBlock(bridge, block);
         TimeBlock(limit, block);
     }
-    double bridgeTotal = 0.0, limitTotal = 0.0;
+    std::vector<double> bridgeTimes, limitTimes, ratios;
+    bridgeTimes.reserve(static_cast<size_t>(state.max_iterations));
+    limitTimes.reserve(static_cast<size_t>(state.max_iterations));
+    ratios.reserve(static_cast<size_t>(state.max_iterations));
     bool bridgeFirst = true;
     for (auto _ : state) {
         double b, l;
@@ -57,12 +64,12 @@ PairedTimes TimePaired(benchmark::State& state, Bridge bridge, Limit limit, int 
             b = TimeBlock(bridge, block);
         }
         bridgeFirst = !bridgeFirst;
-        bridgeTotal += b;
-        limitTotal += l;
+        bridgeTimes.push_back(b / block);
+        limitTimes.push_back(l / block);
+        ratios.push_back(l > 0 ? b / l : 0.0);
         state.SetIterationTime(b / block);
     }
-    double calls = static_cast<double>(state.iterations()) * block;
-    return {bridgeTotal / calls, limitTotal / calls};
+    return {MedianOf(bridgeTimes), MedianOf(limitTimes), MedianOf(ratios)};
 }
 
 template <class Bridge, class Limit>
@@ -70,7 +77,7 @@ void RunPaired(benchmark::State& state, Bridge bridge, Limit limit, int block = 
     PairedTimes times = TimePaired(state, bridge, limit, block);
     state.counters["bridge_ns"] = times.bridgeSeconds * 1e9;
     state.counters["limit_ns"] = times.limitSeconds * 1e9;
-    state.counters["ratio"] = times.limitSeconds > 0 ? times.bridgeSeconds / times.limitSeconds : 0.0;
+    state.counters["ratio"] = times.ratio;
     state.counters["target"] = kTrampolineTarget;
 }
 
