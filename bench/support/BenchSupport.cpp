@@ -253,8 +253,8 @@ ScratchRoot::~ScratchRoot() {
     roots.erase(std::remove(roots.begin(), roots.end(), path_), roots.end());
 }
 
-std::string ScratchRoot::Log() const {
-    std::ifstream in(ScriptFolder() + "ScriptorionLog.txt", std::ios::binary);
+std::string ScratchRoot::LogOf(const std::string& scriptFolder) {
+    std::ifstream in(scriptFolder + "ScriptorionLog.txt", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -115,7 +115,8 @@ public:
     std::string ScriptFolder() const { return path_ + "Resources/plugins/PythonScripts/"; }
     void WriteScript(const std::string& fileName, const std::string& text) const;
     // The plugin's log file in the script folder.
-    std::string Log() const;
+    std::string Log() const { return LogOf(ScriptFolder()); }
+    static std::string LogOf(const std::string& scriptFolder);
     // Writes a file at a path relative to the root, making its folders.
     void WriteFile(const std::string& relativePath, const std::string& text) const;
 
