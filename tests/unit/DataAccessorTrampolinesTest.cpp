@@ -176,3 +176,26 @@ TEST_F(AccessorTrampolines, SettersHandTheHostsValuesOnAsAList) {
     Py_DECREF(callable);
     Py_DECREF(owner);
 }
+
+// This test's process never starts Python: every kind must answer without touching it.
+TEST(AccessorTrampolinesWithoutPython, EveryKindAnswersZeroBeforeTheInterpreterExists) {
+    ASSERT_FALSE(Py_IsInitialized());
+    _DataAccessorGetCallbacks get;
+    _DataAccessorSetCallbacks set;
+    int ints[2] = {9, 9};
+    float floats[2] = {9, 9};
+    char bytes[2] = {9, 9};
+    EXPECT_EQ(CallUserGetDatai_Callback(&get), 0);
+    EXPECT_EQ(CallUserGetDataf_Callback(&get), 0.0f);
+    EXPECT_EQ(CallUserGetDatad_Callback(&get), 0.0);
+    EXPECT_EQ(CallUserGetDatavi_Callback(&get, ints, 0, 2), 0);
+    EXPECT_EQ(CallUserGetDatavf_Callback(&get, floats, 0, 2), 0);
+    EXPECT_EQ(CallUserGetDatab_Callback(&get, bytes, 0, 2), 0);
+    EXPECT_EQ(CallUserSetDatai_Callback(&set, 1), 0);
+    EXPECT_EQ(CallUserSetDataf_Callback(&set, 1), 0);
+    EXPECT_EQ(CallUserSetDatad_Callback(&set, 1), 0);
+    EXPECT_EQ(CallUserSetDatavi_Callback(&set, ints, 0, 2), 0);
+    EXPECT_EQ(CallUserSetDatavf_Callback(&set, floats, 0, 2), 0);
+    EXPECT_EQ(CallUserSetDatab_Callback(&set, bytes, 0, 2), 0);
+    EXPECT_EQ(ints[0] + floats[0] + bytes[0], 27);
+}
