@@ -2,8 +2,8 @@
 // keeps its blocks (empty) for the host, which then reads nothing; one the script undid is freed.
 #include <gtest/gtest.h>
 
+#include "CoreSession.h"
 #include "DataAccessorFamilies.h"
-#include "Scriptorion.h"
 #include "SimHost.h"
 #include "TestSupport.h"
 #include "XPLMDataAccess.h"
@@ -26,12 +26,7 @@ TEST(DataAccessorLifetime, BlocksLeftWithTheHostStayEmptyAndUndoneOnesAreFreed) 
         |    def geti(self, refCon):
         |        return 40 + refCon
     )");
-    simhost::Reset();
-    ASSERT_TRUE(simhost::SetRoot(root.Path()));
-    simhost::PluginEntries entries{SC_XPluginStart, SC_XPluginStop, SC_XPluginEnable, SC_XPluginDisable,
-                                   SC_XPluginReceiveMessage};
-    XPLMPluginID id = simhost::LoadPluginEntries(entries, "core");
-    ASSERT_NE(id, XPLM_NO_PLUGIN_ID);
+    CoreSession session(root);
     int value = 0;
     ASSERT_TRUE(simhost::GetInt("test/left", &value)) << root.Log();
     EXPECT_EQ(value, 41);
@@ -48,6 +43,31 @@ TEST(DataAccessorLifetime, BlocksLeftWithTheHostStayEmptyAndUndoneOnesAreFreed) 
     ASSERT_TRUE(simhost::GetInt("test/left", &value));
     EXPECT_EQ(value, 0);
     EXPECT_EQ(root.Output(), "registered True True\nregistered False True\n");
-    simhost::UnloadPlugin(id);
+    session.Unload();  // the host drops what the plugin left registered
     EXPECT_FALSE(simhost::DataExists("test/left"));
+}
+
+TEST(DataAccessorLifetime, ADisabledScriptsReaderGivesZeroUntilItIsEnabledAgain) {
+    TempRoot root;
+    root.WriteScript("SC_pub.py", R"(
+        |import XPLMDataAccess as D
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        D.XPLMRegisterDataAccessor(self, 'test/pub', D.xplmType_Int, 0, self.geti, *(None,) * 11, 0, 0)
+        |        return 'a', 'b', 'c'
+        |    def geti(self, refCon):
+        |        return 42
+    )");
+    CoreSession session(root);
+    int value = -1;
+    ASSERT_TRUE(simhost::GetInt("test/pub", &value)) << root.Log();
+    EXPECT_EQ(value, 42);
+    PyObject* script = SCTestTable->GetScriptIdFromModuleName("SC_pub");
+    ASSERT_NE(script, nullptr);
+    SCTestTable->SetScriptEnabledStatus(script, 0);
+    simhost::GetInt("test/pub", &value);
+    EXPECT_EQ(value, 0);
+    SCTestTable->SetScriptEnabledStatus(script, 1);
+    simhost::GetInt("test/pub", &value);
+    EXPECT_EQ(value, 42);
 }
