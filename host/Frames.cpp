@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DataStore.h"
+#include "Plugins.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -29,6 +30,8 @@ void RunFrameStages() {
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Flight loops, then 3. drawing, come here as those subsystems arrive.
+    // Last: work the simulator defers until every callback of the frame has returned.
+    RunDeferredPluginWork();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
+#include "SimHostGraphics.h"
+#include "SimHostUtilities.h"
 
 namespace simhost {
 
@@ -15,6 +17,8 @@ void Reset() {
     ResetPlugins();
     ResetDataStore();
     ResetFrames();
+    ResetGraphics();
+    ResetUtilities();
     ResetRoot();
     ResetLog();
 }
