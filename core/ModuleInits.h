@@ -3,4 +3,8 @@
 
 #include <string>
 
+void initXPLMDefs();
+void initXPLMGraphics();
+void initXPLMUtilities();
+void initXPLMPlugin();
 void initMirrowbyUtilities(const std::string& importPath);

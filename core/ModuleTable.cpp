@@ -14,6 +14,10 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMDefs", Plain<initXPLMDefs>},
+    {"XPLMGraphics", Plain<initXPLMGraphics>},
+    {"XPLMUtilities", Plain<initXPLMUtilities>},
+    {"XPLMPlugin", Plain<initXPLMPlugin>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 
