@@ -133,7 +133,9 @@ void Stop(LoadedPlugin& p) {
 }
 
 // Drops what the plugin left registered (its code may be unmapped next) and closes its library.
+// Records have nothing to close and leave no line.
 void CloseLibrary(LoadedPlugin& p) {
+    if (p.record) return;
     ForgetPluginData(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
