@@ -2,8 +2,6 @@
 // codes) as integer constants. It has no functions.
 #include <Python.h>
 
-#include <iterator>
-
 #include "BindingSupport.h"
 #include "ConstantTables.h"
 #include "ModuleInits.h"
@@ -69,4 +67,4 @@ PyModuleDef XPLMDefsModule = SC_MODULE_DEFINITION("XPLMDefs", XPLMDefsMethods);
 
 }  // namespace
 
-void initXPLMDefs() { SC_RegisterModule(&XPLMDefsModule, kXPLMDefsConstants, std::size(kXPLMDefsConstants)); }
+void initXPLMDefs() { SC_RegisterModule(&XPLMDefsModule, kXPLMDefsConstants); }

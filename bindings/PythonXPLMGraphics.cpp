@@ -3,8 +3,6 @@
 // and numbers, and font dimensions. Every function is a direct call of the host function of its name.
 #include <Python.h>
 
-#include <iterator>
-
 #include <functional>
 #include <vector>
 
@@ -165,4 +163,4 @@ PyModuleDef XPLMGraphicsModule = SC_MODULE_DEFINITION("XPLMGraphics", XPLMGraphi
 
 }  // namespace
 
-void initXPLMGraphics() { SC_RegisterModule(&XPLMGraphicsModule, kXPLMGraphicsConstants, std::size(kXPLMGraphicsConstants)); }
+void initXPLMGraphics() { SC_RegisterModule(&XPLMGraphicsModule, kXPLMGraphicsConstants); }

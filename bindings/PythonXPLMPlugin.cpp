@@ -4,8 +4,6 @@
 // enabled script through its XPluginReceiveMessage.
 #include <Python.h>
 
-#include <iterator>
-
 #include "BindingSupport.h"
 #include "ConstantTables.h"
 #include "ModuleInits.h"
@@ -143,4 +141,4 @@ PyModuleDef XPLMPluginModule = SC_MODULE_DEFINITION("XPLMPlugin", XPLMPluginMeth
 
 }  // namespace
 
-void initXPLMPlugin() { SC_RegisterModule(&XPLMPluginModule, kXPLMPluginConstants, std::size(kXPLMPluginConstants)); }
+void initXPLMPlugin() { SC_RegisterModule(&XPLMPluginModule, kXPLMPluginConstants); }

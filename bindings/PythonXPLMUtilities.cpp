@@ -3,8 +3,6 @@
 // command-key, joystick-button, host and language enumerations.
 #include <Python.h>
 
-#include <iterator>
-
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -315,4 +313,4 @@ PyModuleDef XPLMUtilitiesModule = SC_MODULE_DEFINITION("XPLMUtilities", XPLMUtil
 
 }  // namespace
 
-void initXPLMUtilities() { SC_RegisterModule(&XPLMUtilitiesModule, kXPLMUtilitiesConstants, std::size(kXPLMUtilitiesConstants)); }
+void initXPLMUtilities() { SC_RegisterModule(&XPLMUtilitiesModule, kXPLMUtilitiesConstants); }
