@@ -1,5 +1,8 @@
 // XPLMGraphics: drawing state, textures, world and local coordinates, and the drawing of dark boxes,
-// text and numbers, recorded in order (see SimHostGraphics.h).
+// text and numbers, recorded in order (see SimHostGraphics.h). The state switches, texture bindings
+// and dark boxes also go to OpenGL, which does nothing while no context is current.
+#include <GL/gl.h>
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -49,6 +52,13 @@ const FontMetrics kFonts[] = {
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
+void Switch(GLenum capability, int on) {
+    if (on != 0)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
 std::array<float, 3> Colour(const float* rgb) {
     if (rgb == nullptr) return {};
     return {rgb[0], rgb[1], rgb[2]};
@@ -92,10 +102,19 @@ HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, in
                                        int inEnableDepthWriting) {
     simhost::State().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
                               inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
+    simhost::Switch(GL_FOG, inEnableFog);
+    simhost::Switch(GL_TEXTURE_2D, inNumberTexUnits > 0);
+    simhost::Switch(GL_LIGHTING, inEnableLighting);
+    simhost::Switch(GL_ALPHA_TEST, inEnableAlphaTesting);
+    simhost::Switch(GL_BLEND, inEnableAlphaBlending);
+    simhost::Switch(GL_DEPTH_TEST, inEnableDepthTesting);
+    glDepthMask(inEnableDepthWriting != 0 ? GL_TRUE : GL_FALSE);
 }
 
 HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
     simhost::State().bound[inTextureUnit] = inTextureNum;
+    if (inTextureUnit >= 0 && inTextureUnit < 32) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + inTextureUnit));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(inTextureNum));
 }
 
 HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
@@ -140,6 +159,14 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     record.right = inRight;
     record.bottom = inBottom;
     simhost::State().drawn.push_back(record);
+    // Half-transparent black, over whatever blending state the plugin set.
+    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+    glBegin(GL_QUADS);
+    glVertex2i(inLeft, inBottom);
+    glVertex2i(inRight, inBottom);
+    glVertex2i(inRight, inTop);
+    glVertex2i(inLeft, inTop);
+    glEnd();
 }
 
 HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
