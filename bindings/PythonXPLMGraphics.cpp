@@ -53,8 +53,12 @@ PyObject* PY_XPLMGenerateTextureNumbers(PyObject*, PyObject* args) {
         PyErr_SetString(PyExc_ValueError, "XPLMGenerateTextureNumbers: the count must not be negative");
         return nullptr;
     }
-    std::vector<int> numbers(static_cast<size_t>(count), 0);
-    if (!Guarded("XPLMGenerateTextureNumbers", [&] { XPLMGenerateTextureNumbers(numbers.data(), count); }))
+    // Made inside the guard: a count too large to allocate is reported like any failed call.
+    std::vector<int> numbers;
+    if (!Guarded("XPLMGenerateTextureNumbers", [&] {
+            numbers.assign(static_cast<size_t>(count), 0);
+            XPLMGenerateTextureNumbers(numbers.data(), count);
+        }))
         return SC_Int(0);
     for (int number : numbers)
         if (!SC_ExtendOutList(list, SC_Int(number))) return nullptr;

@@ -154,11 +154,14 @@ PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* args) {
                         "XPLMGetDirectoryContents: first, nameBufferSize and indexCount must be 0 to 2147483646");
         return nullptr;
     }
-    std::vector<char> nameBuffer(static_cast<size_t>(nameBufferSize) + 1, '\0');
-    std::vector<char*> index(static_cast<size_t>(indexCount), nullptr);
+    // The buffers are made inside the guard: sizes too large to allocate are reported like any failed call.
+    std::vector<char> nameBuffer;
+    std::vector<char*> index;
     int totalCount = 0, returnedCount = 0;
     int result = 0;
     if (!SC_GuardedHostVoidCall(kModule, "XPLMGetDirectoryContents", kParameterError, [&] {
+            nameBuffer.assign(static_cast<size_t>(nameBufferSize) + 1, '\0');
+            index.assign(static_cast<size_t>(indexCount), nullptr);
             result = XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), nameBuffer.data(),
                                               static_cast<int>(nameBufferSize), index.data(),
                                               static_cast<int>(indexCount), total ? &totalCount : nullptr,
