@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CoreSession.h"
 #include "Scriptorion.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
@@ -28,21 +29,6 @@ const char kTickingScript[] = R"(
     |        print('tick', counter)
     |        return -1.0
 )";
-
-class CoreSession {
-public:
-    explicit CoreSession(const TempRoot& root) {
-        simhost::Reset();
-        EXPECT_TRUE(simhost::SetRoot(root.Path()));
-        simhost::PluginEntries entries{SC_XPluginStart, SC_XPluginStop, SC_XPluginEnable, SC_XPluginDisable,
-                                       SC_XPluginReceiveMessage};
-        id_ = simhost::LoadPluginEntries(entries, root.Path() + "core");
-    }
-    ~CoreSession() { simhost::UnloadPlugin(id_); }
-
-private:
-    XPLMPluginID id_;
-};
 
 simhost::FlightLoopInfo OnlyLoop() {
     auto loops = simhost::FlightLoops();
