@@ -7,4 +7,7 @@ void initXPLMDefs();
 void initXPLMGraphics();
 void initXPLMUtilities();
 void initXPLMPlugin();
+void initXPLMCamera();
+void initXPLMProcessing();
+void initPythonScriptMessaging();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -15,9 +15,12 @@ void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
     {"XPLMDefs", Plain<initXPLMDefs>},
+    {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMGraphics", Plain<initXPLMGraphics>},
+    {"XPLMProcessing", Plain<initXPLMProcessing>},
     {"XPLMUtilities", Plain<initXPLMUtilities>},
     {"XPLMPlugin", Plain<initXPLMPlugin>},
+    {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 

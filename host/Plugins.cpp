@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Camera.h"
 #include "DataStore.h"
+#include "FlightLoops.h"
 #include "Paths.h"
 #include "SimHost.h"
 #include "SimHostPlugins.h"
@@ -137,6 +139,8 @@ void Stop(LoadedPlugin& p) {
 void CloseLibrary(LoadedPlugin& p) {
     if (p.record) return;
     ForgetPluginData(p.info.id);
+    ForgetPluginFlightLoops(p.info.id);
+    ForgetPluginCamera(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
     HostLog("Unloaded: " + Describe(p.info));

@@ -1,5 +1,7 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
 #include "DataStore.h"
+#include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Plugins.h"
@@ -16,6 +18,8 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetFlightLoops();
+    ResetCamera();
     ResetFrames();
     ResetGraphics();
     ResetUtilities();
