@@ -3,6 +3,13 @@
 
 #include <string>
 
+void initXPLMDefs();
+void initXPLMGraphics();
+void initXPLMUtilities();
+void initXPLMPlugin();
+void initXPLMCamera();
 void initXPLMDataAccess();
+void initXPLMProcessing();
+void initPythonScriptMessaging();
 void initMirrowbyUtilities(const std::string& importPath);
 void initMirrowbySRUtilities();

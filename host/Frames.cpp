@@ -5,7 +5,10 @@
 #include <climits>
 #include <cmath>
 
+#include "Camera.h"
 #include "DataStore.h"
+#include "FlightLoops.h"
+#include "Plugins.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -28,7 +31,13 @@ void RunFrameStages() {
     const FrameState& state = State();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
-    // 2. Flight loops, then 3. drawing, come here as those subsystems arrive.
+    // 2. Flight loops that are due.
+    RunFlightLoops(state.elapsed, state.frames);
+    // 3. The camera's controller places the camera for the frame.
+    RunCameraControl();
+    // 4. Drawing comes here as that subsystem arrives.
+    // Last: work the simulator defers until every callback of the frame has returned.
+    RunDeferredPluginWork();
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
 #include "DataStore.h"
+#include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
+#include "SimHostGraphics.h"
+#include "SimHostUtilities.h"
 
 namespace simhost {
 
@@ -14,7 +18,11 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetFlightLoops();
+    ResetCamera();
     ResetFrames();
+    ResetGraphics();
+    ResetUtilities();
     ResetRoot();
     ResetLog();
 }
