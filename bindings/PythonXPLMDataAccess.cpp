@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "BindingSupport.h"
@@ -480,6 +479,4 @@ PyModuleDef XPLMDataAccessModule = SC_MODULE_DEFINITION("XPLMDataAccess", XPLMDa
 
 }  // namespace
 
-void initXPLMDataAccess() {
-    SC_RegisterModule(&XPLMDataAccessModule, kDataAccessConstants, std::size(kDataAccessConstants));
-}
+void initXPLMDataAccess() { SC_RegisterModule(&XPLMDataAccessModule, kDataAccessConstants); }
