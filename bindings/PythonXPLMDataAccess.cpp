@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "BindingSupport.h"
@@ -162,10 +161,16 @@ bool CopyText(PyObject* object, unsigned char* buffer, size_t limit) {
 }
 
 PyObject* SetBytes(void* ref, PyObject* values, int offset, int length) {
-    if (!PySequence_Check(values)) return RaiseTypeError("expected sequence"), nullptr;
+    if (!PySequence_Check(values)) {
+        RaiseTypeError("expected sequence");
+        return nullptr;
+    }
     const Py_ssize_t n = PySequence_Size(values);
     if (n < 0) return nullptr;
-    if (n == 0) return RaiseTypeError("expected sequence of bytes"), nullptr;
+    if (n == 0) {
+        RaiseTypeError("expected sequence of bytes");
+        return nullptr;
+    }
     std::array<unsigned char, kByteSetterBuffer> buffer{};
     const size_t limit = static_cast<size_t>(std::clamp(length, 0, kByteSetterBuffer));
     if (IsText(values)) {
@@ -474,6 +479,4 @@ PyModuleDef XPLMDataAccessModule = SC_MODULE_DEFINITION("XPLMDataAccess", XPLMDa
 
 }  // namespace
 
-void initXPLMDataAccess() {
-    SC_RegisterModule(&XPLMDataAccessModule, kDataAccessConstants, std::size(kDataAccessConstants));
-}
+void initXPLMDataAccess() { SC_RegisterModule(&XPLMDataAccessModule, kDataAccessConstants); }

@@ -90,9 +90,12 @@ auto RefConAnd(Boxer boxValue) {
     };
 }
 
-// (refCon, list, offset, count); list is handed over with a reference of the caller's own kept.
-auto RefConListOffsetCount(const SC_Ref& list, int offset, int count) {
-    return [&list, offset, count](PyObject** args) {
+// (refCon, list, offset, count). The list is made only once the call is sure to happen (no Python is
+// touched before the entry guard and the owner checks), and kept in `list` for the copy back.
+template <class MakeList>
+auto RefConListOffsetCount(SC_Ref& list, MakeList makeList, int offset, int count) {
+    return [&list, makeList, offset, count](PyObject** args) {
+        list = makeList();
         args[1] = SC_Boxed(list.get());
         args[2] = SC_BoxInt(offset);
         args[3] = SC_BoxInt(count);
@@ -241,39 +244,41 @@ int CallUserSetDatad_Callback(void* inRefcon, double inValue) {
 }
 
 int CallUserGetDatavi_Callback(void* inRefcon, int* outValues, int inOffset, int inMax) {
-    SC_Ref list = GetterList(outValues);
+    SC_Ref list;
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatavi, SC_GetDataviFamily, kGetDatavi,
-                        RefConListOffsetCount(list, inOffset, inMax),
+                        RefConListOffsetCount(list, [&] { return GetterList(outValues); }, inOffset, inMax),
                         FinishGetter(outValues, inMax, list, [&](PyObject* l) {
                             CopyItemsBack(l, outValues, inMax, ItemToInt);
                         }));
 }
 
 int CallUserSetDatavi_Callback(void* inRefcon, int* inValues, int inOffset, int inCount) {
-    SC_Ref list = SetterList(inValues, inCount, [](int v) { return SC_BoxInt(v); });
+    SC_Ref list;
+    auto values = [&] { return SetterList(inValues, inCount, [](int v) { return SC_BoxInt(v); }); };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatavi, SC_SetDataviFamily, kSetDatavi,
-                        RefConListOffsetCount(list, inOffset, inCount), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inCount), SC_IgnoreResult());
 }
 
 int CallUserGetDatavf_Callback(void* inRefcon, float* outValues, int inOffset, int inMax) {
-    SC_Ref list = GetterList(outValues);
+    SC_Ref list;
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatavf, SC_GetDatavfFamily, kGetDatavf,
-                        RefConListOffsetCount(list, inOffset, inMax),
+                        RefConListOffsetCount(list, [&] { return GetterList(outValues); }, inOffset, inMax),
                         FinishGetter(outValues, inMax, list, [&](PyObject* l) {
                             CopyItemsBack(l, outValues, inMax, ItemToFloat);
                         }));
 }
 
 int CallUserSetDatavf_Callback(void* inRefcon, float* inValues, int inOffset, int inCount) {
-    SC_Ref list = SetterList(inValues, inCount, [](float v) { return SC_BoxFloat(v); });
+    SC_Ref list;
+    auto values = [&] { return SetterList(inValues, inCount, [](float v) { return SC_BoxFloat(v); }); };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatavf, SC_SetDatavfFamily, kSetDatavf,
-                        RefConListOffsetCount(list, inOffset, inCount), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inCount), SC_IgnoreResult());
 }
 
 int CallUserGetDatab_Callback(void* inRefcon, void* outValue, int inOffset, int inMaxLength) {
-    SC_Ref list = GetterList(outValue);
+    SC_Ref list;
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatab, SC_GetDatabFamily, kGetDatab,
-                        RefConListOffsetCount(list, inOffset, inMaxLength),
+                        RefConListOffsetCount(list, [&] { return GetterList(outValue); }, inOffset, inMaxLength),
                         FinishGetter(outValue, inMaxLength, list, [&](PyObject* l) {
                             CopyBytesBack(l, static_cast<unsigned char*>(outValue), inMaxLength);
                         }));
@@ -281,10 +286,12 @@ int CallUserGetDatab_Callback(void* inRefcon, void* outValue, int inOffset, int 
 
 // Each byte reaches the callable as a signed value, -128 to 127.
 int CallUserSetDatab_Callback(void* inRefcon, void* inValue, int inOffset, int inLength) {
-    SC_Ref list = SetterList(static_cast<const signed char*>(inValue), inLength,
-                             [](signed char v) { return SC_BoxInt(v); });
+    SC_Ref list;
+    auto values = [&] {
+        return SetterList(static_cast<const signed char*>(inValue), inLength, [](signed char v) { return SC_BoxInt(v); });
+    };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatab, SC_SetDatabFamily, kSetDatab,
-                        RefConListOffsetCount(list, inOffset, inLength), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inLength), SC_IgnoreResult());
 }
 
 // ---- trampolines --------------------------------------------------------------------------------

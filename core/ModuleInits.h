@@ -3,10 +3,14 @@
 
 #include <string>
 
+void initXPLMDefs();
+void initXPLMGraphics();
+void initXPLMUtilities();
+void initXPLMPlugin();
 void initXPLMCamera();
+void initXPLMDataAccess();
 void initXPLMProcessing();
 void initPythonScriptMessaging();
-void initXPLMDataAccess();
 void initXPLMDisplay();
 void initMirrowbyUtilities(const std::string& importPath);
 void initMirrowbySRUtilities();

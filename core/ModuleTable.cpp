@@ -14,10 +14,14 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMDefs", Plain<initXPLMDefs>},
     {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMDataAccess", Plain<initXPLMDataAccess>},
     {"XPLMDisplay", Plain<initXPLMDisplay>},
+    {"XPLMGraphics", Plain<initXPLMGraphics>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
+    {"XPLMUtilities", Plain<initXPLMUtilities>},
+    {"XPLMPlugin", Plain<initXPLMPlugin>},
     {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
     {"MirrowbySRUtilities", Plain<initMirrowbySRUtilities>},

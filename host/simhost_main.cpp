@@ -9,6 +9,7 @@
 #include "CommandLine.h"
 #include "SimHost.h"
 #include "SimHostData.h"
+#include "SimHostPlugins.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    // The directory holds two record plugins beside the one loaded, as a simulator holds others.
+    simhost::AddFixturePlugins();
     for (const simhost::CommandLineSetting& setting : options.settings)
         if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
 

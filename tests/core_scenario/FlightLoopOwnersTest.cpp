@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ConsoleText.h"
+#include "CoreSession.h"
 #include "Scriptorion.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
@@ -28,21 +30,6 @@ const char kTickingScript[] = R"(
     |        print('tick', counter)
     |        return -1.0
 )";
-
-class CoreSession {
-public:
-    explicit CoreSession(const TempRoot& root) {
-        simhost::Reset();
-        EXPECT_TRUE(simhost::SetRoot(root.Path()));
-        simhost::PluginEntries entries{SC_XPluginStart, SC_XPluginStop, SC_XPluginEnable, SC_XPluginDisable,
-                                       SC_XPluginReceiveMessage};
-        id_ = simhost::LoadPluginEntries(entries, root.Path() + "core");
-    }
-    ~CoreSession() { simhost::UnloadPlugin(id_); }
-
-private:
-    XPLMPluginID id_;
-};
 
 simhost::FlightLoopInfo OnlyLoop() {
     auto loops = simhost::FlightLoops();
@@ -97,4 +84,25 @@ TEST(FlightLoopOwners, LoopLeftBehindByAStopIsStoppedAndItsCallableLivesUntilThe
     EXPECT_FALSE(ScriptAlive("firstProbe"));
     EXPECT_FALSE(ScriptAlive());
     EXPECT_EQ(root.Output(), "tick 1\ntick 5\n");
+}
+
+TEST(FlightLoopOwners, TracebackOfARaisingFlightLoopReachesThePrintConsole) {
+    TempRoot root;
+    root.WriteScript("SC_raising.py", R"(
+        |import XPLMProcessing as P
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.loop = self.tick
+        |        P.XPLMRegisterFlightLoopCallback(self, self.loop, -1.0, 0)
+        |        return 'Raising', 'test.raising', ''
+        |    def tick(self, sinceCall, sinceLoop, counter, refCon):
+        |        raise KeyError('zz9')
+    )");
+    CoreSession session(root);
+    simhost::StepFrame();
+    // The console holds what was written, piece by piece, as a ";"-list.
+    std::string console = szPrintConsoleText;
+    EXPECT_NE(console.find("Traceback (most recent call last):"), std::string::npos) << console;
+    EXPECT_NE(console.find("raise KeyError('zz9')"), std::string::npos) << console;
+    EXPECT_EQ(OnlyLoop().lastResult, 1.0f);
 }
