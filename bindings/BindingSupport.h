@@ -97,10 +97,10 @@ struct SC_IntConstant {
 // module spec, sets its integer constants in table order, and puts it in sys.modules under its name,
 // replacing an older one. Returns a borrowed reference (the one in sys.modules), or null with the
 // error printed.
-// (No default arguments here: with them, a call with a constant table would pick this overload
-// through array-to-pointer decay and register no constants at all.)
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant* constants, size_t constantCount);
 inline PyObject* SC_RegisterModule(PyModuleDef* definition) { return SC_RegisterModule(definition, nullptr, 0); }
+// With a table of constants. (A default count on the form above would win overload resolution
+// against this one for a two-argument call and register no constants.)
 template <size_t N>
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant (&constants)[N]) {
     return SC_RegisterModule(definition, constants, N);

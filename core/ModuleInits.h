@@ -3,5 +3,8 @@
 
 #include <string>
 
+void initXPLMCamera();
 void initXPLMDisplay();
+void initXPLMProcessing();
+void initPythonScriptMessaging();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -14,7 +14,10 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMDisplay", Plain<initXPLMDisplay>},
+    {"XPLMProcessing", Plain<initXPLMProcessing>},
+    {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 

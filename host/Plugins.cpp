@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
 #include "Paths.h"
 #include "SimHost.h"
 
@@ -104,6 +106,8 @@ void Stop(LoadedPlugin& p) {
 // Drops what the plugin left registered (its code may be unmapped next), closes it, logs it.
 void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginData(p->info.id);
+    ForgetPluginFlightLoops(p->info.id);
+    ForgetPluginCamera(p->info.id);
     ForgetPluginWindows(p->info.id);
     ForgetPluginDrawing(p->info.id);
     ForgetPluginInput(p->info.id);

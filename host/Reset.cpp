@@ -1,6 +1,8 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Plugins.h"
@@ -15,6 +17,8 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetFlightLoops();
+    ResetCamera();
     ResetWindows();
     ResetDrawing();
     ResetInput();
