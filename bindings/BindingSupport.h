@@ -97,10 +97,11 @@ struct SC_IntConstant {
 // module spec, sets its integer constants in table order, and puts it in sys.modules under its name,
 // replacing an older one. Returns a borrowed reference (the one in sys.modules), or null with the
 // error printed.
+// The table form below is the one to use; a call with a table and no count must not reach the pointer
+// form (it would take the default count 0 and register no constants), so the pointer form has no
+// default arguments.
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant* constants, size_t constantCount);
 inline PyObject* SC_RegisterModule(PyModuleDef* definition) { return SC_RegisterModule(definition, nullptr, 0); }
-// With a table of constants. (A default count on the form above would win overload resolution
-// against this one for a two-argument call and register no constants.)
 template <size_t N>
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant (&constants)[N]) {
     return SC_RegisterModule(definition, constants, N);

@@ -3,6 +3,10 @@
 
 #include <string>
 
+void initXPLMDefs();
+void initXPLMGraphics();
+void initXPLMUtilities();
+void initXPLMPlugin();
 void initXPLMCamera();
 void initXPLMDisplay();
 void initXPLMProcessing();

@@ -14,9 +14,13 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMDefs", Plain<initXPLMDefs>},
     {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMDisplay", Plain<initXPLMDisplay>},
+    {"XPLMGraphics", Plain<initXPLMGraphics>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
+    {"XPLMUtilities", Plain<initXPLMUtilities>},
+    {"XPLMPlugin", Plain<initXPLMPlugin>},
     {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };

@@ -9,6 +9,7 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
+#include "Plugins.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -39,6 +40,8 @@ void RunFrameStages() {
     RunCameraControl();
     // 5. Drawing: every phase with its callbacks, the windows inside the window phase.
     DrawFrame();
+    // Last: work the simulator defers until every callback of the frame has returned.
+    RunDeferredPluginWork();
 }
 
 }  // namespace

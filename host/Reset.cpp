@@ -8,6 +8,8 @@
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
+#include "SimHostGraphics.h"
+#include "SimHostUtilities.h"
 
 namespace simhost {
 
@@ -24,6 +26,8 @@ void Reset() {
     ResetInput();
     ResetEvents();
     ResetFrames();
+    ResetGraphics();
+    ResetUtilities();
     ResetRoot();
     ResetLog();
 }
