@@ -145,6 +145,9 @@ void CloseLibrary(LoadedPlugin& p) {
     ForgetPluginInput(p.info.id);
     ForgetPluginFlightLoops(p.info.id);
     ForgetPluginCamera(p.info.id);
+    ForgetPluginWindows(p.info.id);
+    ForgetPluginDrawing(p.info.id);
+    ForgetPluginInput(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
     HostLog("Unloaded: " + Describe(p.info));

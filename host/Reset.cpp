@@ -19,12 +19,12 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetFlightLoops();
+    ResetCamera();
     ResetWindows();
     ResetDrawing();
     ResetInput();
     ResetEvents();
-    ResetFlightLoops();
-    ResetCamera();
     ResetFrames();
     ResetGraphics();
     ResetUtilities();
