@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "Limits.h"
 #include "CallbackTrampolines.h"
+#include "Limits.h"
 #include "Plugins.h"
 #include "Scriptorion.h"
 #include "ScriptorionClass.h"
-#include "SimHostFlightLoops.h"
 #include "SimHost.h"
+#include "SimHostFlightLoops.h"
 #include "XPLMDisplay.h"
 #include "XPLMProcessing.h"
 
