@@ -2,6 +2,7 @@
 #include "DataStore.h"
 #include "Frames.h"
 #include "HostLog.h"
+#include "Navigation.h"
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
@@ -15,6 +16,7 @@ void Reset() {
     ResetPlugins();
     ResetDataStore();
     ResetFrames();
+    ResetNavigation();
     ResetRoot();
     ResetLog();
 }
