@@ -3,4 +3,5 @@
 
 #include <string>
 
+void initXPLMNavigation();
 void initMirrowbyUtilities(const std::string& importPath);
