@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DataStore.h"
+#include "Menus.h"
 #include "Paths.h"
 #include "SimHost.h"
 
@@ -103,6 +104,7 @@ void Stop(LoadedPlugin& p) {
 // Drops what the plugin left registered (its code may be unmapped next), closes it, logs it.
 void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginData(p->info.id);
+    ForgetPluginMenus(p->info.id);
     if (p->library != nullptr) dlclose(p->library);
     HostLog("Unloaded: " + Describe(p->info));
 }

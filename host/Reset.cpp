@@ -2,6 +2,7 @@
 #include "DataStore.h"
 #include "Frames.h"
 #include "HostLog.h"
+#include "Menus.h"
 #include "Navigation.h"
 #include "Plugins.h"
 #include "Root.h"
@@ -17,6 +18,7 @@ void Reset() {
     ResetDataStore();
     ResetFrames();
     ResetNavigation();
+    ResetMenus();
     ResetRoot();
     ResetLog();
 }
