@@ -8,6 +8,7 @@
 
 #include "ConsoleText.h"
 #include "EntryGuard.h"
+#include "HostRegistrations.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
@@ -157,6 +158,8 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
 void SC_XPluginStop() {
     try {
         StopPython(0);
+        // The host drops the registrations a script left behind with the plugin; so go their holds.
+        SC_ReleaseAllForHost();
     } catch (...) {
     }
     delete SCTestTable;

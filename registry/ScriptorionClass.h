@@ -5,9 +5,11 @@
 
 #include <Python.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "CallbackRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
 
@@ -21,6 +23,14 @@ struct _SC_ScriptEntry {
     std::string signature;
     std::string description;
     // Row lists of the registration families are added here, one member per family.
+    std::vector<_FlightLoopCallbackTable> flightLoopCallbacks;
+    std::vector<_DrawCallbackTable> drawCallbacks;
+    std::vector<_KeySnifferCallbackTable> keySnifferCallbacks;
+    std::vector<_HotKeyCallbackTable> hotKeyCallbacks;
+    std::vector<_SharedDataCallbackTable> sharedDataCallbacks;
+    std::vector<_MenuCallbackTable> menuCallbacks;
+    std::vector<_CameraControlCallbackTable> cameraControlCallbacks;
+    std::vector<_PlanesAvailableTable> planesAvailableCallbacks;
 };
 
 class SC_ScriptTable {
@@ -45,6 +55,43 @@ public:
     int GetScriptTableSize() const { return static_cast<int>(scripts.size()); }
     // Removes every record and then releases the references they held; counters keep their values.
     void ClearScriptTable();
+
+    // ---- callback registrations -----------------------------------------------------------------
+    // Set...: records (callback, refCon) for the script unless it already holds that callback (the
+    // first refCon, and id, stay). GetScriptIdFrom...: the owner of the callback (the last record
+    // holding it) with its row's refCon written to refConOut; null, refConOut untouched, when no row
+    // holds it. Remove...: the script's first matching row, or for camera control and planes
+    // available every row of the script.
+    void SetFlightLoopCallback(PyObject* script, PyObject* callback, intptr_t refCon);
+    void SetDrawCallback(PyObject* script, PyObject* callback, intptr_t refCon);
+    void SetKeySnifferCallback(PyObject* script, PyObject* callback, intptr_t refCon);
+    void SetHotKeyCallback(PyObject* script, void* hotKeyId, PyObject* callback, intptr_t refCon);
+    void SetSharedDataCallback(PyObject* script, PyObject* callback, intptr_t refCon);
+    void SetMenuCallback(PyObject* script, void* menuId, PyObject* callback, intptr_t refCon);
+    void SetCameraControlCallback(PyObject* script, PyObject* callback, intptr_t refCon);
+    void SetPlanesAvailableCallback(PyObject* script, PyObject* callback, intptr_t refCon);
+
+    PyObject* GetScriptIdFromFlightLoopCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromDrawCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromKeySnifferCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromHotKeyCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSharedDataCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromMenuCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromCameraControlCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromPlanesAvailableCallback(PyObject* callback, intptr_t* refConOut) const;
+    // The first record holding a menu row whose refCon is menuRef; null when none.
+    PyObject* GetScriptIdFromMenuRef(intptr_t menuRef) const;
+    // The callback of the script's first menu row whose refCon is the script object itself.
+    PyObject* GetCallbackFromScriptId(PyObject* script) const;
+
+    void RemoveFlightLoopCallback(PyObject* script, PyObject* callback);
+    void RemoveDrawCallback(PyObject* script, PyObject* callback);
+    void RemoveKeySnifferCallback(PyObject* script, PyObject* callback);
+    void RemoveHotKeyCallback(PyObject* script, void* hotKeyId);
+    void RemoveSharedDataCallback(PyObject* script, PyObject* callback);
+    void RemoveMenuCallback(PyObject* script, void* menuId);
+    void RemoveCameraControlCallback(PyObject* script);
+    void RemovePlanesAvailableCallback(PyObject* script);
 
     int GetNumberOfCameraControlScriptUsers() const { return cameraControlScriptUsers; }
     int GetNumberOfDrawScriptUsers() const { return drawScriptUsers; }
@@ -186,6 +233,30 @@ PyObject* SC_WalkLookup(const SC_ScriptTable& table, const SC_RowFamily<Row>& fa
     }
     return result;
 }
+
+// ---- the callback families --------------------------------------------------------------------
+// Ids 1-8; the trampolines look their rows up through these.
+inline const SC_RowFamily<_FlightLoopCallbackTable> SC_FlightLoopFamily{
+    1, &_SC_ScriptEntry::flightLoopCallbacks, &SC_ScriptTable::flightLoopScriptUsers,
+    &SC_CallbackKey<_FlightLoopCallbackTable>};
+inline const SC_RowFamily<_DrawCallbackTable> SC_DrawFamily{
+    2, &_SC_ScriptEntry::drawCallbacks, &SC_ScriptTable::drawScriptUsers, &SC_CallbackKey<_DrawCallbackTable>};
+inline const SC_RowFamily<_KeySnifferCallbackTable> SC_KeySnifferFamily{
+    3, &_SC_ScriptEntry::keySnifferCallbacks, &SC_ScriptTable::keySnifferScriptUsers,
+    &SC_CallbackKey<_KeySnifferCallbackTable>};
+inline const SC_RowFamily<_HotKeyCallbackTable> SC_HotKeyFamily{
+    4, &_SC_ScriptEntry::hotKeyCallbacks, &SC_ScriptTable::hotKeyScriptUsers, &SC_CallbackKey<_HotKeyCallbackTable>};
+inline const SC_RowFamily<_SharedDataCallbackTable> SC_SharedDataFamily{
+    5, &_SC_ScriptEntry::sharedDataCallbacks, &SC_ScriptTable::sharedDataScriptUsers,
+    &SC_CallbackKey<_SharedDataCallbackTable>};
+inline const SC_RowFamily<_MenuCallbackTable> SC_MenuFamily{
+    6, &_SC_ScriptEntry::menuCallbacks, &SC_ScriptTable::menuScriptUsers, &SC_CallbackKey<_MenuCallbackTable>};
+inline const SC_RowFamily<_CameraControlCallbackTable> SC_CameraControlFamily{
+    7, &_SC_ScriptEntry::cameraControlCallbacks, &SC_ScriptTable::cameraControlScriptUsers,
+    &SC_CallbackKey<_CameraControlCallbackTable>};
+inline const SC_RowFamily<_PlanesAvailableTable> SC_PlanesAvailableFamily{
+    8, &_SC_ScriptEntry::planesAvailableCallbacks, &SC_ScriptTable::planesAvailableScriptUsers,
+    &SC_CallbackKey<_PlanesAvailableTable>};
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;

@@ -1,4 +1,4 @@
-// Our own declarations of the host SDK's menu functions.
+// Our own declarations of the host SDK's menu interface.
 #pragma once
 
 #include "XPLMDefs.h"

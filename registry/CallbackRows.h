@@ -1,0 +1,81 @@
+// The rows of the eight callback kinds a script registers with the host through the trampolines:
+// flight loop, draw, key sniffer, hot key, shared data, menu, camera control, planes available.
+//
+// A row names the script's callable (also the host's reference value, so the host hands it back on
+// every call) and the script's own reference value. The reference value never changes for a row, so
+// it is boxed once, when the row is recorded, and every call hands the same Python int on.
+#pragma once
+
+#include <Python.h>
+
+#include <cstdint>
+
+#include "PyRef.h"
+
+struct _FlightLoopCallbackTable {
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _DrawCallbackTable {
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _KeySnifferCallbackTable {
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _HotKeyCallbackTable {
+    void* hotKeyId = nullptr;
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _SharedDataCallbackTable {
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _MenuCallbackTable {
+    void* menuId = nullptr;
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _CameraControlCallbackTable {
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+struct _PlanesAvailableTable {
+    SC_Ref callback;
+    intptr_t refCon = 0;
+    SC_Ref boxedRefCon;
+};
+
+// A row of any of the kinds above for (callable, refCon), with its own references to both.
+template <class Row>
+Row SC_MakeCallbackRow(PyObject* callback, intptr_t refCon) {
+    Row row;
+    row.callback = SC_Ref::Borrowed(callback);
+    row.refCon = refCon;
+    // Boxing can only fail for want of memory; the trampoline then boxes at each call instead.
+    row.boxedRefCon = SC_Ref::Stolen(PyLong_FromSsize_t(static_cast<Py_ssize_t>(refCon)));
+    if (!row.boxedRefCon) PyErr_Clear();
+    return row;
+}
+
+// What the trampolines find a callback row by: the callable the host hands back.
+template <class Row>
+const void* SC_CallbackKey(const Row& row) {
+    return row.callback.get();
+}

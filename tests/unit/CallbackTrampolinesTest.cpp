@@ -1,0 +1,192 @@
+// The trampolines as the host calls them: what each kind answers in every situation, the key
+// sniffer's character conversions, the camera list written back, the menu's arguments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CallbackTrampolines.h"
+#include "PythonForTests.h"
+#include "ScriptorionClass.h"
+
+using scriptorion_test::EnsurePython;
+
+namespace {
+
+// A script table installed as the plugin's, and Python callables made from source text.
+class Trampolines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsurePython();
+        globals_ = PyDict_New();
+        PyDict_SetItemString(globals_, "__builtins__", PyEval_GetBuiltins());
+        Run("calls = []\n"
+            "class Script: pass\n"
+            "def recorder(result):\n"
+            "    def callback(*args):\n"
+            "        calls.append(args)\n"
+            "        if isinstance(result, BaseException): raise result\n"
+            "        return result\n"
+            "    return callback\n");
+        table_ = new SC_ScriptTable();
+        SCTestTable = table_;
+        script_ = Eval("Script()");
+        table_->AddScriptId(script_, "SC_test");
+    }
+    void TearDown() override {
+        SCTestTable = nullptr;
+        delete table_;
+        Py_XDECREF(script_);
+        Py_XDECREF(globals_);
+    }
+    void Run(const char* code) {
+        PyObject* result = PyRun_String(code, Py_file_input, globals_, globals_);
+        if (!result) PyErr_Print();
+        ASSERT_NE(result, nullptr);
+        Py_DECREF(result);
+    }
+    // A new reference to the value of an expression.
+    PyObject* Eval(const std::string& expression) {
+        PyObject* result = PyRun_String(expression.c_str(), Py_eval_input, globals_, globals_);
+        if (!result) PyErr_Print();
+        return result;
+    }
+    std::string Calls() {
+        PyObject* text = Eval("repr(calls)");
+        std::string out = text ? PyUnicode_AsUTF8(text) : "?";
+        Py_XDECREF(text);
+        Run("calls.clear()");
+        return out;
+    }
+
+    PyObject* globals_ = nullptr;
+    SC_ScriptTable* table_ = nullptr;
+    PyObject* script_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
+    // How a callable is set up, and what the host then gets from each kind.
+    enum Situation { kReturns, kRaises, kWrongType, kDisabled, kNoOwner, kNotRunning };
+    struct Kind {
+        const char* name;
+        const char* returns;  // the callable's result in the kReturns situation
+        std::function<void(SC_ScriptTable&, PyObject* script, PyObject* callable)> record;
+        std::function<double(void* callable)> call;
+        double expected[6];  // per situation
+    };
+    XPLMCameraPosition_t position{};
+    const std::vector<Kind> kinds = {
+        {"flight loop", "2.5", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetFlightLoopCallback(s, c, 3); },
+         [](void* c) { return SC_FlightLoopCallback(0.5f, 0.25f, 7, c); }, {2.5, 1.0, 1.0, -1.0, 0.0, 0.0}},
+        {"draw", "0", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetDrawCallback(s, c, 3); },
+         [](void* c) { return SC_DrawCallback(2, 1, c); }, {0, 1, 1, 1, 1, 1}},
+        {"key sniffer", "0", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetKeySnifferCallback(s, c, 3); },
+         [](void* c) { return SC_KeySnifferCallback('a', 0, 'A', c); }, {0, 1, 1, 1, 1, 1}},
+        {"hot key", "None", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetHotKeyCallback(s, nullptr, c, 3); },
+         [](void* c) { return CallUserHotKeyCallback(c); }, {1, 1, 1, 0, 0, 0}},
+        {"shared data", "None", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetSharedDataCallback(s, c, 3); },
+         [](void* c) { return CallUserSharedDataCallback(c); }, {1, 1, 1, 0, 0, 0}},
+        {"menu", "None", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetMenuCallback(s, nullptr, c, 3); },
+         [](void* c) { return CallUserMenuCallback(c, nullptr); }, {1, 1, 1, 0, 0, 0}},
+        {"planes available", "None",
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetPlanesAvailableCallback(s, c, 3); },
+         [](void* c) { return CallUserPlanesAvailableCallback(c); }, {1, 1, 1, 0, 0, 0}},
+        {"camera control", "1",
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetCameraControlCallback(s, c, 3); },
+         [&position](void* c) { return SC_CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
+    };
+    for (const Kind& kind : kinds) {
+        for (int situation = kReturns; situation <= kNotRunning; ++situation) {
+            SCOPED_TRACE(std::string(kind.name) + " situation " + std::to_string(situation));
+            std::string result = situation == kRaises      ? "RuntimeError('boom')"
+                                 : situation == kWrongType ? "'text'"
+                                                           : kind.returns;
+            PyObject* callable = Eval("recorder(" + result + ")");
+            ASSERT_NE(callable, nullptr);
+            if (situation != kNoOwner) kind.record(*table_, script_, callable);
+            table_->SetScriptEnabledStatus(script_, situation == kDisabled ? 0 : 1);
+            if (situation == kNotRunning) SCTestTable = nullptr;
+            double answered = kind.call(callable);
+            SCTestTable = table_;
+            EXPECT_EQ(answered, kind.expected[situation]);
+            bool reachesPython = situation <= kWrongType;
+            EXPECT_EQ(Calls() != "[]", reachesPython);
+            table_->ClearScriptTable();
+            table_->AddScriptId(script_, "SC_test");
+            Py_DECREF(callable);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(Trampolines, SameCallableInTwoScriptsGoesOutWithTheLaterScriptsRefConAndStatus) {
+    PyObject* other = Eval("Script()");
+    PyObject* callable = Eval("recorder(4.0)");
+    table_->AddScriptId(other, "SC_other");
+    table_->SetFlightLoopCallback(script_, callable, 1);
+    table_->SetFlightLoopCallback(other, callable, 2);
+    EXPECT_EQ(SC_FlightLoopCallback(0.5f, 0.25f, 9, callable), 4.0f);
+    EXPECT_EQ(Calls(), "[(0.5, 0.25, 9, 2)]");
+    table_->SetScriptEnabledStatus(other, 0);
+    EXPECT_EQ(SC_FlightLoopCallback(0.5f, 0.25f, 9, callable), -1.0f);
+    EXPECT_EQ(Calls(), "[]");
+    Py_DECREF(callable);
+    Py_DECREF(other);
+}
+
+TEST_F(Trampolines, KeySnifferHandsTheCharacterSignedAndTheVirtualKeyUnsigned) {
+    PyObject* callable = Eval("recorder(1)");
+    table_->SetKeySnifferCallback(script_, callable, -5);
+    struct Case {
+        int code;
+        int asCharacter;
+        int asVirtualKey;
+    } cases[] = {{0, 0, 0}, {97, 97, 97}, {127, 127, 127}, {128, -128, 128}, {200, -56, 200}, {255, -1, 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        char key = static_cast<char>(c.code);
+        EXPECT_EQ(SC_KeySnifferCallback(key, xplm_DownFlag | xplm_ShiftFlag, key, callable), 1);
+        EXPECT_EQ(Calls(), "[(" + std::to_string(c.asCharacter) + ", 9, " + std::to_string(c.asVirtualKey) + ", -5)]");
+    }
+    Py_DECREF(callable);
+}
+
+TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
+    Run("def camera(position, losing, refCon):\n"
+        "    calls.append((position if position == 0 else list(position), losing, refCon))\n"
+        "    if position == 0: return 1\n"
+        "    position[6] = 2.0\n"
+        "    position[1] = 'not a number'\n"
+        "    position[2] = 5\n"
+        "    del position[4:6]\n"  // shortened: heading and roll now missing, zoom moved to item 4
+        "    return 1\n");
+    PyObject* callable = Eval("camera");
+    table_->SetCameraControlCallback(script_, callable, 8);
+    XPLMCameraPosition_t position{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(SC_CameraControlCallback(&position, 0, callable), 1);
+    EXPECT_EQ(Calls(), "[([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0], 0, 8)]");
+    // x kept, y not a number: kept, z written, pitch kept, items 4 (zoom 2.0 moved up) written into
+    // heading, roll and zoom missing: kept.
+    EXPECT_EQ(position.x, 1.0f);
+    EXPECT_EQ(position.y, 2.0f);
+    EXPECT_EQ(position.z, 5.0f);
+    EXPECT_EQ(position.pitch, 4.0f);
+    EXPECT_EQ(position.heading, 2.0f);
+    EXPECT_EQ(position.roll, 6.0f);
+    EXPECT_EQ(position.zoom, 7.0f);
+    EXPECT_EQ(SC_CameraControlCallback(nullptr, 1, callable), 1);
+    EXPECT_EQ(Calls(), "[(0, 1, 8)]");
+    Py_DECREF(callable);
+}
+
+TEST_F(Trampolines, MenuCallableGetsTheRowsRefConAndTheItemReferenceAtFullWidth) {
+    PyObject* callable = Eval("recorder(None)");
+    table_->SetMenuCallback(script_, reinterpret_cast<void*>(0x100001000ull), callable, 12);
+    SC_MenuCallback(callable, reinterpret_cast<void*>(0x123456789abull));
+    EXPECT_EQ(Calls(), "[(12, " + std::to_string(0x123456789abull) + ")]");
+    Py_DECREF(callable);
+}
