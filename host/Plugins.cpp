@@ -10,6 +10,7 @@
 #include "DataStore.h"
 #include "Menus.h"
 #include "Paths.h"
+#include "Planes.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -105,6 +106,7 @@ void Stop(LoadedPlugin& p) {
 void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginData(p->info.id);
     ForgetPluginMenus(p->info.id);
+    ForgetPluginPlanes(p->info.id);
     if (p->library != nullptr) dlclose(p->library);
     HostLog("Unloaded: " + Describe(p->info));
 }

@@ -4,6 +4,7 @@
 #include "HostLog.h"
 #include "Menus.h"
 #include "Navigation.h"
+#include "Planes.h"
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
@@ -19,6 +20,7 @@ void Reset() {
     ResetFrames();
     ResetNavigation();
     ResetMenus();
+    ResetPlanes();
     ResetRoot();
     ResetLog();
 }
