@@ -3,5 +3,6 @@
 
 #include <string>
 
+void initXPLMMenus();
 void initXPLMNavigation();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -14,6 +14,7 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMMenus", Plain<initXPLMMenus>},
     {"XPLMNavigation", Plain<initXPLMNavigation>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
