@@ -5,4 +5,5 @@
 
 void initXPLMMenus();
 void initXPLMNavigation();
+void initXPLMPlanes();
 void initMirrowbyUtilities(const std::string& importPath);

@@ -16,6 +16,7 @@ void Plain(const std::string&) { Init(); }
 const ModuleEntry kModules[] = {
     {"XPLMMenus", Plain<initXPLMMenus>},
     {"XPLMNavigation", Plain<initXPLMNavigation>},
+    {"XPLMPlanes", Plain<initXPLMPlanes>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 
