@@ -97,9 +97,9 @@ struct SC_IntConstant {
 // module spec, sets its integer constants in table order, and puts it in sys.modules under its name,
 // replacing an older one. Returns a borrowed reference (the one in sys.modules), or null with the
 // error printed.
+// (No default arguments here: with them, a call with a constant table would pick this overload
+// through array-to-pointer decay and register no constants at all.)
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant* constants, size_t constantCount);
-// No default arguments above: with them, a call with a constant table would pick that overload (the
-// array decaying to a pointer) over the template below, and register no constants at all.
 inline PyObject* SC_RegisterModule(PyModuleDef* definition) { return SC_RegisterModule(definition, nullptr, 0); }
 template <size_t N>
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant (&constants)[N]) {

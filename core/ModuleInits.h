@@ -3,6 +3,7 @@
 
 #include <string>
 
+void initXPLMDisplay();
 void initXPLMMenus();
 void initXPLMNavigation();
 void initXPLMPlanes();

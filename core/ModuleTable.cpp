@@ -14,6 +14,7 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMDisplay", Plain<initXPLMDisplay>},
     {"XPLMMenus", Plain<initXPLMMenus>},
     {"XPLMNavigation", Plain<initXPLMNavigation>},
     {"XPLMPlanes", Plain<initXPLMPlanes>},

@@ -72,6 +72,7 @@ const std::vector<Option>& Options() {
              c.messages.push_back(m);
              return true;
          }},
+        {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
     };
     return options;
 }
@@ -88,12 +89,15 @@ std::string DefaultPluginPath() {
 
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
+           "               [--events FILE]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
            "  --fps F                frames per second of simulated time (default 60)\n"
            "  --message MSG[:PARAM]  send message MSG with integer PARAM (default 0) from the simulator\n"
            "                         after the plugin is enabled; may be repeated\n"
+           "  --events FILE          input events to apply, one a line: FRAME VERB ARGS (see README);\n"
+           "                         the run lasts at least until the last event's frame\n"
            "  --help                 show this text\n";
 }
 

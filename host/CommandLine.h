@@ -19,6 +19,7 @@ struct CommandLine {
     int frames = 1;
     double fps = 60.0;
     std::vector<CommandLineMessage> messages;
+    std::string events;  // "" = no events file
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

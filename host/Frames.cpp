@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DataStore.h"
+#include "Display.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -28,7 +29,11 @@ void RunFrameStages() {
     const FrameState& state = State();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
-    // 2. Flight loops, then 3. drawing, come here as those subsystems arrive.
+    // 2. Scripted input events of this frame, before any of the frame's plugin work.
+    ApplyQueuedEvents(state.frames);
+    // 3. Flight loops come here.
+    // 4. Drawing: every phase with its callbacks, the windows inside the window phase.
+    DrawFrame();
 }
 
 }  // namespace

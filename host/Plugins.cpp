@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "DataStore.h"
+#include "Display.h"
 #include "Menus.h"
 #include "Paths.h"
 #include "Planes.h"
@@ -105,6 +106,9 @@ void Stop(LoadedPlugin& p) {
 // Drops what the plugin left registered (its code may be unmapped next), closes it, logs it.
 void Close(std::unique_ptr<LoadedPlugin> p) {
     ForgetPluginData(p->info.id);
+    ForgetPluginWindows(p->info.id);
+    ForgetPluginDrawing(p->info.id);
+    ForgetPluginInput(p->info.id);
     ForgetPluginMenus(p->info.id);
     ForgetPluginPlanes(p->info.id);
     if (p->library != nullptr) dlclose(p->library);

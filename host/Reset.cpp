@@ -1,5 +1,6 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "DataStore.h"
+#include "Display.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Menus.h"
@@ -17,6 +18,10 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetWindows();
+    ResetDrawing();
+    ResetInput();
+    ResetEvents();
     ResetFrames();
     ResetNavigation();
     ResetMenus();

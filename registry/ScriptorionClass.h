@@ -12,6 +12,7 @@
 #include "CallbackRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
+#include "WindowRows.h"
 
 struct _SC_ScriptEntry {
     PyObject* scriptId = nullptr;  // the script instance (strong reference held by the table)
@@ -31,6 +32,7 @@ struct _SC_ScriptEntry {
     std::vector<_MenuCallbackTable> menuCallbacks;
     std::vector<_CameraControlCallbackTable> cameraControlCallbacks;
     std::vector<_PlanesAvailableTable> planesAvailableCallbacks;
+    std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
 };
 
 class SC_ScriptTable {
@@ -146,6 +148,23 @@ public:
     bool AnyRowHolds(const SC_RowFamily<Row>& family, const void* key) const {
         return SC_IndexLastRecord(rowIndex, family.id, key) >= 0;
     }
+
+    // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
+    // A script's window and its callables; nothing changes when one of the script's rows already has
+    // this draw callable (whatever window it is for).
+    void SetWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick);
+    void SetWindowIdEx(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick,
+                       PyObject* extra1, PyObject* extra2);
+    // The kind comes first. Each answers as a walk over every row of every record in table order
+    // would: the last matching row gives the result; null when none matches or the kind is not 0-4.
+    PyObject* GetCallbackFromWindowId(int kind, void* window) const;
+    PyObject* GetScriptIdFromDrawWindowCallback(int kind, PyObject* callback) const;
+    void* GetWindowIdFromCallback(int kind, PyObject* callback) const;
+    // The record GetScriptIdFromDrawWindowCallback answers from, or null (the trampolines read its
+    // enabled state without a second search).
+    const _SC_ScriptEntry* WindowOwnerEntry(int kind, PyObject* callback) const;
+    // Removes the script's first row for the window (the counter lowered, floored at 0).
+    void RemoveWindowId(PyObject* script, void* window);
 
     SC_RowIndex rowIndex;
 };
