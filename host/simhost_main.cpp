@@ -57,5 +57,6 @@ int main(int argc, char** argv) {
     const int lastEventFrame = simhost::LastQueuedEventFrame();
     simhost::StepFrames(options.frames > lastEventFrame ? options.frames : lastEventFrame);
     simhost::UnloadAllPlugins();
-    return 0;
+    // An event that could not be carried out (its line is in the log) fails the run.
+    return simhost::FailedEventCount() == 0 ? 0 : 1;
 }
