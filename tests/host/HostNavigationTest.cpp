@@ -104,7 +104,7 @@ TEST_F(HostNavigation, FindNavAidFollowsTheSearchRules) {
     }
     // Only latitude without longitude is no position: the last candidate.
     float lat = 47.53f;
-    EXPECT_EQ(XPLMFindNavAid(nullptr, nullptr, &lat, nullptr, nullptr, xplm_Nav_Airport), Ref("KPDX", xplm_Nav_Airport));
+    EXPECT_EQ(XPLMFindNavAid(nullptr, nullptr, &lat, nullptr, nullptr, xplm_Nav_Airport), Ref("KOLM", xplm_Nav_Airport));
 }
 
 TEST_F(HostNavigation, InfoFillsOnlyTheGivenPlacesAndCutsTextsToTheDocumentedBuffers) {

@@ -57,6 +57,8 @@ TEST(NavigationScenario, SearchAndInfoFillOutListsByTheRule) {
         |print(XPLMFindNavAid('Olympia', None, None, None, None, xplm_Nav_Airport | xplm_Nav_VOR) ==
         |      XPLMFindFirstNavAidOfType(xplm_Nav_VOR) + 2)
         |print(XPLMFindNavAid(b'Renton', None, 47, -122, None, xplm_Nav_NDB) == XPLMFindFirstNavAidOfType(xplm_Nav_NDB))
+        |# Nothing given: no position, so the last airport rather than the one nearest (0, 0).
+        |print(XPLMFindNavAid(None, None, None, None, None, xplm_Nav_Airport) == XPLMFindLastNavAidOfType(xplm_Nav_Airport))
         |first, last = XPLMFindFirstNavAidOfType(xplm_Nav_Fix), XPLMFindLastNavAidOfType(xplm_Nav_Fix)
         |walked, ref = 0, XPLMGetFirstNavAid()
         |while ref != XPLM_NAV_NOT_FOUND:
@@ -65,7 +67,7 @@ TEST(NavigationScenario, SearchAndInfoFillOutListsByTheRule) {
         |print(last - first, walked, XPLMFindNavAid('nowhere', None, None, None, None, xplm_Nav_Fix))
     )");
     size_t count = simhost::NavAids().size();
-    EXPECT_EQ(out, "(1,)\n[4] 47.4354 [11680] ['SEA'] ['Seattle VOR', 'kept'] [1]\nTrue\nTrue\n2 " +
+    EXPECT_EQ(out, "(1,)\n[4] 47.4354 [11680] ['SEA'] ['Seattle VOR', 'kept'] [1]\nTrue\nTrue\nTrue\n2 " +
                        std::to_string(count) + " -1\n");
 }
 
