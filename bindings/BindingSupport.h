@@ -97,8 +97,9 @@ struct SC_IntConstant {
 // module spec, sets its integer constants in table order, and puts it in sys.modules under its name,
 // replacing an older one. Returns a borrowed reference (the one in sys.modules), or null with the
 // error printed.
-// (No default arguments here: with them, a call with a constant table would pick this overload
-// through array-to-pointer decay and register no constants at all.)
+// The table form below is the one to use; a call with a table and no count must not reach the pointer
+// form (it would take the default count 0 and register no constants), so the pointer form has no
+// default arguments.
 PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant* constants, size_t constantCount);
 inline PyObject* SC_RegisterModule(PyModuleDef* definition) { return SC_RegisterModule(definition, nullptr, 0); }
 template <size_t N>

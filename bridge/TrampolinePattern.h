@@ -11,6 +11,7 @@
 #include <Python.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "CallScript.h"
 #include "EntryGuard.h"
@@ -28,19 +29,21 @@ struct SC_KindValues {
 // The most arguments any callback kind hands its callable.
 constexpr size_t kSC_MaxCallbackArgs = 6;
 
+// Rows carry `refCon` and `boxedRefCon` (see CallbackRows.h). pick(row) names the callable a row
+// holds for this call (rows of windows hold several).
 // box(row, refCon, args) fills args with new references (refCon is one already, the row's refCon
 // boxed) and answers their number. finish(result, &value) sees the result, or null when the call
 // failed (its error already printed); value starts as the default.
-template <class Row, class Result, class Box, class Finish>
-Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_KindValues<Result>& values, Box&& box,
-                   Finish&& finish) {
+template <class Row, class Result, class Pick, class Box, class Finish>
+Result SC_CallRowCallable(const SC_RowFamily<Row>& family, const void* key, const SC_KindValues<Result>& values,
+                          Pick&& pick, Box&& box, Finish&& finish) {
     return SC_Enter(values.notFound, [&]() -> Result {
         const Row* row = nullptr;
         const _SC_ScriptEntry* entry = nullptr;
         PyObject* owner = SCTestTable->LookupRow(family, key, &row, &entry);
         if (!owner) return values.notFound;
         if (entry->enabled == 0) return values.disabled;
-        PyObject* callable = row->callback.get();
+        PyObject* callable = pick(*row);
         if (!callable) {
             SC_PrintPythonError();
             SC_WriteToLog(values.missingCallable);
@@ -59,6 +62,15 @@ Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_Ki
         Py_XDECREF(result);
         return value;
     });
+}
+
+// The callback kinds: the row's one callable.
+template <class Row, class Result, class Box, class Finish>
+Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_KindValues<Result>& values, Box&& box,
+                   Finish&& finish) {
+    return SC_CallRowCallable(
+        family, key, values, [](const Row& row) { return row.callback.get(); }, std::forward<Box>(box),
+        std::forward<Finish>(finish));
 }
 
 // Finishes for the common cases: a strict conversion of the result, or none (the default stands).

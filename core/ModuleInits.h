@@ -3,6 +3,13 @@
 
 #include <string>
 
+void initXPLMDefs();
+void initXPLMGraphics();
+void initXPLMUtilities();
+void initXPLMPlugin();
+void initXPLMCamera();
+void initXPLMProcessing();
+void initPythonScriptMessaging();
 void initXPLMDisplay();
 void initXPLMMenus();
 void initXPLMNavigation();

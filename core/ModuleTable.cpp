@@ -14,10 +14,17 @@ template <void (*Init)()>
 void Plain(const std::string&) { Init(); }
 
 const ModuleEntry kModules[] = {
+    {"XPLMDefs", Plain<initXPLMDefs>},
+    {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMDisplay", Plain<initXPLMDisplay>},
+    {"XPLMGraphics", Plain<initXPLMGraphics>},
     {"XPLMMenus", Plain<initXPLMMenus>},
     {"XPLMNavigation", Plain<initXPLMNavigation>},
+    {"XPLMProcessing", Plain<initXPLMProcessing>},
+    {"XPLMUtilities", Plain<initXPLMUtilities>},
     {"XPLMPlanes", Plain<initXPLMPlanes>},
+    {"XPLMPlugin", Plain<initXPLMPlugin>},
+    {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
 };
 

@@ -5,8 +5,11 @@
 #include <climits>
 #include <cmath>
 
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
+#include "Plugins.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -31,9 +34,14 @@ void RunFrameStages() {
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
     ApplyQueuedEvents(state.frames);
-    // 3. Flight loops come here.
-    // 4. Drawing: every phase with its callbacks, the windows inside the window phase.
+    // 3. Flight loops that are due.
+    RunFlightLoops(state.elapsed, state.frames);
+    // 4. The camera's controller places the camera for the frame.
+    RunCameraControl();
+    // 5. Drawing: every phase with its callbacks, the windows inside the window phase.
     DrawFrame();
+    // Last: work the simulator defers until every callback of the frame has returned.
+    RunDeferredPluginWork();
 }
 
 }  // namespace

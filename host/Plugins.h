@@ -21,6 +21,9 @@ private:
     XPLMPluginID saved_;
 };
 
+// The frame's last stage: a reload of all plugins asked for during the frame.
+void RunDeferredPluginWork();
+
 void ResetPlugins();
 
 }  // namespace simhost

@@ -1,6 +1,8 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Menus.h"
@@ -9,6 +11,8 @@
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
+#include "SimHostGraphics.h"
+#include "SimHostUtilities.h"
 
 namespace simhost {
 
@@ -22,7 +26,11 @@ void Reset() {
     ResetDrawing();
     ResetInput();
     ResetEvents();
+    ResetFlightLoops();
+    ResetCamera();
     ResetFrames();
+    ResetGraphics();
+    ResetUtilities();
     ResetNavigation();
     ResetMenus();
     ResetPlanes();

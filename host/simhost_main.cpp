@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "SimHost.h"
+#include "SimHostPlugins.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    // The directory holds two record plugins beside the one loaded, as a simulator holds others.
+    simhost::AddFixturePlugins();
 
     const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
     if (id == XPLM_NO_PLUGIN_ID) return Fail(error);

@@ -24,4 +24,13 @@ typedef struct {
 typedef int (*XPLMCameraControl_f)(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl,
                                    void* inRefcon);
 
+// The calling plugin takes the camera: its callback runs every frame until it answers 0, the plugin
+// calls XPLMDontControlCamera, or (for xplm_ControlCameraUntilViewChanges) the user changes the view.
+XPLM_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc,
+                                void* inRefcon);
+XPLM_API void XPLMDontControlCamera(void);
+// 1 while a plugin controls the camera, with the duration it asked for written to outCameraControlDuration.
+XPLM_API int XPLMIsCameraBeingControlled(XPLMCameraControlDuration* outCameraControlDuration);
+XPLM_API void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition);
+
 XPLM_END_DECLS

@@ -14,4 +14,24 @@ XPLM_BEGIN_DECLS
 #define XPLM_MSG_WILL_WRITE_PREFS 107
 #define XPLM_MSG_LIVERY_LOADED 108
 
+// The plugin whose code is running (each plugin gets its own id).
+XPLM_API XPLMPluginID XPLMGetMyID(void);
+// Plugins are numbered 0 to count - 1 in the directory.
+XPLM_API int XPLMCountPlugins(void);
+XPLM_API XPLMPluginID XPLMGetNthPlugin(int inIndex);
+// XPLM_NO_PLUGIN_ID when no plugin matches.
+XPLM_API XPLMPluginID XPLMFindPluginByPath(const char* inPath);
+XPLM_API XPLMPluginID XPLMFindPluginBySignature(const char* inSignature);
+// Each buffer is null (not wanted) or at least 256 bytes.
+XPLM_API void XPLMGetPluginInfo(XPLMPluginID inPlugin, char* outName, char* outFilePath, char* outSignature,
+                                char* outDescription);
+XPLM_API int XPLMIsPluginEnabled(XPLMPluginID inPluginID);
+// 1 when the plugin is enabled afterwards.
+XPLM_API int XPLMEnablePlugin(XPLMPluginID inPluginID);
+XPLM_API void XPLMDisablePlugin(XPLMPluginID inPluginID);
+// Carried out by the simulator once the current callback has returned.
+XPLM_API void XPLMReloadPlugins(void);
+// XPLM_NO_PLUGIN_ID as target sends the message to every plugin.
+XPLM_API void XPLMSendMessageToPlugin(XPLMPluginID inPlugin, int inMessage, void* inParam);
+
 XPLM_END_DECLS

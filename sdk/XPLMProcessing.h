@@ -10,4 +10,14 @@ XPLM_BEGIN_DECLS
 typedef float (*XPLMFlightLoop_f)(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop,
                                   int inCounter, void* inRefcon);
 
+// Seconds since the simulator started, and the number of its frames so far.
+XPLM_API float XPLMGetElapsedTime(void);
+XPLM_API int XPLMGetCycleNumber(void);
+// A flight loop is named by (callback, refcon); registering the pair again sets its interval anew.
+XPLM_API void XPLMRegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon);
+XPLM_API void XPLMUnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon);
+// The interval counts from now when inRelativeToNow is nonzero, else from the callback's last call.
+XPLM_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval,
+                                                int inRelativeToNow, void* inRefcon);
+
 XPLM_END_DECLS

@@ -2,6 +2,9 @@
 // calls, the log and output files, and scripts that misbehave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "PluginSession.h"
 #include "TestSupport.h"
 
@@ -230,4 +233,16 @@ TEST(SpineScenario, ModulesHaveBuiltinSpecsAndOnlyFunctionsInTheirNamespace) {
               "built-in MirrowbyUtilities\n"
               "['MirrowbyClearDisplay', 'MirrowbyClearPrint', 'MirrowbyDisplay', 'MirrowbyPrint', 'PrintStderr', 'PrintStdout']\n"
               "0 0 Prints to stdout\n1\n");
+}
+
+TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
+    CommandResult nm = RunCommand({"/usr/bin/nm", "-D", "--defined-only", PluginPath()});
+    ASSERT_EQ(nm.exitCode, 0) << nm.err;
+    std::vector<std::string> functions;
+    std::istringstream lines(nm.out);
+    for (std::string address, kind, name; lines >> address >> kind >> name;)
+        if (kind == "T" || kind == "t" || kind == "W") functions.push_back(name);
+    std::sort(functions.begin(), functions.end());
+    EXPECT_EQ(functions, (std::vector<std::string>{"XPluginDisable", "XPluginEnable", "XPluginReceiveMessage",
+                                                    "XPluginStart", "XPluginStop"}));
 }

@@ -1,0 +1,319 @@
+// The module XPLMUtilities: speech and debug output, simulated key and button commands, virtual key
+// names, scenery reload, the simulator's paths and folder listings, versions and language, and the
+// command-key, joystick-button, host and language enumerations.
+#include <Python.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "BindingSupport.h"
+#include "ConstantTables.h"
+#include "ModuleInits.h"
+#include "XPLMUtilities.h"
+
+namespace {
+
+const char kModule[] = "XPLMUtilities";
+const char kParameterError[] = "Parameter Error";
+const char kFunctionError[] = "Function Error";
+
+// Texts the host writes into a buffer get this much room (the host needs 512 at most).
+constexpr size_t kPathBufferSize = 1024;
+
+// A tuple of two new references; releases both when either is missing.
+PyObject* Pair(PyObject* first, PyObject* second) {
+    PyObject* pair = first && second ? PyTuple_Pack(2, first, second) : nullptr;
+    Py_XDECREF(first);
+    Py_XDECREF(second);
+    return pair;
+}
+
+// True when pointer lies in [begin, end]: a pointer the host hands back into our own buffer.
+bool PointsInto(const char* pointer, const char* begin, const char* end) {
+    auto p = reinterpret_cast<std::uintptr_t>(pointer);
+    return p >= reinterpret_cast<std::uintptr_t>(begin) && p <= reinterpret_cast<std::uintptr_t>(end);
+}
+
+// ---- the shapes most functions share --------------------------------------------------------------
+PyObject* TextCommand(PyObject* args, const char* name, void (*host)(const char*)) {
+    SC_Text text;
+    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &text)) return nullptr;
+    bool ok = SC_GuardedHostVoidCall(kModule, name, kParameterError, [&] { host(text.c_str); });
+    return SC_Int(ok ? 1 : 0);
+}
+
+PyObject* IntCommand(PyObject* args, const char* name, void (*host)(int)) {
+    int value = 0;
+    if (!PyArg_ParseTuple(args, "i", &value)) return nullptr;
+    bool ok = SC_GuardedHostVoidCall(kModule, name, kParameterError, [&] { host(value); });
+    return SC_Int(ok ? 1 : 0);
+}
+
+PyObject* IntQuery(PyObject* args, const char* name, int (*host)()) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    return SC_Int(SC_GuardedHostCall(kModule, name, kParameterError, 0, [&] { return host(); }));
+}
+
+// A path the host writes into a buffer; read back no further than the buffer.
+PyObject* HostPath(PyObject* args, const char* name, void (*host)(char*), bool colonsToSlashes) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    char path[kPathBufferSize] = {};
+    if (!SC_GuardedHostVoidCall(kModule, name, kParameterError, [&] { host(path); })) return SC_TextToPython("");
+    path[sizeof(path) - 1] = '\0';
+    size_t length = strnlen(path, sizeof(path));
+    if (colonsToSlashes)
+        for (size_t i = 0; i < length; ++i)
+            if (path[i] == ':') path[i] = '/';
+    return SC_TextToPython(path, length);
+}
+
+// ---- the module's functions -----------------------------------------------------------------------
+PyObject* PY_XPLMSpeakString(PyObject*, PyObject* args) {
+    return TextCommand(args, "XPLMSpeakString", XPLMSpeakString);
+}
+
+PyObject* PY_XPLMCommandKeyStroke(PyObject*, PyObject* args) {
+    return IntCommand(args, "XPLMCommandKeyStroke", XPLMCommandKeyStroke);
+}
+
+PyObject* PY_XPLMCommandButtonPress(PyObject*, PyObject* args) {
+    return IntCommand(args, "XPLMCommandButtonPress", XPLMCommandButtonPress);
+}
+
+PyObject* PY_XPLMCommandButtonRelease(PyObject*, PyObject* args) {
+    return IntCommand(args, "XPLMCommandButtonRelease", XPLMCommandButtonRelease);
+}
+
+// The key is 0 to 255 ("b" refuses anything else); the host takes it as a char.
+PyObject* PY_XPLMGetVirtualKeyDescription(PyObject*, PyObject* args) {
+    unsigned char key = 0;
+    if (!PyArg_ParseTuple(args, "b", &key)) return nullptr;
+    const char* description = SC_GuardedHostCall(kModule, "XPLMGetVirtualKeyDescription", kParameterError,
+                                                 static_cast<const char*>(""),
+                                                 [&] { return XPLMGetVirtualKeyDescription(static_cast<char>(key)); });
+    return SC_TextToPython(description);
+}
+
+PyObject* PY_XPLMReloadScenery(PyObject*, PyObject* args) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    return SC_Int(SC_GuardedHostVoidCall(kModule, "XPLMReloadScenery", kFunctionError, [] { XPLMReloadScenery(); }) ? 1 : 0);
+}
+
+PyObject* PY_XPLMGetSystemPath(PyObject*, PyObject* args) {
+    return HostPath(args, "XPLMGetSystemPath", XPLMGetSystemPath, false);
+}
+
+// Hosts that report paths with ":" separators get them turned into "/".
+PyObject* PY_XPLMGetPrefsPath(PyObject*, PyObject* args) {
+    return HostPath(args, "XPLMGetPrefsPath", XPLMGetPrefsPath, true);
+}
+
+PyObject* PY_XPLMGetDirectorySeparator(PyObject*, PyObject* args) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    const char* separator = SC_GuardedHostCall(kModule, "XPLMGetDirectorySeparator", kParameterError,
+                                               static_cast<const char*>(""), [] { return XPLMGetDirectorySeparator(); });
+    return SC_TextToPython(separator);
+}
+
+// The host splits a copy of the script's text, never the characters of the script's own str. The
+// folder part is read only up to where the file part starts, so a path without a separator gives
+// ("file", "").
+PyObject* PY_XPLMExtractFileAndPath(PyObject*, PyObject* args) {
+    SC_Text path;
+    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &path)) return nullptr;
+    std::vector<char> copy(path.c_str, path.c_str + path.length + 1);
+    char* begin = copy.data();
+    char* end = begin + path.length;  // the terminating zero
+    char* file = nullptr;
+    if (!SC_GuardedHostVoidCall(kModule, "XPLMExtractFileAndPath", kParameterError,
+                                [&] { file = XPLMExtractFileAndPath(begin); }))
+        return Pair(SC_TextToPython(""), SC_TextToPython(""));
+    if (!file || !PointsInto(file, begin, end)) file = end;
+    size_t fileLength = strnlen(file, static_cast<size_t>(end - file));
+    size_t folderLength = strnlen(begin, static_cast<size_t>(file - begin));
+    return Pair(SC_TextToPython(file, fileLength), SC_TextToPython(begin, folderLength));
+}
+
+// Lists a folder (path, first, names, nameBufferSize, indices, indexCount, total, returned). names
+// gets the first returned name appended; indices gets every returned name appended; total and
+// returned are out-lists. Every name is read inside the name buffer, whatever the host answers.
+PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* args) {
+    SC_Text path;
+    long first = 0, nameBufferSize = 0, indexCount = 0;
+    PyObject *names = nullptr, *indices = nullptr, *total = nullptr, *returned = nullptr;
+    if (!PyArg_ParseTuple(args, "O&lO&lO&lO&O&", SC_TextConverter, &path, &first, SC_OutListConverter, &names,
+                          &nameBufferSize, SC_OutListConverter, &indices, &indexCount, SC_OutListConverter, &total,
+                          SC_OutListConverter, &returned))
+        return nullptr;
+    // The host takes ints; sizes below zero would make no buffer at all.
+    if (first < 0 || first > INT_MAX || nameBufferSize < 0 || nameBufferSize >= INT_MAX || indexCount < 0 ||
+        indexCount > INT_MAX) {
+        PyErr_SetString(PyExc_ValueError,
+                        "XPLMGetDirectoryContents: first, nameBufferSize and indexCount must be 0 to 2147483646");
+        return nullptr;
+    }
+    // The buffers are made inside the guard: sizes too large to allocate are reported like any failed call.
+    std::vector<char> nameBuffer;
+    std::vector<char*> index;
+    int totalCount = 0, returnedCount = 0;
+    int result = 0;
+    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetDirectoryContents", kParameterError, [&] {
+            nameBuffer.assign(static_cast<size_t>(nameBufferSize) + 1, '\0');
+            index.assign(static_cast<size_t>(indexCount), nullptr);
+            result = XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), nameBuffer.data(),
+                                              static_cast<int>(nameBufferSize), index.data(),
+                                              static_cast<int>(indexCount), total ? &totalCount : nullptr,
+                                              returned ? &returnedCount : nullptr);
+        }))
+        return Py_BuildValue("(i)", 0);
+    nameBuffer.back() = '\0';
+    const char* begin = nameBuffer.data();
+    const char* last = begin + nameBufferSize;  // the zero that ends the buffer
+    auto nameAt = [&](const char* name) {
+        return SC_TextToPython(name, strnlen(name, static_cast<size_t>(last - name)));
+    };
+    if (names && !SC_ExtendOutList(names, nameAt(begin))) return nullptr;
+    if (indices) {
+        // Without a returned count the index array is read up to its first empty slot.
+        size_t count = returned ? static_cast<size_t>(returnedCount > 0 ? returnedCount : 0) : index.size();
+        if (count > index.size()) count = index.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!index[i] || !PointsInto(index[i], begin, last)) {
+                if (!returned) break;
+                continue;
+            }
+            if (!SC_ExtendOutList(indices, nameAt(index[i]))) return nullptr;
+        }
+    }
+    if (!SC_FillOutList(total, SC_Int(totalCount)) || !SC_FillOutList(returned, SC_Int(returnedCount))) return nullptr;
+    return Py_BuildValue("(i)", result);
+}
+
+PyObject* PY_XPLMInitialized(PyObject*, PyObject* args) { return IntQuery(args, "XPLMInitialized", XPLMInitialized); }
+
+PyObject* PY_XPLMGetVersions(PyObject*, PyObject* args) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    int simulator = 0, sdk = 0;
+    XPLMHostApplicationID host = 0;
+    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetVersions", kParameterError,
+                                [&] { XPLMGetVersions(&simulator, &sdk, &host); }))
+        simulator = sdk = host = 0;
+    return Py_BuildValue("(iii)", simulator, sdk, host);
+}
+
+PyObject* PY_XPLMGetLanguage(PyObject*, PyObject* args) { return IntQuery(args, "XPLMGetLanguage", XPLMGetLanguage); }
+
+PyObject* PY_XPLMDebugString(PyObject*, PyObject* args) {
+    return TextCommand(args, "XPLMDebugString", XPLMDebugString);
+}
+
+PyMethodDef XPLMUtilitiesMethods[] = {
+    {"XPLMSpeakString", PY_XPLMSpeakString, METH_VARARGS, "Speak and Display String."},
+    {"XPLMCommandKeyStroke", PY_XPLMCommandKeyStroke, METH_VARARGS, "Send a Command Key."},
+    {"XPLMCommandButtonPress", PY_XPLMCommandButtonPress, METH_VARARGS, "Send a Command Button Press."},
+    {"XPLMCommandButtonRelease", PY_XPLMCommandButtonRelease, METH_VARARGS, "Send a Command Button Release."},
+    {"XPLMGetVirtualKeyDescription", PY_XPLMGetVirtualKeyDescription, METH_VARARGS, "Get Virtual Key Description."},
+    {"XPLMReloadScenery", PY_XPLMReloadScenery, METH_VARARGS, "Reload the Scenery."},
+    {"XPLMGetSystemPath", PY_XPLMGetSystemPath, METH_VARARGS, "Get the XPlane System Path."},
+    {"XPLMGetPrefsPath", PY_XPLMGetPrefsPath, METH_VARARGS, "Get the Xplane Pref Path."},
+    {"XPLMGetDirectorySeparator", PY_XPLMGetDirectorySeparator, METH_VARARGS, "Get the OS Directory Separator."},
+    {"XPLMExtractFileAndPath", PY_XPLMExtractFileAndPath, METH_VARARGS, "Extract File and Path."},
+    {"XPLMGetDirectoryContents", PY_XPLMGetDirectoryContents, METH_VARARGS, "Get the Directory Contents."},
+    {"XPLMInitialized", PY_XPLMInitialized, METH_VARARGS, "Is XPLM Initialized Properly."},
+    {"XPLMGetVersions", PY_XPLMGetVersions, METH_VARARGS, "Get Xplane and XPLM Versions."},
+    {"XPLMGetLanguage", PY_XPLMGetLanguage, METH_VARARGS, "Get Language."},
+    {"XPLMDebugString", PY_XPLMDebugString, METH_VARARGS, "Write Debug String to Error.out."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+// Four enumerations, each running from 0 upwards in the order of its names.
+const SC_IntConstant kXPLMUtilitiesConstants[] = {
+    // Command keys.
+    SC_CONSTANT(xplm_key_pause), SC_CONSTANT(xplm_key_revthrust), SC_CONSTANT(xplm_key_jettison),
+    SC_CONSTANT(xplm_key_brakesreg), SC_CONSTANT(xplm_key_brakesmax), SC_CONSTANT(xplm_key_gear),
+    SC_CONSTANT(xplm_key_timedn), SC_CONSTANT(xplm_key_timeup), SC_CONSTANT(xplm_key_fadec),
+    SC_CONSTANT(xplm_key_otto_dis), SC_CONSTANT(xplm_key_otto_atr), SC_CONSTANT(xplm_key_otto_asi),
+    SC_CONSTANT(xplm_key_otto_hdg), SC_CONSTANT(xplm_key_otto_gps), SC_CONSTANT(xplm_key_otto_lev),
+    SC_CONSTANT(xplm_key_otto_hnav), SC_CONSTANT(xplm_key_otto_alt), SC_CONSTANT(xplm_key_otto_vvi),
+    SC_CONSTANT(xplm_key_otto_vnav), SC_CONSTANT(xplm_key_otto_nav1),
+    SC_CONSTANT(xplm_key_otto_nav2), SC_CONSTANT(xplm_key_targ_dn), SC_CONSTANT(xplm_key_targ_up),
+    SC_CONSTANT(xplm_key_hdgdn), SC_CONSTANT(xplm_key_hdgup), SC_CONSTANT(xplm_key_barodn),
+    SC_CONSTANT(xplm_key_baroup), SC_CONSTANT(xplm_key_obs1dn), SC_CONSTANT(xplm_key_obs1up),
+    SC_CONSTANT(xplm_key_obs2dn), SC_CONSTANT(xplm_key_obs2up), SC_CONSTANT(xplm_key_com1_1),
+    SC_CONSTANT(xplm_key_com1_2), SC_CONSTANT(xplm_key_com1_3), SC_CONSTANT(xplm_key_com1_4),
+    SC_CONSTANT(xplm_key_nav1_1), SC_CONSTANT(xplm_key_nav1_2), SC_CONSTANT(xplm_key_nav1_3),
+    SC_CONSTANT(xplm_key_nav1_4), SC_CONSTANT(xplm_key_com2_1), SC_CONSTANT(xplm_key_com2_2),
+    SC_CONSTANT(xplm_key_com2_3), SC_CONSTANT(xplm_key_com2_4), SC_CONSTANT(xplm_key_nav2_1),
+    SC_CONSTANT(xplm_key_nav2_2), SC_CONSTANT(xplm_key_nav2_3), SC_CONSTANT(xplm_key_nav2_4),
+    SC_CONSTANT(xplm_key_adf_1), SC_CONSTANT(xplm_key_adf_2), SC_CONSTANT(xplm_key_adf_3),
+    SC_CONSTANT(xplm_key_adf_4), SC_CONSTANT(xplm_key_adf_5), SC_CONSTANT(xplm_key_adf_6),
+    SC_CONSTANT(xplm_key_transpon_1), SC_CONSTANT(xplm_key_transpon_2),
+    SC_CONSTANT(xplm_key_transpon_3), SC_CONSTANT(xplm_key_transpon_4),
+    SC_CONSTANT(xplm_key_transpon_5), SC_CONSTANT(xplm_key_transpon_6),
+    SC_CONSTANT(xplm_key_transpon_7), SC_CONSTANT(xplm_key_transpon_8),
+    SC_CONSTANT(xplm_key_flapsup), SC_CONSTANT(xplm_key_flapsdn), SC_CONSTANT(xplm_key_cheatoff),
+    SC_CONSTANT(xplm_key_cheaton), SC_CONSTANT(xplm_key_sbrkoff), SC_CONSTANT(xplm_key_sbrkon),
+    SC_CONSTANT(xplm_key_ailtrimL), SC_CONSTANT(xplm_key_ailtrimR), SC_CONSTANT(xplm_key_rudtrimL),
+    SC_CONSTANT(xplm_key_rudtrimR), SC_CONSTANT(xplm_key_elvtrimD), SC_CONSTANT(xplm_key_elvtrimU),
+    SC_CONSTANT(xplm_key_forward), SC_CONSTANT(xplm_key_down), SC_CONSTANT(xplm_key_left),
+    SC_CONSTANT(xplm_key_right), SC_CONSTANT(xplm_key_back), SC_CONSTANT(xplm_key_tower),
+    SC_CONSTANT(xplm_key_runway), SC_CONSTANT(xplm_key_chase), SC_CONSTANT(xplm_key_free1),
+    SC_CONSTANT(xplm_key_free2), SC_CONSTANT(xplm_key_spot), SC_CONSTANT(xplm_key_fullscrn1),
+    SC_CONSTANT(xplm_key_fullscrn2), SC_CONSTANT(xplm_key_tanspan), SC_CONSTANT(xplm_key_smoke),
+    SC_CONSTANT(xplm_key_map), SC_CONSTANT(xplm_key_zoomin), SC_CONSTANT(xplm_key_zoomout),
+    SC_CONSTANT(xplm_key_cycledump), SC_CONSTANT(xplm_key_replay), SC_CONSTANT(xplm_key_tranID),
+    SC_CONSTANT(xplm_key_max),
+    // Joystick buttons.
+    SC_CONSTANT(xplm_joy_nothing), SC_CONSTANT(xplm_joy_start_all), SC_CONSTANT(xplm_joy_start_0),
+    SC_CONSTANT(xplm_joy_start_1), SC_CONSTANT(xplm_joy_start_2), SC_CONSTANT(xplm_joy_start_3),
+    SC_CONSTANT(xplm_joy_start_4), SC_CONSTANT(xplm_joy_start_5), SC_CONSTANT(xplm_joy_start_6),
+    SC_CONSTANT(xplm_joy_start_7), SC_CONSTANT(xplm_joy_throt_up), SC_CONSTANT(xplm_joy_throt_dn),
+    SC_CONSTANT(xplm_joy_prop_up), SC_CONSTANT(xplm_joy_prop_dn), SC_CONSTANT(xplm_joy_mixt_up),
+    SC_CONSTANT(xplm_joy_mixt_dn), SC_CONSTANT(xplm_joy_carb_tog), SC_CONSTANT(xplm_joy_carb_on),
+    SC_CONSTANT(xplm_joy_carb_off), SC_CONSTANT(xplm_joy_trev), SC_CONSTANT(xplm_joy_trm_up),
+    SC_CONSTANT(xplm_joy_trm_dn), SC_CONSTANT(xplm_joy_rot_trm_up),
+    SC_CONSTANT(xplm_joy_rot_trm_dn), SC_CONSTANT(xplm_joy_rud_lft), SC_CONSTANT(xplm_joy_rud_cntr),
+    SC_CONSTANT(xplm_joy_rud_rgt), SC_CONSTANT(xplm_joy_ail_lft), SC_CONSTANT(xplm_joy_ail_cntr),
+    SC_CONSTANT(xplm_joy_ail_rgt), SC_CONSTANT(xplm_joy_B_rud_lft), SC_CONSTANT(xplm_joy_B_rud_rgt),
+    SC_CONSTANT(xplm_joy_look_up), SC_CONSTANT(xplm_joy_look_dn), SC_CONSTANT(xplm_joy_look_lft),
+    SC_CONSTANT(xplm_joy_look_rgt), SC_CONSTANT(xplm_joy_glance_l), SC_CONSTANT(xplm_joy_glance_r),
+    SC_CONSTANT(xplm_joy_v_fnh), SC_CONSTANT(xplm_joy_v_fwh), SC_CONSTANT(xplm_joy_v_tra),
+    SC_CONSTANT(xplm_joy_v_twr), SC_CONSTANT(xplm_joy_v_run), SC_CONSTANT(xplm_joy_v_cha),
+    SC_CONSTANT(xplm_joy_v_fr1), SC_CONSTANT(xplm_joy_v_fr2), SC_CONSTANT(xplm_joy_v_spo),
+    SC_CONSTANT(xplm_joy_flapsup), SC_CONSTANT(xplm_joy_flapsdn), SC_CONSTANT(xplm_joy_vctswpfwd),
+    SC_CONSTANT(xplm_joy_vctswpaft), SC_CONSTANT(xplm_joy_gear_tog), SC_CONSTANT(xplm_joy_gear_up),
+    SC_CONSTANT(xplm_joy_gear_down), SC_CONSTANT(xplm_joy_lft_brake),
+    SC_CONSTANT(xplm_joy_rgt_brake), SC_CONSTANT(xplm_joy_brakesREG),
+    SC_CONSTANT(xplm_joy_brakesMAX), SC_CONSTANT(xplm_joy_speedbrake),
+    SC_CONSTANT(xplm_joy_ott_dis), SC_CONSTANT(xplm_joy_ott_atr), SC_CONSTANT(xplm_joy_ott_asi),
+    SC_CONSTANT(xplm_joy_ott_hdg), SC_CONSTANT(xplm_joy_ott_alt), SC_CONSTANT(xplm_joy_ott_vvi),
+    SC_CONSTANT(xplm_joy_tim_start), SC_CONSTANT(xplm_joy_tim_reset), SC_CONSTANT(xplm_joy_ecam_up),
+    SC_CONSTANT(xplm_joy_ecam_dn), SC_CONSTANT(xplm_joy_fadec), SC_CONSTANT(xplm_joy_yaw_damp),
+    SC_CONSTANT(xplm_joy_art_stab), SC_CONSTANT(xplm_joy_chute), SC_CONSTANT(xplm_joy_JATO),
+    SC_CONSTANT(xplm_joy_arrest), SC_CONSTANT(xplm_joy_jettison), SC_CONSTANT(xplm_joy_fuel_dump),
+    SC_CONSTANT(xplm_joy_puffsmoke), SC_CONSTANT(xplm_joy_prerotate),
+    SC_CONSTANT(xplm_joy_UL_prerot), SC_CONSTANT(xplm_joy_UL_collec), SC_CONSTANT(xplm_joy_TOGA),
+    SC_CONSTANT(xplm_joy_shutdown), SC_CONSTANT(xplm_joy_con_atc), SC_CONSTANT(xplm_joy_fail_now),
+    SC_CONSTANT(xplm_joy_pause), SC_CONSTANT(xplm_joy_rock_up), SC_CONSTANT(xplm_joy_rock_dn),
+    SC_CONSTANT(xplm_joy_rock_lft), SC_CONSTANT(xplm_joy_rock_rgt), SC_CONSTANT(xplm_joy_rock_for),
+    SC_CONSTANT(xplm_joy_rock_aft), SC_CONSTANT(xplm_joy_idle_hilo),
+    SC_CONSTANT(xplm_joy_lanlights), SC_CONSTANT(xplm_joy_max),
+    // Host applications.
+    SC_CONSTANT(xplm_Host_Unknown), SC_CONSTANT(xplm_Host_XPlane),
+    SC_CONSTANT(xplm_Host_PlaneMaker), SC_CONSTANT(xplm_Host_WorldMaker),
+    SC_CONSTANT(xplm_Host_Briefer), SC_CONSTANT(xplm_Host_PartMaker),
+    SC_CONSTANT(xplm_Host_YoungsMod), SC_CONSTANT(xplm_Host_XAuto),
+    // Languages.
+    SC_CONSTANT(xplm_Language_Unknown), SC_CONSTANT(xplm_Language_English),
+    SC_CONSTANT(xplm_Language_French), SC_CONSTANT(xplm_Language_German),
+    SC_CONSTANT(xplm_Language_Italian), SC_CONSTANT(xplm_Language_Spanish),
+    SC_CONSTANT(xplm_Language_Korean),
+};
+
+PyModuleDef XPLMUtilitiesModule = SC_MODULE_DEFINITION("XPLMUtilities", XPLMUtilitiesMethods);
+
+}  // namespace
+
+void initXPLMUtilities() { SC_RegisterModule(&XPLMUtilitiesModule, kXPLMUtilitiesConstants); }

@@ -1,0 +1,61 @@
+// A message a script sends to Scriptorion's own id reaches every enabled script, and no disabled one.
+#include <gtest/gtest.h>
+
+#include "Scriptorion.h"
+#include "ScriptorionClass.h"
+#include "SimHost.h"
+#include "TestSupport.h"
+
+using namespace scriptorion_test;
+
+namespace {
+
+std::string Script(const std::string& label, bool sends) {
+    return "import ctypes\n"
+           "from XPLMPlugin import *\n"
+           "class Scriptorion:\n"
+           "    def XPluginStart(self):\n"
+           "        return '" + label + "', 'tests." + label + "', 'a test script'\n"
+           "    def XPluginReceiveMessage(self, sender, message, param):\n"
+           "        if message == 1234:\n"
+           "            print('" + label + " got', sender, message, ctypes.string_at(param))\n" +
+           (sends ? "        elif message == 1:\n"
+                    "            print('" + label + " sends', XPLMSendMessageToPlugin(XPLMGetMyID(), 1234, 'hi'))\n"
+                  : "");
+}
+
+simhost::PluginEntries CoreEntries() {
+    simhost::PluginEntries e;
+    e.start = SC_XPluginStart;
+    e.stop = SC_XPluginStop;
+    e.enable = SC_XPluginEnable;
+    e.disable = SC_XPluginDisable;
+    e.receiveMessage = SC_XPluginReceiveMessage;
+    return e;
+}
+
+}  // namespace
+
+TEST(PluginMessageCore, MessageToOwnIdReachesEveryEnabledScriptOnly) {
+    TempRoot root;
+    root.WriteScript("SC_a.py", Script("a", true));
+    root.WriteScript("SC_b.py", Script("b", false));
+    root.WriteScript("SC_c.py", Script("c", false));
+    simhost::Reset();
+    ASSERT_TRUE(simhost::SetRoot(root.Path()));
+    XPLMPluginID id = simhost::LoadPluginEntries(CoreEntries(), "core.xpl");
+    ASSERT_NE(id, XPLM_NO_PLUGIN_ID);
+    ASSERT_NE(SCTestTable, nullptr);
+    ASSERT_EQ(SCTestTable->GetScriptTableSize(), 3);
+    PyObject* b = SCTestTable->GetScriptIdFromSignature("tests.b");
+    ASSERT_NE(b, nullptr);
+    SCTestTable->SetScriptEnabledStatus(b, 0);
+    simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 1, nullptr);
+    simhost::UnloadPlugin(id);
+    std::string from = std::to_string(id);
+    std::string out = root.Output();
+    EXPECT_NE(out.find("a got " + from + " 1234 b'hi'\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("c got " + from + " 1234 b'hi'\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("a sends 1\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("b got"), std::string::npos) << out;
+}

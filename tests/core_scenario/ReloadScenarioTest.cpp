@@ -1,0 +1,180 @@
+// Reloading scripts (the control panel's buttons) and reloading all plugins, in one process with one
+// interpreter: edited scripts run their new code, and the libraries they use keep working.
+#include <gtest/gtest.h>
+
+#include <Python.h>
+
+#include <filesystem>
+
+#include "CoreSession.h"
+#include "ScriptorionClass.h"
+#include "TestSupport.h"
+
+using namespace scriptorion_test;
+
+namespace {
+
+std::string PrintingScript(const std::string& text) {
+    return "class Scriptorion:\n    def XPluginStart(self):\n        print('" + text +
+           "')\n        return 'a', 'b', 'c'\n";
+}
+
+// Runs Python in the plugin's interpreter and returns str(eval(expression)).
+std::string Eval(const std::string& expression) {
+    PyObject* main = PyImport_AddModule("__main__");
+    PyObject* globals = PyModule_GetDict(main);
+    PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);
+    if (!value) {
+        PyErr_Print();
+        return "<error>";
+    }
+    PyObject* text = PyObject_Str(value);
+    std::string result = PyUnicode_AsUTF8(text);
+    Py_DECREF(text);
+    Py_DECREF(value);
+    return result;
+}
+
+}  // namespace
+
+TEST(ReloadScenario, EditedScriptRunsItsNewCodeEvenWithinTheSameSecondAndSize) {
+    TempRoot root;
+    root.WriteScript("SC_edit.py", PrintingScript("aaa"));
+    CoreSession session(root);
+    root.WriteScript("SC_edit.py", PrintingScript("bbb"));  // same size, same second
+    CoreSession::ReloadScripts();
+    root.WriteScript("SC_edit.py", PrintingScript("ccc"));
+    session.ReloadPlugins();
+    EXPECT_EQ(root.Output(), "aaa\nbbb\nccc\n");
+    EXPECT_FALSE(FileExists(root.ScriptFolder() + "__pycache__"));
+}
+
+TEST(ReloadScenario, DeletedScriptIsGoneAndHelperModulesAreImportedAfresh) {
+    TempRoot root;
+    root.WriteScript("helper.py", "WORD = 'old'\n");
+    root.WriteScript("SC_user.py", "import helper\nclass Scriptorion:\n    def XPluginStart(self):\n"
+                                   "        print(helper.WORD)\n        return 'a', 'b', 'c'\n");
+    root.WriteScript("SC_doomed.py", PrintingScript("doomed"));
+    CoreSession session(root);
+    EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
+    root.RemoveScript("SC_doomed.py");
+    root.WriteScript("helper.py", "WORD = 'new'\n");
+    CoreSession::ReloadScripts();
+    EXPECT_EQ(SCTestTable->GetScriptTableSize(), 1);
+    EXPECT_NE(SCTestTable->GetScriptIdFromModuleName("SC_user"), nullptr);
+    EXPECT_EQ(SCTestTable->GetScriptIdFromModuleName("SC_doomed"), nullptr);
+    EXPECT_EQ(CountOf(root.Output(), "old\n"), 1);
+    EXPECT_EQ(CountOf(root.Output(), "new\n"), 1);
+    EXPECT_EQ(Eval("'SC_doomed' in __import__('sys').modules"), "False");
+}
+
+TEST(ReloadScenario, PackagesBesideTheScriptsAreForgottenNamespacePackagesIncluded) {
+    TempRoot root;
+    std::filesystem::create_directories(root.ScriptFolder() + "regularpkg");
+    std::filesystem::create_directories(root.ScriptFolder() + "nspkg");
+    root.WriteScript("regularpkg/__init__.py", "V = 1\n");
+    root.WriteScript("nspkg/mod.py", "V = 2\n");
+    root.WriteScript("SC_pk.py", "import json, regularpkg, nspkg.mod\nclass Scriptorion:\n    pass\n");
+    CoreSession session(root);
+    EXPECT_EQ(Eval("sorted(m for m in ('regularpkg', 'nspkg', 'nspkg.mod') if m in __import__('sys').modules)"),
+              "['nspkg', 'nspkg.mod', 'regularpkg']");
+    StopPython(1);
+    EXPECT_EQ(Eval("[m for m in ('regularpkg', 'nspkg', 'nspkg.mod', 'SC_pk', 'MirrowbyUtilities') "
+                   "if m in __import__('sys').modules]"),
+              "[]");
+    // Modules from outside the script folder stay imported.
+    EXPECT_EQ(Eval("'json' in __import__('sys').modules"), "True");
+    StartPython(1);
+}
+
+TEST(ReloadScenario, DatetimeAndDecimalKeepWorkingAcrossBothKindsOfReload) {
+    TempRoot root;
+    root.WriteScript("SC_libs.py", R"(
+        |import datetime, decimal
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        print(datetime.datetime.strptime('2020', '%Y').year, decimal.Decimal('0.1') * 3)
+        |        return 'a', 'b', 'c'
+    )");
+    CoreSession session(root);
+    for (int i = 0; i < 3; ++i) CoreSession::ReloadScripts();
+    for (int i = 0; i < 3; ++i) session.ReloadPlugins();
+    std::string expected;
+    for (int start = 0; start < 7; ++start) expected += "2020 0.3\n";
+    EXPECT_EQ(root.Output(), expected);
+    EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
+}
+
+TEST(ReloadScenario, TwentyReloadsLeaveOneSearchPathEntryAndNoGrowth) {
+    TempRoot root;
+    root.WriteScript("SC_a.py", PrintingScript("a"));
+    root.WriteScript("SC_b.py", PrintingScript("b"));
+    CoreSession session(root);
+    std::string folder = root.ScriptFolder().substr(0, root.ScriptFolder().size() - 1);
+    for (int i = 0; i < 20; ++i) CoreSession::ReloadScripts();
+    EXPECT_EQ(Eval("__import__('sys').path.count('" + folder + "')"), "1");
+    EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
+    EXPECT_EQ(CountOf(root.Log(), "+++ LOGGING STARTED +++\n"), 21);
+    EXPECT_EQ(CountOf(root.Log(), "Before Py_Initialize()\nAfter Py_Initialize()\n"), 21);
+    EXPECT_EQ(Eval("__import__('sys').dont_write_bytecode"), "True");
+}
+
+TEST(ReloadScenario, ModeOneEnablesAndDisablesModeZeroLeavesItToTheHost) {
+    TempRoot root;
+    root.WriteScript("SC_modes.py", R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        print('start')
+        |        return 'a', 'b', 'c'
+        |    def XPluginEnable(self):
+        |        print('enable')
+        |    def XPluginDisable(self):
+        |        print('disable')
+        |    def XPluginStop(self):
+        |        print('stop')
+    )");
+    CoreSession session(root);
+    CoreSession::ReloadScripts();
+    StopPython(0);
+    StartPython(0);
+    EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\nstop\nstart\n");
+}
+
+TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
+    TempRoot root;
+    root.WriteScript("SC_off.py", R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        print('start')
+        |        return 'a', 'b', 'c'
+        |    def XPluginEnable(self):
+        |        print('enable')
+        |    def XPluginDisable(self):
+        |        print('disable')
+        |    def XPluginStop(self):
+        |        print('stop')
+        |    def XPluginReceiveMessage(self, *args):
+        |        print('message')
+    )");
+    CoreSession session(root);
+    PyObject* script = SCTestTable->GetScriptIdFromModuleName("SC_off");
+    ASSERT_NE(script, nullptr);
+    SCTestTable->SetScriptEnabledStatus(script, 0);
+    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 101, nullptr);
+    CoreSession::ReloadScripts();  // the stop reaches nothing; after the start it is enabled again
+    EXPECT_EQ(root.Output(), "start\nenable\nstart\nenable\n");
+    // The plugin stays enabled even when the last script is disabled.
+    EXPECT_TRUE(simhost::FindPlugin(session.Id())->enabled);
+}
+
+TEST(ReloadScenario, NumpySurvivesReloadsWhereInstalled) {
+    CommandResult probe = RunCommand({"/usr/bin/python3.11", "-c", "import numpy"});
+    if (probe.exitCode != 0) GTEST_SKIP() << "python3-numpy is not installed";
+    TempRoot root;
+    root.WriteScript("SC_np.py", "import numpy\nclass Scriptorion:\n    def XPluginStart(self):\n"
+                                 "        print(int(numpy.arange(4).sum()))\n        return 'a', 'b', 'c'\n");
+    CoreSession session(root);
+    CoreSession::ReloadScripts();
+    session.ReloadPlugins();
+    EXPECT_EQ(root.Output(), "6\n6\n6\n");
+}
