@@ -24,13 +24,14 @@ constexpr WindowKind kMouseKind{2, 0, "Cannot find method MouseClickCallback\n"}
 struct WindowTarget {
     PyObject* callable = nullptr;
     PyObject* owner = nullptr;
+    PyObject* boxedWindow = nullptr;  // the row's boxed handle (borrowed), or null
     int answer = kNotFound;
 };
 
 WindowTarget FindTarget(const WindowKind& kind, XPLMWindowID window) {
     WindowTarget target;
-    PyObject* callable = SCTestTable->GetCallbackFromWindowId(kind.kind, window);
-    const _SC_ScriptEntry* owner = SCTestTable->WindowOwnerEntry(kind.kind, callable);
+    PyObject* callable = nullptr;
+    const _SC_ScriptEntry* owner = SCTestTable->FindWindowTarget(kind.kind, window, &callable, &target.boxedWindow);
     if (!owner || !owner->enabled) return target;
     if (!callable) {
         SC_PrintPythonError();
@@ -44,7 +45,10 @@ WindowTarget FindTarget(const WindowKind& kind, XPLMWindowID window) {
     return target;
 }
 
-PyObject* BoxWindow(XPLMWindowID window) { return SC_HandleToPython(window); }
+// The window handle at full width: the row's int, boxed when it was recorded, else a new one.
+PyObject* BoxWindow(const WindowTarget& target, XPLMWindowID window) {
+    return target.boxedWindow ? SC_Boxed(target.boxedWindow) : SC_HandleToPython(window);
+}
 PyObject* BoxRefCon(void* refcon) { return SC_BoxRefCon(reinterpret_cast<intptr_t>(refcon)); }
 PyObject* BoxSignedChar(char value) { return SC_BoxInt(static_cast<signed char>(value)); }
 
@@ -55,7 +59,7 @@ int CallUserDrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) {
         WindowTarget target = FindTarget(kDrawKind, inWindowID);
         if (!target.callable) return target.answer;
         SC_CallHold hold(target.callable, target.owner);
-        PyObject* args[] = {BoxWindow(inWindowID), BoxRefCon(inRefcon)};
+        PyObject* args[] = {BoxWindow(target, inWindowID), BoxRefCon(inRefcon)};
         Py_XDECREF(SC_CallScriptCallable(target.callable, args, 2));
         return kDrawKind.fallback;
     });
@@ -67,7 +71,7 @@ int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlag
         WindowTarget target = FindTarget(kKeyKind, inWindowID);
         if (!target.callable) return target.answer;
         SC_CallHold hold(target.callable, target.owner);
-        PyObject* args[] = {BoxWindow(inWindowID), BoxSignedChar(inKey),  SC_BoxInt(inFlags),
+        PyObject* args[] = {BoxWindow(target, inWindowID), BoxSignedChar(inKey),  SC_BoxInt(inFlags),
                             BoxSignedChar(inVirtualKey), BoxRefCon(inRefcon), SC_BoxInt(losingFocus)};
         Py_XDECREF(SC_CallScriptCallable(target.callable, args, 6));
         return kKeyKind.fallback;
@@ -79,7 +83,7 @@ int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseS
         WindowTarget target = FindTarget(kMouseKind, inWindowID);
         if (!target.callable) return target.answer;
         SC_CallHold hold(target.callable, target.owner);
-        PyObject* args[] = {BoxWindow(inWindowID), SC_BoxInt(x), SC_BoxInt(y), SC_BoxInt(inMouse),
+        PyObject* args[] = {BoxWindow(target, inWindowID), SC_BoxInt(x), SC_BoxInt(y), SC_BoxInt(inMouse),
                             BoxRefCon(inRefcon)};
         PyObject* result = SC_CallScriptCallable(target.callable, args, 5);
         int answer = kMouseKind.fallback;

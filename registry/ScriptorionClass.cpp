@@ -100,6 +100,7 @@ void SC_ScriptTable::ClearScriptTable() {
     std::vector<_SC_ScriptEntry> removed;
     removed.swap(scripts);
     rowIndex.clear();
+    ++windowGeneration;
     // Rows release their own references when `removed` goes; the instances are released here.
     for (_SC_ScriptEntry& entry : removed) Py_XDECREF(entry.scriptId);
 }

@@ -165,6 +165,26 @@ public:
     const _SC_ScriptEntry* WindowOwnerEntry(int kind, PyObject* callback) const;
     // Removes the script's first row for the window (the counter lowered, floored at 0).
     void RemoveWindowId(PyObject* script, void* window);
+    // What the window trampolines ask at every event: the callable of the kind for the window
+    // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable). Recent
+    // answers are kept in a small cache that every change of a window row, and every clear, makes stale.
+    // boxedWindow: the window handle as the row's Python int (borrowed), or null.
+    const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
+                                            PyObject** boxedWindow) const;
+    // The last row of the window in table order, or null.
+    const _DrawWindowCallbackTable* LastWindowRow(void* window) const;
+
+    struct WindowTargetSlot {
+        const void* window = nullptr;
+        int kind = -1;
+        uint64_t generation = 0;  // the windowGeneration it was answered in
+        PyObject* callable = nullptr;
+        PyObject* boxedWindow = nullptr;
+        int ownerRecord = -1;
+    };
+    static constexpr size_t kWindowTargetSlots = 64;
+    mutable WindowTargetSlot windowTargets[kWindowTargetSlots];
+    uint64_t windowGeneration = 1;  // raised by every change of a window row and by every clear
 
     SC_RowIndex rowIndex;
 };

@@ -36,11 +36,15 @@ void SC_ScriptTable::SetWindowIdEx(PyObject* script, void* window, PyObject* dra
     row.mouseClickCallback = SC_Ref::Borrowed(mouseClick);
     row.extraCallback1 = SC_Ref::Borrowed(extra1);
     row.extraCallback2 = SC_Ref::Borrowed(extra2);
+    // Boxing can only fail for want of memory; the trampolines then box the handle at each call.
+    row.boxedWindow = SC_Ref::Stolen(PyLong_FromVoidPtr(window));
+    if (!row.boxedWindow) PyErr_Clear();
     SetRow(kByWindow, script, std::move(row),
            [](const Row& a, const Row& b) { return a.drawCallback.get() == b.drawCallback.get(); });
     const int record = FindEntryIndex(script);
     const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
     if (list.size() == before) return;  // the draw callable had a row already
+    ++windowGeneration;
     for (const SC_RowFamily<Row>& family : kByKind) SC_IndexAdd(rowIndex, family.id, family.lookupKey(list.back()), record);
 }
 
@@ -49,14 +53,18 @@ void SC_ScriptTable::SetWindowId(PyObject* script, void* window, PyObject* draw,
     SetWindowIdEx(script, window, draw, key, mouseClick, nullptr, nullptr);
 }
 
-PyObject* SC_ScriptTable::GetCallbackFromWindowId(int kind, void* window) const {
-    if (!ValidKind(kind)) return nullptr;
+const _DrawWindowCallbackTable* SC_ScriptTable::LastWindowRow(void* window) const {
     const int record = SC_IndexLastRecord(rowIndex, kByWindow.id, window);
     if (record < 0) return nullptr;
     const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
     for (auto row = list.rbegin(); row != list.rend(); ++row)
-        if (row->windowId == window) return SC_WindowCallable(*row, kind);
+        if (row->windowId == window) return &*row;
     return nullptr;
+}
+
+PyObject* SC_ScriptTable::GetCallbackFromWindowId(int kind, void* window) const {
+    const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
+    return row ? SC_WindowCallable(*row, kind) : nullptr;
 }
 
 const _SC_ScriptEntry* SC_ScriptTable::WindowOwnerEntry(int kind, PyObject* callback) const {
@@ -87,7 +95,28 @@ void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) {
         if (row.windowId != window) continue;
         // The kind indexes first: removing the row releases its callables, which can run Python code.
         for (const SC_RowFamily<Row>& family : kByKind) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
+        ++windowGeneration;
         RemoveFirstRow(kByWindow, script, [window](const Row& r) { return r.windowId == window; });
         return;
     }
+}
+
+const _SC_ScriptEntry* SC_ScriptTable::FindWindowTarget(int kind, void* window, PyObject** callable,
+                                                        PyObject** boxedWindow) const {
+    const uintptr_t handle = reinterpret_cast<uintptr_t>(window);
+    WindowTargetSlot& slot = windowTargets[((handle >> 4) * kSC_WindowKinds + static_cast<unsigned>(kind)) %
+                                           kWindowTargetSlots];
+    if (slot.generation != windowGeneration || slot.window != window || slot.kind != kind) {
+        const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
+        slot.window = window;
+        slot.kind = kind;
+        slot.generation = windowGeneration;
+        slot.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
+        slot.boxedWindow = row ? row->boxedWindow.get() : nullptr;
+        const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, slot.callable);
+        slot.ownerRecord = owner ? static_cast<int>(owner - scripts.data()) : -1;
+    }
+    *callable = slot.callable;
+    *boxedWindow = slot.boxedWindow;
+    return slot.ownerRecord < 0 ? nullptr : &scripts[static_cast<size_t>(slot.ownerRecord)];
 }

@@ -13,6 +13,7 @@ struct _DrawWindowCallbackTable {
     SC_Ref mouseClickCallback;  // kind 2
     SC_Ref extraCallback1;      // kind 3
     SC_Ref extraCallback2;      // kind 4
+    SC_Ref boxedWindow;         // windowId as a Python int, boxed once when the row is recorded
 };
 
 constexpr int kSC_WindowKinds = 5;

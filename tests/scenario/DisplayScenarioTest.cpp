@@ -415,3 +415,31 @@ TEST(DisplayScenario, SimhostReplaysAnEventsFileIntoAScriptsWindow) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 2: click takes X Y"), std::string::npos) << run.err;
 }
+
+TEST(DisplayScenario, AWindowDestroyedFromItsOwnCallableAndWindowsLeftAtStopAreSafe) {
+    TempRoot root;
+    root.WriteScript("SC_self.py", R"(
+        |import XPLMDisplay as D
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Self', 'test.self', ''
+        |    def XPluginEnable(self):
+        |        # Callables only the registry holds: the draw callable destroys its own window.
+        |        self.w = D.XPLMCreateWindow(self, 0, 100, 100, 0, 1, lambda w, ref: self.drop(w),
+        |                                    lambda *a: None, lambda *a: 1, 0)
+        |        D.XPLMCreateWindow(self, 0, 100, 100, 0, 1, lambda w, ref: print('kept'), lambda *a: None,
+        |                           lambda *a: 1, 0)
+        |        print('sniffer', D.XPLMRegisterKeySniffer(self, lambda *a: 1, 1, 0))
+        |    def drop(self, w):
+        |        print('drop', D.XPLMDestroyWindow(self, w), D.XPLMGetWindowIsVisible(w))
+    )");
+    PluginSession session(root);
+    OutputReader output(root);
+    simhost::StepFrames(2);
+    EXPECT_EQ(output.Next(), "sniffer 1\ndrop 1 0\nkept\nkept\n");
+    EXPECT_EQ(simhost::Windows().size(), 1u);
+    // What the script left with the host goes with the plugin.
+    session.Stop();
+    EXPECT_TRUE(simhost::Windows().empty());
+    EXPECT_EQ(simhost::KeySnifferCount(), 0);
+}

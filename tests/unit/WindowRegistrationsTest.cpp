@@ -147,9 +147,22 @@ TEST(WindowRows, IndexedLookupsAgreeWithThePlainWalk) {
         else table.ClearScriptTable();
 
         for (int kind = -1; kind <= 5; ++kind) {
-            for (int w = 0; w < 5; ++w)
-                ASSERT_EQ(table.GetCallbackFromWindowId(kind, Window(w)), WalkCallback(table, kind, Window(w)))
-                    << "step " << step << " kind " << kind;
+            for (int w = 0; w < 5; ++w) {
+                PyObject* expected = WalkCallback(table, kind, Window(w));
+                ASSERT_EQ(table.GetCallbackFromWindowId(kind, Window(w)), expected) << "step " << step << " kind " << kind;
+                // The trampolines' cached lookup, asked twice: once filling its cache, once from it.
+                for (int again = 0; again < 2; ++again) {
+                    PyObject* callable = reinterpret_cast<PyObject*>(1);
+                    PyObject* boxed = nullptr;
+                    const _SC_ScriptEntry* owner = table.FindWindowTarget(kind, Window(w), &callable, &boxed);
+                    if (expected) {
+                        ASSERT_EQ(PyLong_AsVoidPtr(boxed), Window(w));
+                    }
+                    ASSERT_EQ(callable, expected) << "step " << step << " kind " << kind;
+                    ASSERT_EQ(owner ? owner->scriptId : nullptr, WalkOwner(table, kind, expected))
+                        << "step " << step << " kind " << kind;
+                }
+            }
             for (PyObject* c : callables) {
                 ASSERT_EQ(table.GetScriptIdFromDrawWindowCallback(kind, c), WalkOwner(table, kind, c))
                     << "step " << step << " kind " << kind;
