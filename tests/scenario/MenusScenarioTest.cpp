@@ -55,13 +55,15 @@ TEST(MenusScenario, TwoMenusSharingOneHandlerBothDeliverTheFirstMenuReference) {
         |class Scriptorion:
         |    def XPluginStart(self):
         |        plugins = XPLMFindPluginsMenu()
+        |        # The host refuses a menu on an item that does not exist; that attempt claims nothing.
+        |        print('refused', XPLMCreateMenu(self, 'Nowhere', plugins, 99, handler, 6))
         |        first = XPLMCreateMenu(self, 'First', plugins, XPLMAppendMenuItem(plugins, 'First', 0, 0), handler, 7)
         |        second = XPLMCreateMenu(self, 'Second', plugins, XPLMAppendMenuItem(plugins, 'Second', 0, 0), handler, 8)
         |        XPLMAppendMenuItem(first, 'A', 1, 0)
         |        XPLMAppendMenuItem(second, 'B', 2, 0)
         |        return 'shared', 'test.shared', 'one handler'
     )");
-    EXPECT_EQ(PickAll(root, {"Plugins/Second/B", "Plugins/First/A"}), "chosen 7 2\nchosen 7 1\n");
+    EXPECT_EQ(PickAll(root, {"Plugins/Second/B", "Plugins/First/A"}), "refused 0\nchosen 7 2\nchosen 7 1\n");
 }
 
 TEST(MenusScenario, ItemStatesRenamesAndDestroyReachTheHost) {
