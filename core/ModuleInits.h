@@ -9,6 +9,7 @@ void initXPLMUtilities();
 void initXPLMPlugin();
 void initXPLMCamera();
 void initXPLMDataAccess();
+void initXPLMDisplay();
 void initXPLMProcessing();
 void initPythonScriptMessaging();
 void initMirrowbyUtilities(const std::string& importPath);

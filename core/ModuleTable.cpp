@@ -17,6 +17,7 @@ const ModuleEntry kModules[] = {
     {"XPLMDefs", Plain<initXPLMDefs>},
     {"XPLMCamera", Plain<initXPLMCamera>},
     {"XPLMDataAccess", Plain<initXPLMDataAccess>},
+    {"XPLMDisplay", Plain<initXPLMDisplay>},
     {"XPLMGraphics", Plain<initXPLMGraphics>},
     {"XPLMProcessing", Plain<initXPLMProcessing>},
     {"XPLMUtilities", Plain<initXPLMUtilities>},

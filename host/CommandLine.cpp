@@ -83,6 +83,7 @@ const std::vector<Option>& Options() {
              c.prints.push_back(v);
              return !v.empty();
          }},
+        {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
     };
     return options;
 }
@@ -99,7 +100,7 @@ std::string DefaultPluginPath() {
 
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
-           "               [--set NAME=VALUE]... [--print NAME]...\n"
+           "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -110,6 +111,8 @@ std::string CommandLineUsage() {
            "                         \"1,2,3\" for arrays, text for byte data); may be repeated\n"
            "  --print NAME           after the last frame, before the plugin is disabled, print one\n"
            "                         line \"NAME = VALUE\"; may be repeated\n"
+           "  --events FILE          input events to apply, one a line: FRAME VERB ARGS (see README);\n"
+           "                         the run lasts at least until the last event's frame\n"
            "  --help                 show this text\n";
 }
 

@@ -26,6 +26,7 @@ struct CommandLine {
     std::vector<CommandLineMessage> messages;
     std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
+    std::string events;  // "" = no events file
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -7,6 +7,7 @@
 
 #include "Camera.h"
 #include "DataStore.h"
+#include "Display.h"
 #include "FlightLoops.h"
 #include "Plugins.h"
 #include "SimHost.h"
@@ -31,11 +32,14 @@ void RunFrameStages() {
     const FrameState& state = State();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
-    // 2. Flight loops that are due.
+    // 2. Scripted input events of this frame, before any of the frame's plugin work.
+    ApplyQueuedEvents(state.frames);
+    // 3. Flight loops that are due.
     RunFlightLoops(state.elapsed, state.frames);
-    // 3. The camera's controller places the camera for the frame.
+    // 4. The camera's controller places the camera for the frame.
     RunCameraControl();
-    // 4. Drawing comes here as that subsystem arrives.
+    // 5. Drawing: every phase with its callbacks, the windows inside the window phase.
+    DrawFrame();
     // Last: work the simulator defers until every callback of the frame has returned.
     RunDeferredPluginWork();
 }

@@ -12,6 +12,7 @@
 
 #include "Camera.h"
 #include "DataStore.h"
+#include "Display.h"
 #include "FlightLoops.h"
 #include "Paths.h"
 #include "SimHost.h"
@@ -141,6 +142,9 @@ void CloseLibrary(LoadedPlugin& p) {
     ForgetPluginData(p.info.id);
     ForgetPluginFlightLoops(p.info.id);
     ForgetPluginCamera(p.info.id);
+    ForgetPluginWindows(p.info.id);
+    ForgetPluginDrawing(p.info.id);
+    ForgetPluginInput(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
     HostLog("Unloaded: " + Describe(p.info));

@@ -1,6 +1,7 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "Camera.h"
 #include "DataStore.h"
+#include "Display.h"
 #include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
@@ -20,6 +21,10 @@ void Reset() {
     ResetDataStore();
     ResetFlightLoops();
     ResetCamera();
+    ResetWindows();
+    ResetDrawing();
+    ResetInput();
+    ResetEvents();
     ResetFrames();
     ResetGraphics();
     ResetUtilities();

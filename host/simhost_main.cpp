@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "CommandLine.h"
 #include "SimHost.h"
 #include "SimHostData.h"
 #include "SimHostPlugins.h"
+#include "SimHostWindows.h"
 #include "XPLMPlugin.h"
 
 namespace {
@@ -34,6 +37,16 @@ int main(int argc, char** argv) {
     if (plugin.empty() || stat(plugin.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return Fail("no plugin file: " + plugin);
 
+    // A malformed events file stops the run before anything starts.
+    std::vector<simhost::InputEvent> events;
+    if (!options.events.empty()) {
+        std::ifstream in(options.events, std::ios::binary);
+        if (!in) return Fail("cannot read events file " + options.events);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!simhost::ParseEvents(text.str(), &events, &error)) return Fail("events file " + options.events + " " + error);
+    }
+
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
@@ -46,7 +59,9 @@ int main(int argc, char** argv) {
     if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
     for (const simhost::CommandLineMessage& m : options.messages)
         simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, m.message, reinterpret_cast<void*>(m.param));
-    simhost::StepFrames(options.frames);
+    simhost::QueueEvents(events);
+    const int lastEventFrame = simhost::LastQueuedEventFrame();
+    simhost::StepFrames(options.frames > lastEventFrame ? options.frames : lastEventFrame);
     int status = 0;
     for (const std::string& name : options.prints) {
         std::string line;

@@ -103,6 +103,7 @@ void SC_ScriptTable::ClearScriptTable() {
     // The host may still call with the accessor blocks: they stay, empty, until unregistered.
     std::vector<SC_Ref> blockCallables;
     accessorBlocks.Empty(blockCallables);
+    ++windowGeneration;
     // Rows release their own references when `removed` goes; the instances are released here.
     for (_SC_ScriptEntry& entry : removed) Py_XDECREF(entry.scriptId);
 }

@@ -13,6 +13,7 @@
 #include "DataAccessorRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
+#include "WindowRows.h"
 
 struct _SC_ScriptEntry {
     PyObject* scriptId = nullptr;  // the script instance (strong reference held by the table)
@@ -44,6 +45,7 @@ struct _SC_ScriptEntry {
     std::vector<_SetDatavfCallbackTable> setDatavfCallbacks;
     std::vector<_GetDatabCallbackTable> getDatabCallbacks;
     std::vector<_SetDatabCallbackTable> setDatabCallbacks;
+    std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
 };
 
 class SC_ScriptTable {
@@ -220,6 +222,43 @@ public:
     bool AnyRowHolds(const SC_RowFamily<Row>& family, const void* key) const {
         return SC_IndexLastRecord(rowIndex, family.id, key) >= 0;
     }
+
+    // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
+    // A script's window and its callables; nothing changes when one of the script's rows already has
+    // this draw callable (whatever window it is for).
+    void SetWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick);
+    void SetWindowIdEx(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick,
+                       PyObject* extra1, PyObject* extra2);
+    // The kind comes first. Each answers as a walk over every row of every record in table order
+    // would: the last matching row gives the result; null when none matches or the kind is not 0-4.
+    PyObject* GetCallbackFromWindowId(int kind, void* window) const;
+    PyObject* GetScriptIdFromDrawWindowCallback(int kind, PyObject* callback) const;
+    void* GetWindowIdFromCallback(int kind, PyObject* callback) const;
+    // The record GetScriptIdFromDrawWindowCallback answers from, or null (the trampolines read its
+    // enabled state without a second search).
+    const _SC_ScriptEntry* WindowOwnerEntry(int kind, PyObject* callback) const;
+    // Removes the script's first row for the window (the counter lowered, floored at 0).
+    void RemoveWindowId(PyObject* script, void* window);
+    // What the window trampolines ask at every event: the callable of the kind for the window
+    // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable). Recent
+    // answers are kept in a small cache that every change of a window row, and every clear, makes stale.
+    // boxedWindow: the window handle as the row's Python int (borrowed), or null.
+    const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
+                                            PyObject** boxedWindow) const;
+    // The last row of the window in table order, or null.
+    const _DrawWindowCallbackTable* LastWindowRow(void* window) const;
+
+    struct WindowTargetSlot {
+        const void* window = nullptr;
+        int kind = -1;
+        uint64_t generation = 0;  // the windowGeneration it was answered in
+        PyObject* callable = nullptr;
+        PyObject* boxedWindow = nullptr;
+        int ownerRecord = -1;
+    };
+    static constexpr size_t kWindowTargetSlots = 64;
+    mutable WindowTargetSlot windowTargets[kWindowTargetSlots];
+    uint64_t windowGeneration = 1;  // raised by every change of a window row and by every clear
 
     SC_RowIndex rowIndex;
 };

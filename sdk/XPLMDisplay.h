@@ -1,19 +1,83 @@
-// Our own declarations of the host SDK's display interface: drawing callbacks, key sniffers and
-// hot keys.
+// Our own declarations of the host SDK's display functions: drawing callbacks, key sniffers, the
+// simple windows, hot keys, screen and mouse queries. Written from the published 64-bit C interface.
 #pragma once
 
 #include "XPLMDefs.h"
 
 XPLM_BEGIN_DECLS
 
+// ---- drawing callbacks ---------------------------------------------------------------------------
 typedef int XPLMDrawingPhase;
+enum {
+    xplm_Phase_FirstScene = 0,
+    xplm_Phase_Terrain = 5,
+    xplm_Phase_Airports = 10,
+    xplm_Phase_Vectors = 15,
+    xplm_Phase_Objects = 20,
+    xplm_Phase_Airplanes = 25,
+    xplm_Phase_LastScene = 30,
+    xplm_Phase_FirstCockpit = 35,
+    xplm_Phase_Panel = 40,
+    xplm_Phase_Gauges = 45,
+    xplm_Phase_Window = 50,
+    xplm_Phase_LastCockpit = 55
+};
 
-// In a before-phase: 1 lets the host draw, 0 suppresses its drawing.
+// Answers 1 to let the simulator draw the phase, 0 to suppress it (meaningful before the phase only).
 typedef int (*XPLMDrawCallback_f)(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon);
-// 1 passes the key on, 0 consumes it.
+
+XPLM_API int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore,
+                                      void* inRefcon);
+XPLM_API int XPLMUnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase,
+                                        int inWantsBefore, void* inRefcon);
+
+// ---- key sniffers --------------------------------------------------------------------------------
+// Answers 1 to pass the key on, 0 to consume it.
 typedef int (*XPLMKeySniffer_f)(char inChar, XPLMKeyFlags inFlags, char inVirtualKey, void* inRefcon);
 
+XPLM_API int XPLMRegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon);
+XPLM_API int XPLMUnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon);
+
+// ---- windows -------------------------------------------------------------------------------------
+typedef void* XPLMWindowID;
+
+typedef void (*XPLMDrawWindow_f)(XPLMWindowID inWindowID, void* inRefcon);
+typedef void (*XPLMHandleKey_f)(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlags, char inVirtualKey,
+                                void* inRefcon, int losingFocus);
+// Answers 1 to take the click, 0 to let it through to what lies below.
+typedef int (*XPLMHandleMouseClick_f)(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse,
+                                      void* inRefcon);
+
+XPLM_API void XPLMGetScreenSize(int* outWidth, int* outHeight);
+XPLM_API void XPLMGetMouseLocation(int* outX, int* outY);
+XPLM_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
+                                       XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
+                                       XPLMHandleMouseClick_f inMouseCallback, void* inRefcon);
+XPLM_API void XPLMDestroyWindow(XPLMWindowID inWindowID);
+XPLM_API void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight,
+                                    int* outBottom);
+XPLM_API void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom);
+XPLM_API int XPLMGetWindowIsVisible(XPLMWindowID inWindowID);
+XPLM_API void XPLMSetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible);
+XPLM_API void* XPLMGetWindowRefCon(XPLMWindowID inWindowID);
+XPLM_API void XPLMSetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon);
+// A null window gives the keyboard focus back to the simulator.
+XPLM_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow);
+XPLM_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow);
+XPLM_API void XPLMBringWindowToFront(XPLMWindowID inWindow);
+XPLM_API int XPLMIsWindowInFront(XPLMWindowID inWindow);
+
+// ---- hot keys ------------------------------------------------------------------------------------
 typedef void* XPLMHotKeyID;
 typedef void (*XPLMHotKey_f)(void* inRefcon);
+
+XPLM_API XPLMHotKeyID XPLMRegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription,
+                                         XPLMHotKey_f inCallback, void* inRefcon);
+XPLM_API void XPLMUnregisterHotKey(XPLMHotKeyID inHotKey);
+XPLM_API int XPLMCountHotKeys(void);
+XPLM_API XPLMHotKeyID XPLMGetNthHotKey(int inIndex);
+XPLM_API void XPLMGetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags,
+                                char* outDescription, XPLMPluginID* outPlugin);
+XPLM_API void XPLMSetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey, XPLMKeyFlags inFlags);
 
 XPLM_END_DECLS

@@ -1,0 +1,22 @@
+// The three fixed functions every script window is created with. The host gives them the window
+// handle (and the window's own reference value); the window rows lead from the handle to the
+// script's callable of that kind and its owner. A window without a row, or whose script is disabled,
+// answers 0 without entering Python; an error raised by the callable is printed and the kind's
+// default answered (1 for draw and key, 0 for mouse clicks).
+#pragma once
+
+#include "XPLMDisplay.h"
+
+// Registered with the host (the SDK's draw and key callbacks have no result).
+void SC_DrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon);
+void SC_KeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlags, char inVirtualKey, void* inRefcon,
+                    int losingFocus);
+int SC_MouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon);
+
+// The workers: callable(window, refcon); callable(window, key, flags, virtual key, refcon, losing
+// focus) with the key and the virtual key as signed 8-bit values; callable(window, x, y, status,
+// refcon), whose int answer (1 takes the click) goes to the host.
+int CallUserDrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon);
+int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlags, char inVirtualKey,
+                        void* inRefcon, int losingFocus);
+int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon);

@@ -1,0 +1,53 @@
+// Internal to the substitute host: what its window manager, drawing, input and frame code share.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "XPLMDefs.h"
+#include "XPLMDisplay.h"
+
+namespace simhost {
+
+struct HostWindow {
+    XPLMWindowID handle = nullptr;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int visible = 0;
+    XPLMDrawWindow_f draw = nullptr;
+    XPLMHandleKey_f key = nullptr;
+    XPLMHandleMouseClick_f mouse = nullptr;
+    void* refcon = nullptr;
+    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
+    bool alive = true;  // false once destroyed; snapshot walks skip it
+
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+using WindowRef = std::shared_ptr<HostWindow>;
+
+// The live windows from back to front, copied: callbacks may create or destroy windows meanwhile.
+std::vector<WindowRef> WindowSnapshot();
+WindowRef FindWindowRef(XPLMWindowID handle);
+WindowRef FocusedWindowRef();
+
+// Calls into a window's callbacks, as its plugin.
+void CallWindowDraw(const HostWindow& window);
+void CallWindowKey(const HostWindow& window, char key, XPLMKeyFlags flags, char virtualKey, int losingFocus);
+int CallWindowMouse(const HostWindow& window, int x, int y, XPLMMouseStatus status);
+
+// The drawing stage of a frame: every phase with its before and after callbacks, the windows inside
+// the window phase.
+void DrawFrame();
+// The scripted events of a frame, applied at its start.
+void ApplyQueuedEvents(int frame);
+
+// What a plugin left behind goes when it is unloaded (no call into its code remains).
+void ForgetPluginWindows(XPLMPluginID plugin);
+void ForgetPluginDrawing(XPLMPluginID plugin);
+void ForgetPluginInput(XPLMPluginID plugin);
+
+void ResetWindows();
+void ResetDrawing();
+void ResetInput();
+void ResetEvents();
+
+}  // namespace simhost

@@ -1,0 +1,122 @@
+// The window rows of the script table. One row serves six lookups (by window handle, and by the
+// callable of each of the five kinds), so every row is entered in six indexes: family 20 by window,
+// families 21 to 25 by the callable of kinds 0 to 4. The window family carries the counter.
+#include "ScriptorionClass.h"
+
+namespace {
+
+using Row = _DrawWindowCallbackTable;
+
+const void* WindowKey(const Row& row) { return row.windowId; }
+template <int Kind>
+const void* KindKey(const Row& row) { return SC_WindowCallable(row, Kind); }
+
+const SC_RowFamily<Row> kByWindow{20, &_SC_ScriptEntry::drawWindowCallbacks,
+                                  &SC_ScriptTable::drawWindowScriptUsers, WindowKey};
+const SC_RowFamily<Row> kByKind[kSC_WindowKinds] = {
+    {21, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<0>},
+    {22, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<1>},
+    {23, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<2>},
+    {24, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<3>},
+    {25, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<4>},
+};
+
+bool ValidKind(int kind) { return kind >= 0 && kind < kSC_WindowKinds; }
+
+}  // namespace
+
+void SC_ScriptTable::SetWindowIdEx(PyObject* script, void* window, PyObject* draw, PyObject* key,
+                                   PyObject* mouseClick, PyObject* extra1, PyObject* extra2) {
+    const _SC_ScriptEntry* existing = FindEntry(script);
+    const size_t before = existing ? existing->drawWindowCallbacks.size() : 0;
+    Row row;
+    row.windowId = window;
+    row.drawCallback = SC_Ref::Borrowed(draw);
+    row.keyCallback = SC_Ref::Borrowed(key);
+    row.mouseClickCallback = SC_Ref::Borrowed(mouseClick);
+    row.extraCallback1 = SC_Ref::Borrowed(extra1);
+    row.extraCallback2 = SC_Ref::Borrowed(extra2);
+    // Boxing can only fail for want of memory; the trampolines then box the handle at each call.
+    row.boxedWindow = SC_Ref::Stolen(PyLong_FromVoidPtr(window));
+    if (!row.boxedWindow) PyErr_Clear();
+    SetRow(kByWindow, script, std::move(row),
+           [](const Row& a, const Row& b) { return a.drawCallback.get() == b.drawCallback.get(); });
+    const int record = FindEntryIndex(script);
+    const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
+    if (list.size() == before) return;  // the draw callable had a row already
+    ++windowGeneration;
+    for (const SC_RowFamily<Row>& family : kByKind) SC_IndexAdd(rowIndex, family.id, family.lookupKey(list.back()), record);
+}
+
+void SC_ScriptTable::SetWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key,
+                                 PyObject* mouseClick) {
+    SetWindowIdEx(script, window, draw, key, mouseClick, nullptr, nullptr);
+}
+
+const _DrawWindowCallbackTable* SC_ScriptTable::LastWindowRow(void* window) const {
+    const int record = SC_IndexLastRecord(rowIndex, kByWindow.id, window);
+    if (record < 0) return nullptr;
+    const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
+    for (auto row = list.rbegin(); row != list.rend(); ++row)
+        if (row->windowId == window) return &*row;
+    return nullptr;
+}
+
+PyObject* SC_ScriptTable::GetCallbackFromWindowId(int kind, void* window) const {
+    const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
+    return row ? SC_WindowCallable(*row, kind) : nullptr;
+}
+
+const _SC_ScriptEntry* SC_ScriptTable::WindowOwnerEntry(int kind, PyObject* callback) const {
+    if (!ValidKind(kind)) return nullptr;
+    const int record = SC_IndexLastRecord(rowIndex, kByKind[kind].id, callback);
+    return record < 0 ? nullptr : &scripts[static_cast<size_t>(record)];
+}
+
+PyObject* SC_ScriptTable::GetScriptIdFromDrawWindowCallback(int kind, PyObject* callback) const {
+    const _SC_ScriptEntry* entry = WindowOwnerEntry(kind, callback);
+    return entry ? entry->scriptId : nullptr;
+}
+
+void* SC_ScriptTable::GetWindowIdFromCallback(int kind, PyObject* callback) const {
+    const _SC_ScriptEntry* entry = WindowOwnerEntry(kind, callback);
+    if (!entry) return nullptr;
+    const std::vector<Row>& list = entry->drawWindowCallbacks;
+    for (auto row = list.rbegin(); row != list.rend(); ++row)
+        if (SC_WindowCallable(*row, kind) == callback) return row->windowId;
+    return nullptr;
+}
+
+void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) {
+    const int record = FindEntryIndex(script);
+    if (record < 0) return;
+    const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
+    for (const Row& row : list) {
+        if (row.windowId != window) continue;
+        // The kind indexes first: removing the row releases its callables, which can run Python code.
+        for (const SC_RowFamily<Row>& family : kByKind) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
+        ++windowGeneration;
+        RemoveFirstRow(kByWindow, script, [window](const Row& r) { return r.windowId == window; });
+        return;
+    }
+}
+
+const _SC_ScriptEntry* SC_ScriptTable::FindWindowTarget(int kind, void* window, PyObject** callable,
+                                                        PyObject** boxedWindow) const {
+    const uintptr_t handle = reinterpret_cast<uintptr_t>(window);
+    WindowTargetSlot& slot = windowTargets[((handle >> 4) * kSC_WindowKinds + static_cast<unsigned>(kind)) %
+                                           kWindowTargetSlots];
+    if (slot.generation != windowGeneration || slot.window != window || slot.kind != kind) {
+        const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
+        slot.window = window;
+        slot.kind = kind;
+        slot.generation = windowGeneration;
+        slot.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
+        slot.boxedWindow = row ? row->boxedWindow.get() : nullptr;
+        const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, slot.callable);
+        slot.ownerRecord = owner ? static_cast<int>(owner - scripts.data()) : -1;
+    }
+    *callable = slot.callable;
+    *boxedWindow = slot.boxedWindow;
+    return slot.ownerRecord < 0 ? nullptr : &scripts[static_cast<size_t>(slot.ownerRecord)];
+}
