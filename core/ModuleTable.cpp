@@ -16,6 +16,7 @@ void Plain(const std::string&) { Init(); }
 const ModuleEntry kModules[] = {
     {"XPLMDefs", Plain<initXPLMDefs>},
     {"XPLMCamera", Plain<initXPLMCamera>},
+    {"XPLMDataAccess", Plain<initXPLMDataAccess>},
     {"XPLMDisplay", Plain<initXPLMDisplay>},
     {"XPLMGraphics", Plain<initXPLMGraphics>},
     {"XPLMMenus", Plain<initXPLMMenus>},
@@ -26,6 +27,7 @@ const ModuleEntry kModules[] = {
     {"XPLMPlugin", Plain<initXPLMPlugin>},
     {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
+    {"MirrowbySRUtilities", Plain<initMirrowbySRUtilities>},
 };
 
 }  // namespace

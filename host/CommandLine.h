@@ -12,6 +12,11 @@ struct CommandLineMessage {
     std::intptr_t param = 0;  // stuffed into the message's pointer parameter
 };
 
+struct CommandLineSetting {
+    std::string name;
+    std::string value;
+};
+
 struct CommandLine {
     bool help = false;
     std::string root;
@@ -19,6 +24,8 @@ struct CommandLine {
     int frames = 1;
     double fps = 60.0;
     std::vector<CommandLineMessage> messages;
+    std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
+    std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
     std::string events;  // "" = no events file
 };
 

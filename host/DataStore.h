@@ -22,20 +22,20 @@ struct DataSharer {
 };
 
 // Getter and setter callbacks of a published item (reads and writes go to these instead of the
-// storage when present). The pointer types match the SDK's accessor callback types.
+// storage), called with the item's read or write reference value inside the owner's PluginCall.
 struct DataAccessors {
-    int (*getInt)(void*) = nullptr;
-    void (*setInt)(void*, int) = nullptr;
-    float (*getFloat)(void*) = nullptr;
-    void (*setFloat)(void*, float) = nullptr;
-    double (*getDouble)(void*) = nullptr;
-    void (*setDouble)(void*, double) = nullptr;
-    int (*getInts)(void*, int*, int, int) = nullptr;
-    void (*setInts)(void*, int*, int, int) = nullptr;
-    int (*getFloats)(void*, float*, int, int) = nullptr;
-    void (*setFloats)(void*, float*, int, int) = nullptr;
-    int (*getBytes)(void*, void*, int, int) = nullptr;
-    void (*setBytes)(void*, void*, int, int) = nullptr;
+    XPLMGetDatai_f getInt = nullptr;
+    XPLMSetDatai_f setInt = nullptr;
+    XPLMGetDataf_f getFloat = nullptr;
+    XPLMSetDataf_f setFloat = nullptr;
+    XPLMGetDatad_f getDouble = nullptr;
+    XPLMSetDatad_f setDouble = nullptr;
+    XPLMGetDatavi_f getInts = nullptr;
+    XPLMSetDatavi_f setInts = nullptr;
+    XPLMGetDatavf_f getFloats = nullptr;
+    XPLMSetDatavf_f setFloats = nullptr;
+    XPLMGetDatab_f getBytes = nullptr;
+    XPLMSetDatab_f setBytes = nullptr;
     void* readRefcon = nullptr;
     void* writeRefcon = nullptr;
 };
@@ -73,19 +73,37 @@ DataItem* ItemFromHandle(XPLMDataRef handle);
 // fill it in and set live.
 DataItem& ItemEntry(const std::string& name);
 
-// Reads give 0 for a type the item does not offer. Writes store the value (when the type is offered)
-// and call every sharer's data-changed callback. Writability is checked by the SDK functions, not here:
-// the simulator writes its own read-only items.
+// Reads give 0 for a type the item does not offer; a published item is read through its accessor
+// (0 when it has none for the type). Array and byte reads with a null buffer answer the item's size;
+// otherwise they copy at most max values from offset and answer how many they copied.
+// Writes store the value (when the type is offered) and call every sharer's data-changed callback, or
+// go to the published item's accessor. Writability is checked by the SDK functions, not here: the
+// simulator writes its own read-only items. Arrays of shared items grow to hold what is written;
+// the simulator's own arrays keep their size and ignore values past their end.
 int ReadInt(const DataItem& item);
 float ReadFloat(const DataItem& item);
+double ReadDouble(const DataItem& item);
+int ReadInts(const DataItem& item, int* out, int offset, int max);
+int ReadFloats(const DataItem& item, float* out, int offset, int max);
+int ReadBytes(const DataItem& item, void* out, int offset, int max);
 bool WriteInt(DataItem& item, int value);
 bool WriteFloat(DataItem& item, float value);
+bool WriteDouble(DataItem& item, double value);
+bool WriteInts(DataItem& item, const int* values, int offset, int count);
+bool WriteFloats(DataItem& item, const float* values, int offset, int count);
+bool WriteBytes(DataItem& item, const void* values, int offset, int count);
+
+// A published item owned by the calling plugin; null when the name is taken by a live item, empty,
+// or no known type is given.
+XPLMDataRef PublishItem(const char* name, XPLMDataTypeID types, bool writable, const DataAccessors& accessors);
+// Removes a published item (handles of other items are ignored).
+void UnpublishItem(XPLMDataRef handle);
 
 int ShareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callback, void* refcon);
 int UnshareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callback, void* refcon);
 
-// Removes everything a plugin left in the store (its sharers; items left without a sharer go away),
-// so no callback into an unloaded library remains.
+// Removes everything a plugin left in the store (its sharers and its published items; shared items
+// left without a sharer go away), so no callback into an unloaded library remains.
 void ForgetPluginData(XPLMPluginID plugin);
 
 // The simulator's own items that follow simulated time (a frame stage).

@@ -11,6 +11,7 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "SimHost.h"
+#include "SimHostData.h"
 #include "SimHostMenus.h"
 #include "SimHostWindows.h"
 
@@ -141,33 +142,18 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
     return "";
 }
 
-std::string FormatFloat(float value) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
-    return text;
-}
-
+// The same text forms as simhost's --set and --print, for every type an item offers.
 void SetItem(const InputEvent& event) {
-    DataItem* item = FindItem(event.text);
-    long long integer = 0;
-    double number = 0;
-    ParseNumber(event.value, &number);
-    if (item && item->Offers(xplmType_Int) && ParseInteger(event.value, kIntMin, kIntMax, &integer))
-        WriteInt(*item, static_cast<int>(integer));
-    else if (item && item->Offers(xplmType_Float))
-        WriteFloat(*item, static_cast<float>(number));
-    else
-        HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value);
+    std::string error;
+    if (!SetFromText(event.text, event.value, &error))
+        HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value +
+                (error.empty() ? "" : ": " + error));
 }
 
 void PrintItem(const InputEvent& event) {
-    const DataItem* item = FindItem(event.text);
-    if (item && item->Offers(xplmType_Int))
-        HostLog(event.text + " = " + std::to_string(ReadInt(*item)));
-    else if (item && item->Offers(xplmType_Float))
-        HostLog(event.text + " = " + FormatFloat(ReadFloat(*item)));
-    else
-        HostLog("events line " + std::to_string(event.line) + ": no int or float data item " + event.text);
+    std::string line;
+    if (FormatItem(event.text, &line)) HostLog(line);
+    else HostLog("events line " + std::to_string(event.line) + ": no data item " + event.text);
 }
 
 // Menus are made by plugins while they run, so a path is checked when its frame comes.

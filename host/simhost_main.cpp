@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "SimHost.h"
+#include "SimHostData.h"
 #include "SimHostPlugins.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     simhost::SetFramesPerSecond(options.fps);
     // The directory holds two record plugins beside the one loaded, as a simulator holds others.
     simhost::AddFixturePlugins();
+    for (const simhost::CommandLineSetting& setting : options.settings)
+        if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
 
     const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
     if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
@@ -59,7 +62,19 @@ int main(int argc, char** argv) {
     simhost::QueueEvents(events);
     const int lastEventFrame = simhost::LastQueuedEventFrame();
     simhost::StepFrames(options.frames > lastEventFrame ? options.frames : lastEventFrame);
+    int status = 0;
+    for (const std::string& name : options.prints) {
+        std::string line;
+        if (simhost::FormatItem(name, &line)) {
+            std::printf("%s\n", line.c_str());
+        } else {
+            std::fprintf(stderr, "simhost: no data item %s\n", name.c_str());
+            status = 1;
+        }
+    }
+    std::fflush(stdout);
     simhost::UnloadAllPlugins();
-    // An event that could not be carried out (its line is in the log) fails the run.
-    return simhost::FailedEventCount() == 0 ? 0 : 1;
+    // An event that could not be carried out (its line is in the log) fails the run too.
+    if (simhost::FailedEventCount() != 0) status = 1;
+    return status;
 }

@@ -100,6 +100,9 @@ void SC_ScriptTable::ClearScriptTable() {
     std::vector<_SC_ScriptEntry> removed;
     removed.swap(scripts);
     rowIndex.clear();
+    // The host may still call with the accessor blocks: they stay, empty, until unregistered.
+    std::vector<SC_Ref> blockCallables;
+    accessorBlocks.Empty(blockCallables);
     ++windowGeneration;
     // Rows release their own references when `removed` goes; the instances are released here.
     for (_SC_ScriptEntry& entry : removed) Py_XDECREF(entry.scriptId);

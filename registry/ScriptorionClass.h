@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CallbackRows.h"
+#include "DataAccessorRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
 #include "WindowRows.h"
@@ -32,6 +33,18 @@ struct _SC_ScriptEntry {
     std::vector<_MenuCallbackTable> menuCallbacks;
     std::vector<_CameraControlCallbackTable> cameraControlCallbacks;
     std::vector<_PlanesAvailableTable> planesAvailableCallbacks;
+    std::vector<_GetDataiCallbackTable> getDataiCallbacks;
+    std::vector<_SetDataiCallbackTable> setDataiCallbacks;
+    std::vector<_GetDatafCallbackTable> getDatafCallbacks;
+    std::vector<_SetDatafCallbackTable> setDatafCallbacks;
+    std::vector<_GetDatadCallbackTable> getDatadCallbacks;
+    std::vector<_SetDatadCallbackTable> setDatadCallbacks;
+    std::vector<_GetDataviCallbackTable> getDataviCallbacks;
+    std::vector<_SetDataviCallbackTable> setDataviCallbacks;
+    std::vector<_GetDatavfCallbackTable> getDatavfCallbacks;
+    std::vector<_SetDatavfCallbackTable> setDatavfCallbacks;
+    std::vector<_GetDatabCallbackTable> getDatabCallbacks;
+    std::vector<_SetDatabCallbackTable> setDatabCallbacks;
     std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
 };
 
@@ -94,6 +107,67 @@ public:
     void RemoveMenuCallback(PyObject* script, void* menuId);
     void RemoveCameraControlCallback(PyObject* script);
     void RemovePlanesAvailableCallback(PyObject* script);
+
+    // ---- data accessor registrations -----------------------------------------------------------
+    // Set...: records (callback, refCon, dataRef, block) for the script unless it already holds that
+    // callback in the family; a recorded row sets the record's flag of its side. No counter moves.
+    // GetScriptIdFrom...: as for callbacks. Remove...: the script's first row with the data reference;
+    // it clears the side's flag. Blocks are not freed here: they belong to their registration
+    // (accessorBlocks), which the unregistration frees once the host has forgotten it.
+    void SetGetDataiCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorGetCallbacks* block);
+    void SetSetDataiCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorSetCallbacks* block);
+    void SetGetDatafCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorGetCallbacks* block);
+    void SetSetDatafCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorSetCallbacks* block);
+    void SetGetDatadCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorGetCallbacks* block);
+    void SetSetDatadCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorSetCallbacks* block);
+    void SetGetDataviCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                              _DataAccessorGetCallbacks* block);
+    void SetSetDataviCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                              _DataAccessorSetCallbacks* block);
+    void SetGetDatavfCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                              _DataAccessorGetCallbacks* block);
+    void SetSetDatavfCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                              _DataAccessorSetCallbacks* block);
+    void SetGetDatabCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorGetCallbacks* block);
+    void SetSetDatabCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
+                             _DataAccessorSetCallbacks* block);
+
+    PyObject* GetScriptIdFromGetDataiCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSetDataiCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromGetDatafCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSetDatafCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromGetDatadCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSetDatadCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromGetDataviCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSetDataviCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromGetDatavfCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSetDatavfCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromGetDatabCallback(PyObject* callback, intptr_t* refConOut) const;
+    PyObject* GetScriptIdFromSetDatabCallback(PyObject* callback, intptr_t* refConOut) const;
+
+    void RemoveGetDataiCallback(PyObject* script, void* dataRef);
+    void RemoveSetDataiCallback(PyObject* script, void* dataRef);
+    void RemoveGetDatafCallback(PyObject* script, void* dataRef);
+    void RemoveSetDatafCallback(PyObject* script, void* dataRef);
+    void RemoveGetDatadCallback(PyObject* script, void* dataRef);
+    void RemoveSetDatadCallback(PyObject* script, void* dataRef);
+    void RemoveGetDataviCallback(PyObject* script, void* dataRef);
+    void RemoveSetDataviCallback(PyObject* script, void* dataRef);
+    void RemoveGetDatavfCallback(PyObject* script, void* dataRef);
+    void RemoveSetDatavfCallback(PyObject* script, void* dataRef);
+    void RemoveGetDatabCallback(PyObject* script, void* dataRef);
+    void RemoveSetDatabCallback(PyObject* script, void* dataRef);
+
+    // The blocks of every data accessor registration: emptied by ClearScriptTable, freed by the
+    // unregistration of their data reference or with the table.
+    SC_AccessorBlocks accessorBlocks;
 
     int GetNumberOfCameraControlScriptUsers() const { return cameraControlScriptUsers; }
     int GetNumberOfDrawScriptUsers() const { return drawScriptUsers; }

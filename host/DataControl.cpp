@@ -1,0 +1,218 @@
+// The control API for data items of every type, and their text forms.
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "DataStore.h"
+#include "SimHost.h"
+#include "SimHostData.h"
+
+namespace simhost {
+namespace {
+
+constexpr int kMaxReadItems = 1 << 20;
+
+template <class T, class Read>
+bool ReadAll(const std::string& name, XPLMDataTypeID type, std::vector<T>* out, Read read) {
+    DataItem* item = FindItem(name);
+    std::vector<T> values;
+    bool ok = item != nullptr && item->Offers(type);
+    if (ok) {
+        // A published item's reader may answer any size; no more than this is ever asked for.
+        int size = std::min(read(*item, nullptr, 0, 0), kMaxReadItems);
+        if (size > 0) {
+            values.assign(static_cast<std::size_t>(size), T());
+            int got = read(*item, values.data(), 0, size);
+            values.resize(static_cast<std::size_t>(got < 0 ? 0 : (got > size ? size : got)));
+        }
+    }
+    if (out != nullptr) *out = values;
+    return ok;
+}
+
+bool ParseInt(const std::string& text, int* out) {
+    const char* start = text.c_str();
+    while (*start == ' ') ++start;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(start, &end, 10);
+    while (end && *end == ' ') ++end;
+    if (end == start || *end != '\0' || errno != 0 || value < INT_MIN || value > INT_MAX) return false;
+    *out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseDouble(const std::string& text, double* out) {
+    const char* start = text.c_str();
+    while (*start == ' ') ++start;
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(start, &end);
+    while (end && *end == ' ') ++end;
+    if (end == start || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return false;
+    *out = value;
+    return true;
+}
+
+// "1, 2, 3" or "[1, 2, 3]"; "[]" is an empty list.
+template <class T, class Parse>
+bool ParseList(std::string text, std::vector<T>* out, Parse parse) {
+    std::size_t first = text.find_first_not_of(' ');
+    std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    text = text.substr(first, last - first + 1);
+    if (text.front() == '[') {
+        if (text.back() != ']') return false;
+        text = text.substr(1, text.size() - 2);
+        if (text.find_first_not_of(' ') == std::string::npos) {
+            out->clear();
+            return true;
+        }
+    }
+    std::vector<T> values;
+    std::size_t at = 0;
+    while (true) {
+        std::size_t comma = text.find(',', at);
+        T value;
+        if (!parse(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at), &value))
+            return false;
+        values.push_back(value);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    *out = values;
+    return true;
+}
+
+bool ParseFloat(const std::string& text, float* out) {
+    double wide = 0;
+    if (!ParseDouble(text, &wide)) return false;
+    *out = static_cast<float>(wide);
+    return true;
+}
+
+// The shortest text that reads back as the same value.
+std::string Shortest(double value, bool single) {
+    char text[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(text, sizeof text, "%.*g", precision, value);
+        double back = std::strtod(text, nullptr);
+        if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value) break;
+    }
+    return text;
+}
+
+template <class T, class Format>
+std::string List(const std::vector<T>& values, Format format) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? ", " : "") + format(values[i]);
+    return text + "]";
+}
+
+}  // namespace
+
+bool GetDouble(const std::string& name, double* value) {
+    DataItem* item = FindItem(name);
+    bool ok = item != nullptr && item->Offers(xplmType_Double);
+    if (value != nullptr) *value = ok ? ReadDouble(*item) : 0.0;
+    return ok;
+}
+
+bool SetDouble(const std::string& name, double value) {
+    DataItem* item = FindItem(name);
+    return item != nullptr && WriteDouble(*item, value);
+}
+
+bool GetInts(const std::string& name, std::vector<int>* values) {
+    return ReadAll(name, xplmType_IntArray, values, ReadInts);
+}
+
+bool SetInts(const std::string& name, const std::vector<int>& values) {
+    DataItem* item = FindItem(name);
+    return item != nullptr && WriteInts(*item, values.data(), 0, static_cast<int>(values.size()));
+}
+
+bool GetFloats(const std::string& name, std::vector<float>* values) {
+    return ReadAll(name, xplmType_FloatArray, values, ReadFloats);
+}
+
+bool SetFloats(const std::string& name, const std::vector<float>& values) {
+    DataItem* item = FindItem(name);
+    return item != nullptr && WriteFloats(*item, values.data(), 0, static_cast<int>(values.size()));
+}
+
+bool GetBytes(const std::string& name, std::string* bytes) {
+    std::vector<char> values;
+    bool ok = ReadAll(name, xplmType_Data, &values, [](const DataItem& item, char* out, int offset, int max) {
+        return ReadBytes(item, out, offset, max);
+    });
+    if (bytes != nullptr) bytes->assign(values.begin(), values.end());
+    return ok;
+}
+
+bool SetBytes(const std::string& name, const std::string& bytes) {
+    DataItem* item = FindItem(name);
+    return item != nullptr && WriteBytes(*item, bytes.data(), 0, static_cast<int>(bytes.size()));
+}
+
+bool SetFromText(const std::string& name, const std::string& text, std::string* error) {
+    auto fail = [&](const std::string& message) {
+        if (error != nullptr) *error = message;
+        return false;
+    };
+    DataItem* item = FindItem(name);
+    if (item == nullptr) return fail("no data item " + name);
+    bool written = false;
+    int i = 0;
+    double d = 0;
+    float f = 0;
+    std::vector<int> ints;
+    std::vector<float> floats;
+    if (item->Offers(xplmType_Int) && ParseInt(text, &i)) written = SetInt(name, i) || written;
+    if (item->Offers(xplmType_Float) && ParseFloat(text, &f)) written = SetFloat(name, f) || written;
+    if (item->Offers(xplmType_Double) && ParseDouble(text, &d)) written = SetDouble(name, d) || written;
+    if (item->Offers(xplmType_IntArray) && ParseList(text, &ints, ParseInt)) written = SetInts(name, ints) || written;
+    if (item->Offers(xplmType_FloatArray) && ParseList(text, &floats, ParseFloat))
+        written = SetFloats(name, floats) || written;
+    if (item->Offers(xplmType_Data)) {
+        std::string bytes = text;
+        int size = ReadBytes(*item, nullptr, 0, 0);
+        if (size > static_cast<int>(bytes.size())) bytes.resize(static_cast<std::size_t>(size), '\0');
+        written = SetBytes(name, bytes) || written;
+    }
+    if (!written) return fail("bad value for data item " + name + ": \"" + text + "\"");
+    return true;
+}
+
+bool FormatItem(const std::string& name, std::string* line) {
+    DataItem* item = FindItem(name);
+    if (item == nullptr) return false;
+    std::string value;
+    if (item->Offers(xplmType_Int)) {
+        value = std::to_string(ReadInt(*item));
+    } else if (item->Offers(xplmType_Float)) {
+        value = Shortest(ReadFloat(*item), true);
+    } else if (item->Offers(xplmType_Double)) {
+        value = Shortest(ReadDouble(*item), false);
+    } else if (item->Offers(xplmType_IntArray)) {
+        std::vector<int> ints;
+        GetInts(name, &ints);
+        value = List(ints, [](int v) { return std::to_string(v); });
+    } else if (item->Offers(xplmType_FloatArray)) {
+        std::vector<float> floats;
+        GetFloats(name, &floats);
+        value = List(floats, [](float v) { return Shortest(v, true); });
+    } else {
+        std::string bytes;
+        GetBytes(name, &bytes);
+        value = bytes.substr(0, bytes.find('\0'));
+    }
+    if (line != nullptr) *line = name + " = " + value;
+    return true;
+}
+
+}  // namespace simhost

@@ -1,0 +1,31 @@
+// Control API of the substitute host for data items in every type, and the text forms simhost's
+// --set and --print use. Reads and writes go to an item as another plugin's would (a published item's
+// accessors are called), except that the simulator may write its own read-only items.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace simhost {
+
+// False when the item does not exist or does not offer the type (the out value is then emptied/0).
+bool GetDouble(const std::string& name, double* value);
+bool SetDouble(const std::string& name, double value);
+bool GetInts(const std::string& name, std::vector<int>* values);
+bool SetInts(const std::string& name, const std::vector<int>& values);  // written from offset 0
+bool GetFloats(const std::string& name, std::vector<float>* values);
+bool SetFloats(const std::string& name, const std::vector<float>& values);
+bool GetBytes(const std::string& name, std::string* bytes);
+bool SetBytes(const std::string& name, const std::string& bytes);
+
+// Writes a value given as text into every type of the item it reads as: an integer, a number, a list
+// of integers or numbers ("1, 2, 3", brackets allowed), or text for byte data (zeros fill the rest of
+// the item). False with *error set when the item does not exist or no type takes the text.
+bool SetFromText(const std::string& name, const std::string& text, std::string* error = nullptr);
+
+// "NAME = VALUE" in the first type of int, float, double, int array, float array, byte data that the
+// item offers; numbers in their shortest exact form, arrays as lists "[1, 2]", byte data as text up to
+// its first zero byte. False when the item does not exist.
+bool FormatItem(const std::string& name, std::string* line);
+
+}  // namespace simhost

@@ -1,0 +1,201 @@
+// The data accessor trampolines as the host calls them: which callables are ever called, what each
+// kind answers in every situation, and the lists setters hand on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DataAccessorFamilies.h"
+#include "DataAccessorTrampolines.h"
+#include "PythonForTests.h"
+
+using scriptorion_test::EnsurePython;
+
+namespace {
+
+class AccessorTrampolines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsurePython();
+        globals_ = PyDict_New();
+        PyDict_SetItemString(globals_, "__builtins__", PyEval_GetBuiltins());
+        Run("calls = []\n"
+            "class Script:\n"
+            "    def __init__(self, result): self.result = result\n"
+            "    def accessor(self, *args):\n"
+            "        calls.append(args)\n"
+            "        if isinstance(self.result, BaseException): raise self.result\n"
+            "        return self.result\n"
+            "def plain(*args):\n"
+            "    calls.append(args)\n"
+            "    return 5\n");
+        table_ = new SC_ScriptTable();
+        SCTestTable = table_;
+    }
+    void TearDown() override {
+        SCTestTable = nullptr;
+        delete table_;
+        Py_XDECREF(globals_);
+    }
+    void Run(const char* code) {
+        PyObject* result = PyRun_String(code, Py_file_input, globals_, globals_);
+        if (!result) PyErr_Print();
+        ASSERT_NE(result, nullptr);
+        Py_DECREF(result);
+    }
+    PyObject* Eval(const std::string& expression) {
+        PyObject* result = PyRun_String(expression.c_str(), Py_eval_input, globals_, globals_);
+        if (!result) PyErr_Print();
+        return result;
+    }
+    std::string Calls() {
+        PyObject* text = Eval("repr(calls)");
+        std::string out = text ? PyUnicode_AsUTF8(text) : "?";
+        Py_XDECREF(text);
+        Run("calls.clear()");
+        return out;
+    }
+    // A registration whose twelve callables are all `callable`, recorded for `owner` (refCons 3, 4).
+    SC_DataAccessorRegistration* Publish(PyObject* owner, PyObject* callable) {
+        PyObject* const all[6] = {callable, callable, callable, callable, callable, callable};
+        SC_DataAccessorRegistration* r = table_->accessorBlocks.Add(all, all);
+        r->dataRef = reinterpret_cast<void*>(0x100000010ull);
+        for (const SC_AccessorFamily* family : kSC_AccessorFamilies) {
+            const bool get = SC_IsGetSide(*family);
+            table_->SetRow(*family, owner,
+                           [&] {
+                               SC_DataAccessorRow row = SC_MakeCallbackRow<SC_DataAccessorRow>(callable, get ? 3 : 4);
+                               row.dataRef = r->dataRef;
+                               row.accessors = get ? static_cast<const void*>(&r->get) : &r->set;
+                               return row;
+                           }(),
+                           [](const SC_DataAccessorRow& a, const SC_DataAccessorRow& b) {
+                               return a.callback.get() == b.callback.get();
+                           });
+        }
+        return r;
+    }
+
+    PyObject* globals_ = nullptr;
+    SC_ScriptTable* table_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AccessorTrampolines, OnlyABoundMethodOfItsEnabledOwnerIsEverCalled) {
+    enum Situation { kReturns, kRaises, kWrongType, kDisabled, kPlainFunction, kNone, kOtherScript, kStranger,
+                     kCleared, kNotRunning, kSituations };
+    struct Kind {
+        const char* name;
+        std::function<double(SC_DataAccessorRegistration*)> call;
+        const char* returns;      // the accessor's result in kReturns
+        double expected[kSituations];
+        const char* calledWith;   // the arguments of the one call in kReturns
+    };
+    int ints[2] = {0, 0};
+    const std::vector<Kind> kinds = {
+        {"get int", [](SC_DataAccessorRegistration* r) { return CallUserGetDatai_Callback(&r->get); }, "42",
+         {42, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(3,)]"},
+        {"get float", [](SC_DataAccessorRegistration* r) { return CallUserGetDataf_Callback(&r->get); }, "2.5",
+         {2.5, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(3,)]"},
+        {"get double", [](SC_DataAccessorRegistration* r) { return CallUserGetDatad_Callback(&r->get); }, "7",
+         {7, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(3,)]"},
+        {"get int array", [&](SC_DataAccessorRegistration* r) { return CallUserGetDatavi_Callback(&r->get, ints, 1, 2); },
+         "2", {2, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(3, [], 1, 2)]"},
+        {"set double", [](SC_DataAccessorRegistration* r) { return CallUserSetDatad_Callback(&r->set, 0.5); }, "None",
+         {1, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(4, 0.5)]"},
+        {"set int", [](SC_DataAccessorRegistration* r) { return CallUserSetDatai_Callback(&r->set, -9); }, "0",
+         {1, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(4, -9)]"},
+    };
+    delete table_;  // each situation gets a table of its own
+    for (const Kind& kind : kinds) {
+        for (int s = 0; s < kSituations; ++s) {
+            SCOPED_TRACE(std::string(kind.name) + " situation " + std::to_string(s));
+            table_ = new SC_ScriptTable();
+            SCTestTable = table_;
+            std::string result = s == kRaises ? "RuntimeError('x')" : s == kWrongType ? "'text'" : kind.returns;
+            PyObject* owner = Eval("Script(" + result + ")");
+            PyObject* other = Eval("Script(" + std::string(kind.returns) + ")");
+            table_->AddScriptId(owner, "SC_owner");
+            table_->AddScriptId(other, "SC_other");
+            PyObject* callable = s == kPlainFunction ? Eval("plain")
+                                 : s == kNone      ? Eval("None")
+                                 : s == kOtherScript ? PyObject_GetAttrString(other, "accessor")
+                                 : s == kStranger  ? Eval("Script(1).accessor")
+                                                   : PyObject_GetAttrString(owner, "accessor");
+            SC_DataAccessorRegistration* r = Publish(owner, callable);
+            if (s == kDisabled) table_->SetScriptEnabledStatus(owner, 0);
+            if (s == kCleared) table_->ClearScriptTable();
+            if (s == kNotRunning) SCTestTable = nullptr;
+            EXPECT_EQ(kind.call(r), kind.expected[s]);
+            std::string calls = Calls();
+            if (s == kReturns) {
+                EXPECT_EQ(calls, kind.calledWith);
+            } else if (kind.expected[s] == 0 || s == kOtherScript) {
+                EXPECT_EQ(calls, "[]");
+            }
+            SCTestTable = table_;
+            Py_DECREF(callable);
+            Py_DECREF(owner);
+            Py_DECREF(other);
+            delete table_;
+            table_ = nullptr;
+        }
+    }
+    table_ = new SC_ScriptTable();  // for TearDown
+    SCTestTable = table_;
+    EXPECT_EQ(CallUserGetDatai_Callback(nullptr), 0);
+}
+
+TEST_F(AccessorTrampolines, SettersHandTheHostsValuesOnAsAList) {
+    PyObject* owner = Eval("Script(None)");
+    table_->AddScriptId(owner, "SC_owner");
+    PyObject* callable = PyObject_GetAttrString(owner, "accessor");
+    SC_DataAccessorRegistration* r = Publish(owner, callable);
+    int ints[3] = {1, -2, 3};
+    float floats[2] = {0.25f, -1.5f};
+    signed char bytes[3] = {'A', -1, 0};
+    CallUserSetDatavi_Callback(&r->set, ints, 4, 3);
+    CallUserSetDatavf_Callback(&r->set, floats, 0, 2);
+    CallUserSetDatab_Callback(&r->set, bytes, 2, 3);
+    CallUserSetDatavi_Callback(&r->set, nullptr, 0, 3);
+    CallUserSetDatavf_Callback(&r->set, floats, 0, -1);
+    EXPECT_EQ(Calls(), "[(4, [1, -2, 3], 4, 3), (4, [0.25, -1.5], 0, 2), (4, [65, -1, 0], 2, 3), (4, None, 0, 3), "
+                       "(4, [], 0, -1)]");
+    // A size query hands None and passes the answer on unchanged.
+    PyObject* sizer = Eval("Script(123)");
+    table_->AddScriptId(sizer, "SC_sizer");
+    PyObject* sizerCallable = PyObject_GetAttrString(sizer, "accessor");
+    SC_DataAccessorRegistration* s = Publish(sizer, sizerCallable);
+    EXPECT_EQ(CallUserGetDatavf_Callback(&s->get, nullptr, 0, 0), 123);
+    EXPECT_EQ(CallUserGetDatab_Callback(&s->get, nullptr, 0, 0), 123);
+    EXPECT_EQ(Calls(), "[(3, None, 0, 0), (3, None, 0, 0)]");
+    Py_DECREF(sizerCallable);
+    Py_DECREF(sizer);
+    Py_DECREF(callable);
+    Py_DECREF(owner);
+}
+
+// This test's process never starts Python: every kind must answer without touching it.
+TEST(AccessorTrampolinesWithoutPython, EveryKindAnswersZeroBeforeTheInterpreterExists) {
+    ASSERT_FALSE(Py_IsInitialized());
+    _DataAccessorGetCallbacks get;
+    _DataAccessorSetCallbacks set;
+    int ints[2] = {9, 9};
+    float floats[2] = {9, 9};
+    char bytes[2] = {9, 9};
+    EXPECT_EQ(CallUserGetDatai_Callback(&get), 0);
+    EXPECT_EQ(CallUserGetDataf_Callback(&get), 0.0f);
+    EXPECT_EQ(CallUserGetDatad_Callback(&get), 0.0);
+    EXPECT_EQ(CallUserGetDatavi_Callback(&get, ints, 0, 2), 0);
+    EXPECT_EQ(CallUserGetDatavf_Callback(&get, floats, 0, 2), 0);
+    EXPECT_EQ(CallUserGetDatab_Callback(&get, bytes, 0, 2), 0);
+    EXPECT_EQ(CallUserSetDatai_Callback(&set, 1), 0);
+    EXPECT_EQ(CallUserSetDataf_Callback(&set, 1), 0);
+    EXPECT_EQ(CallUserSetDatad_Callback(&set, 1), 0);
+    EXPECT_EQ(CallUserSetDatavi_Callback(&set, ints, 0, 2), 0);
+    EXPECT_EQ(CallUserSetDatavf_Callback(&set, floats, 0, 2), 0);
+    EXPECT_EQ(CallUserSetDatab_Callback(&set, bytes, 0, 2), 0);
+    EXPECT_EQ(ints[0] + floats[0] + bytes[0], 27);
+}
