@@ -8,6 +8,7 @@
 #include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHost.h"
+#include "SimHostData.h"
 #include "SimHostNavigation.h"
 #include "SimHostPlanes.h"
 
@@ -157,11 +158,20 @@ HOST_SDK_API void XPLMSetUsersAircraft(const char* inAircraftPath) {
 
 HOST_SDK_API void XPLMPlaceUserAtAirport(const char* inAirportCode) {
     if (inAirportCode == nullptr) return;
-    if (simhost::FindNavAidById(inAirportCode, xplm_Nav_Airport) == XPLM_NAV_NOT_FOUND) {
+    XPLMNavRef ref = simhost::FindNavAidById(inAirportCode, xplm_Nav_Airport);
+    if (ref == XPLM_NAV_NOT_FOUND) {
         simhost::HostLog(std::string("Planes: no airport ") + inAirportCode + " to place the user at");
         return;
     }
     State().airport = inAirportCode;
+    // Standing at the airport: its position and elevation, not moving.
+    const simhost::NavAid airport = simhost::NavAids()[static_cast<std::size_t>(ref)];
+    simhost::SetDouble("sim/flightmodel/position/latitude", airport.latitude);
+    simhost::SetDouble("sim/flightmodel/position/longitude", airport.longitude);
+    simhost::SetDouble("sim/flightmodel/position/elevation", airport.height);
+    for (const char* speed : {"sim/flightmodel/position/indicated_airspeed", "sim/flightmodel/position/groundspeed",
+                              "sim/flightmodel/position/true_airspeed"})
+        simhost::SetFloat(speed, 0.0f);
     simhost::HostLog(std::string("Planes: the user is placed at ") + inAirportCode);
 }
 

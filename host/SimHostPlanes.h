@@ -13,6 +13,9 @@
 // every plane and the waiting plugins' callbacks are called in the order they asked, until one of them
 // acquires the planes.
 //
+// Placing the user at an airport of the navigation database puts the user's position items there
+// (latitude, longitude, elevation of the airport, speeds 0); an unknown airport is logged and ignored.
+//
 // Only the holder may set the active count (1 to 20) and load models into planes 1 to 19; other
 // callers are ignored with a line in the host log. Texts are written to the caller's buffers cut to
 // the SDK's documented sizes: file names to 256 bytes, paths to 512 bytes.

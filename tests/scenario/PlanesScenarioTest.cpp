@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PluginSession.h"
+#include "SimHostData.h"
 #include "SimHostPlanes.h"
 #include "TestSupport.h"
 
@@ -46,6 +47,12 @@ TEST(PlanesScenario, AircraftModelsCountsAndUserPlane) {
               "1 1 1\n");
     EXPECT_EQ(simhost::AircraftModelPath(0), "/planes/caf\xE9.acf");  // the undecodable byte came back whole
     EXPECT_EQ(simhost::UserAirport(), "KPAE");
+    double latitude = 0;
+    float speed = -1;
+    ASSERT_TRUE(simhost::GetDouble("sim/flightmodel/position/latitude", &latitude));
+    ASSERT_TRUE(simhost::GetFloat("sim/flightmodel/position/groundspeed", &speed));
+    EXPECT_NEAR(latitude, 47.9063, 1e-4);
+    EXPECT_EQ(speed, 0.0f);
     EXPECT_EQ(simhost::UserPlaneReinitCount(), 1);
     EXPECT_TRUE(simhost::AIDisabled(3));
 }
