@@ -72,7 +72,6 @@ const std::vector<Option>& Options() {
              c.messages.push_back(m);
              return true;
          }},
-        {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
         {"--set", "NAME=VALUE",
          [](CommandLine& c, const std::string& v) {
              std::size_t equals = v.find('=');
@@ -84,6 +83,7 @@ const std::vector<Option>& Options() {
              c.prints.push_back(v);
              return !v.empty();
          }},
+        {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
     };
     return options;
 }
@@ -100,19 +100,19 @@ std::string DefaultPluginPath() {
 
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
-           "               [--events FILE] [--set NAME=VALUE]... [--print NAME]...\n"
+           "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
            "  --fps F                frames per second of simulated time (default 60)\n"
            "  --message MSG[:PARAM]  send message MSG with integer PARAM (default 0) from the simulator\n"
            "                         after the plugin is enabled; may be repeated\n"
-           "  --events FILE          input events to apply, one a line: FRAME VERB ARGS (see README);\n"
-           "                         the run lasts at least until the last event's frame\n"
            "  --set NAME=VALUE       set a data item before the plugin starts (a number, a list\n"
            "                         \"1,2,3\" for arrays, text for byte data); may be repeated\n"
            "  --print NAME           after the last frame, before the plugin is disabled, print one\n"
            "                         line \"NAME = VALUE\"; may be repeated\n"
+           "  --events FILE          input events to apply, one a line: FRAME VERB ARGS (see README);\n"
+           "                         the run lasts at least until the last event's frame\n"
            "  --help                 show this text\n";
 }
 

@@ -24,9 +24,9 @@ struct CommandLine {
     int frames = 1;
     double fps = 60.0;
     std::vector<CommandLineMessage> messages;
-    std::string events;  // "" = no events file
     std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
+    std::string events;  // "" = no events file
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -11,6 +11,8 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "SimHost.h"
+#include "SimHostData.h"
+#include "SimHostMenus.h"
 #include "SimHostWindows.h"
 
 namespace simhost {
@@ -39,10 +41,12 @@ const Verb kVerbs[] = {
     {"type", "TEXT", 0, 0, {}, {}},
     {"set", "NAME VALUE", 0, 0, {}, {}},
     {"print", "NAME", 0, 0, {}, {}},
+    {"menu", "PATH", 0, 0, {}, {}},
 };
 
 struct EventQueue {
     std::vector<InputEvent> pending;  // in frame order, file order within a frame
+    int failed = 0;                   // events that could not be carried out when their frame came
 };
 
 EventQueue& Queue() {
@@ -114,6 +118,14 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
         event->value = args[1];
         return "";
     }
+    if (event->verb == "menu") {
+        // Item names may hold blanks: the path is the rest of the line.
+        event->text = TextAfterVerb(line);
+        while (!event->text.empty() && (event->text.back() == '\r' || event->text.back() == ' ' ||
+                                        event->text.back() == '\t'))
+            event->text.pop_back();
+        return event->text.empty() ? usage : "";
+    }
     if (event->verb == "print") {
         if (args.size() != 1) return usage;
         event->text = args[0];
@@ -130,33 +142,26 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
     return "";
 }
 
-std::string FormatFloat(float value) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
-    return text;
-}
-
+// The same text forms as simhost's --set and --print, for every type an item offers.
 void SetItem(const InputEvent& event) {
-    DataItem* item = FindItem(event.text);
-    long long integer = 0;
-    double number = 0;
-    ParseNumber(event.value, &number);
-    if (item && item->Offers(xplmType_Int) && ParseInteger(event.value, kIntMin, kIntMax, &integer))
-        WriteInt(*item, static_cast<int>(integer));
-    else if (item && item->Offers(xplmType_Float))
-        WriteFloat(*item, static_cast<float>(number));
-    else
-        HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value);
+    std::string error;
+    if (!SetFromText(event.text, event.value, &error))
+        HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value +
+                (error.empty() ? "" : ": " + error));
 }
 
 void PrintItem(const InputEvent& event) {
-    const DataItem* item = FindItem(event.text);
-    if (item && item->Offers(xplmType_Int))
-        HostLog(event.text + " = " + std::to_string(ReadInt(*item)));
-    else if (item && item->Offers(xplmType_Float))
-        HostLog(event.text + " = " + FormatFloat(ReadFloat(*item)));
-    else
-        HostLog("events line " + std::to_string(event.line) + ": no int or float data item " + event.text);
+    std::string line;
+    if (FormatItem(event.text, &line)) HostLog(line);
+    else HostLog("events line " + std::to_string(event.line) + ": no data item " + event.text);
+}
+
+// Menus are made by plugins while they run, so a path is checked when its frame comes.
+void PickMenu(const InputEvent& event) {
+    std::string error;
+    if (PickMenuItem(event.text, &error)) return;
+    ++Queue().failed;
+    HostLog("events line " + std::to_string(event.line) + ": " + error);
 }
 
 }  // namespace
@@ -197,6 +202,7 @@ void ApplyEvent(const InputEvent& event) {
         for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, at(0), param);
     } else if (event.verb == "set") SetItem(event);
     else if (event.verb == "print") PrintItem(event);
+    else if (event.verb == "menu") PickMenu(event);
 }
 
 void QueueEvents(const std::vector<InputEvent>& events) {
@@ -205,6 +211,8 @@ void QueueEvents(const std::vector<InputEvent>& events) {
     std::stable_sort(pending.begin(), pending.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
 }
+
+int FailedEventCount() { return Queue().failed; }
 
 int LastQueuedEventFrame() { return Queue().pending.empty() ? 0 : Queue().pending.back().frame; }
 

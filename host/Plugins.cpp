@@ -13,8 +13,10 @@
 #include "Camera.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "Menus.h"
 #include "FlightLoops.h"
 #include "Paths.h"
+#include "Planes.h"
 #include "SimHost.h"
 #include "SimHostPlugins.h"
 
@@ -148,6 +150,8 @@ void CloseLibrary(LoadedPlugin& p) {
     ForgetPluginWindows(p.info.id);
     ForgetPluginDrawing(p.info.id);
     ForgetPluginInput(p.info.id);
+    ForgetPluginMenus(p.info.id);
+    ForgetPluginPlanes(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
     HostLog("Unloaded: " + Describe(p.info));

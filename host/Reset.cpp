@@ -5,6 +5,9 @@
 #include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
+#include "Menus.h"
+#include "Navigation.h"
+#include "Planes.h"
 #include "Plugins.h"
 #include "Root.h"
 #include "SimHost.h"
@@ -19,15 +22,18 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
-    ResetFlightLoops();
-    ResetCamera();
     ResetWindows();
     ResetDrawing();
     ResetInput();
     ResetEvents();
+    ResetFlightLoops();
+    ResetCamera();
     ResetFrames();
     ResetGraphics();
     ResetUtilities();
+    ResetNavigation();
+    ResetMenus();
+    ResetPlanes();
     ResetRoot();
     ResetLog();
 }

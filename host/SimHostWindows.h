@@ -69,5 +69,8 @@ void ApplyEvent(const InputEvent& event);
 void QueueEvents(const std::vector<InputEvent>& events);
 // The highest frame of a queued event not yet applied, or 0.
 int LastQueuedEventFrame();
+// Events that named nothing to act on when they were applied (a menu path naming no item), each
+// logged with its line number.
+int FailedEventCount();
 
 }  // namespace simhost

@@ -74,5 +74,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     simhost::UnloadAllPlugins();
+    // An event that could not be carried out (its line is in the log) fails the run too.
+    if (simhost::FailedEventCount() != 0) status = 1;
     return status;
 }

@@ -33,7 +33,6 @@ struct _SC_ScriptEntry {
     std::vector<_MenuCallbackTable> menuCallbacks;
     std::vector<_CameraControlCallbackTable> cameraControlCallbacks;
     std::vector<_PlanesAvailableTable> planesAvailableCallbacks;
-    std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
     std::vector<_GetDataiCallbackTable> getDataiCallbacks;
     std::vector<_SetDataiCallbackTable> setDataiCallbacks;
     std::vector<_GetDatafCallbackTable> getDatafCallbacks;
@@ -46,6 +45,7 @@ struct _SC_ScriptEntry {
     std::vector<_SetDatavfCallbackTable> setDatavfCallbacks;
     std::vector<_GetDatabCallbackTable> getDatabCallbacks;
     std::vector<_SetDatabCallbackTable> setDatabCallbacks;
+    std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
 };
 
 class SC_ScriptTable {

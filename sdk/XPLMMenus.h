@@ -6,6 +6,23 @@
 XPLM_BEGIN_DECLS
 
 typedef void* XPLMMenuID;
+
+typedef int XPLMMenuCheck;
+enum { xplm_Menu_NoCheck = 0, xplm_Menu_Unchecked = 1, xplm_Menu_Checked = 2 };
+
+// Called when an item of the menu is chosen, with the menu's and the item's reference values.
 typedef void (*XPLMMenuHandler_f)(void* inMenuRef, void* inItemRef);
+
+XPLM_API XPLMMenuID XPLMFindPluginsMenu(void);
+XPLM_API XPLMMenuID XPLMCreateMenu(const char* inName, XPLMMenuID inParentMenu, int inParentItem,
+                                   XPLMMenuHandler_f inHandler, void* inMenuRef);
+XPLM_API void XPLMDestroyMenu(XPLMMenuID inMenuID);
+XPLM_API void XPLMClearAllMenuItems(XPLMMenuID inMenuID);
+XPLM_API int XPLMAppendMenuItem(XPLMMenuID inMenu, const char* inItemName, void* inItemRef, int inForceEnglish);
+XPLM_API void XPLMAppendMenuSeparator(XPLMMenuID inMenu);
+XPLM_API void XPLMSetMenuItemName(XPLMMenuID inMenu, int inIndex, const char* inItemName, int inForceEnglish);
+XPLM_API void XPLMCheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
+XPLM_API void XPLMCheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck);
+XPLM_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
 
 XPLM_END_DECLS

@@ -5,6 +5,39 @@
 
 XPLM_BEGIN_DECLS
 
+#define XPLM_USER_AIRCRAFT 0
+
+// What XPLMDrawAircraft draws an aircraft with; structSize is sizeof(XPLMPlaneDrawState_t).
+typedef struct {
+    int structSize;
+    float gearPosition;
+    float flapRatio;
+    float spoilerRatio;
+    float speedBrakeRatio;
+    float slatRatio;
+    float wingSweep;
+    float thrust;
+    float yokePitch;
+    float yokeHeading;
+    float yokeRoll;
+} XPLMPlaneDrawState_t;
+
+// Called when the planes another plugin held are released, so a plugin refused them may ask again.
 typedef void (*XPLMPlanesAvailable_f)(void* inRefcon);
+
+XPLM_API void XPLMSetUsersAircraft(const char* inAircraftPath);
+XPLM_API void XPLMPlaceUserAtAirport(const char* inAirportCode);
+XPLM_API void XPLMCountAircraft(int* outTotalAircraft, int* outActiveAircraft, XPLMPluginID* outController);
+XPLM_API void XPLMGetNthAircraftModel(int inIndex, char* outFileName, char* outPath);
+// inAircraft: paths of the models to load into planes 1, 2, ..., ended by a null entry; an empty
+// text leaves that plane's model alone. 1 when the planes are the caller's.
+XPLM_API int XPLMAcquirePlanes(char** inAircraft, XPLMPlanesAvailable_f inCallback, void* inRefcon);
+XPLM_API void XPLMReleasePlanes(void);
+XPLM_API void XPLMSetActiveAircraftCount(int inCount);
+XPLM_API void XPLMSetAircraftModel(int inIndex, const char* inAircraftPath);
+XPLM_API void XPLMDisableAIForPlane(int inPlaneIndex);
+XPLM_API void XPLMDrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPitch, float inRoll,
+                               float inYaw, int inFullDraw, XPLMPlaneDrawState_t* inDrawStateInfo);
+XPLM_API void XPLMReinitUsersPlane(void);
 
 XPLM_END_DECLS

@@ -94,7 +94,7 @@ TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {
     const std::string log = ReadFile(root.path() + "/Log.txt");
     EXPECT_NE(log.find("fixture: message from=0 msg=102 param=7\n"), std::string::npos) << log;
     EXPECT_NE(log.find("sim/time/paused = 1\nsim/time/total_running_time_sec = 2.5\n"
-                       "events line 7: no int or float data item no/such/item\n"),
+                       "events line 7: no data item no/such/item\n"),
               std::string::npos)
         << log;
 

@@ -14,3 +14,6 @@ class Scriptorion:
 
     def XPluginDisable(self):
         pass
+
+    def XPluginReceiveMessage(self, sender, message, param):
+        pass

@@ -17,3 +17,12 @@ class Scriptorion:
 
     def XPluginStop(self):
         XPLMProcessing.XPLMUnregisterFlightLoopCallback(self, self.tick, 0)
+
+    def XPluginEnable(self):
+        pass
+
+    def XPluginDisable(self):
+        pass
+
+    def XPluginReceiveMessage(self, sender, message, param):
+        pass

@@ -18,3 +18,6 @@ class Scriptorion:
 
     def XPluginStop(self):
         pass
+
+    def XPluginReceiveMessage(self, sender, message, param):
+        pass

@@ -1,0 +1,254 @@
+// The XPLMPlanes module: the user's aircraft, the other planes and taking control of them.
+//
+// Acquiring registers the planes-available trampoline with the script's callable as reference value
+// and records the script as a user of the planes; the planes go back to the host only when the last
+// script that acquired them has released them.
+#include <Python.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+#include "BindingSupport.h"
+#include "CallbackTrampolines.h"
+#include "HostRegistrations.h"
+#include "ModuleInits.h"
+#include "ScriptorionClass.h"
+#include "XPLMPlanes.h"
+
+namespace {
+
+constexpr const char* kModule = "XPLMPlanes";
+constexpr const char* kError = "Parameter Error";  // every function of this module reports this word
+constexpr size_t kTextBufferSize = 1024;           // aircraft file names and paths read from the host
+constexpr Py_ssize_t kAircraftSlots = 11;          // the aircraft array, its terminating null entry included
+constexpr Py_ssize_t kDrawStateItems = 11;
+
+// The host keeps one planes-available callback for the plugin: the one given with the last request.
+const SC_HostRegistration kPlanesRegistration{SC_PlanesAvailableFamily.id, nullptr, 0, {}};
+
+template <class Call>
+PyObject* Done(const char* function, Call&& call) {
+    return SC_Int(SC_GuardedHostVoidCall(kModule, function, kError, call) ? 1 : 0);
+}
+
+PyObject* BufferText(char (&buffer)[kTextBufferSize]) {
+    buffer[kTextBufferSize - 1] = '\0';
+    return SC_TextToPython(buffer, strnlen(buffer, kTextBufferSize));
+}
+
+// ---- the aircraft list: texts for the 11-slot array, always ending in its null entry ---------------
+
+struct AircraftList {
+    SC_Text texts[kAircraftSlots];
+    char* slots[kAircraftSlots] = {};  // the slots after the last item stay null
+};
+
+// The list's items in order, an empty text as a null entry. A list that would leave no null entry
+// inside the array (more than 11 items, or 11 whose last is not empty) is refused before the host is
+// called.
+bool ReadAircraftList(PyObject* object, AircraftList& list) {
+    if (!PyList_Check(object) && !PyTuple_Check(object)) {
+        PyErr_Format(PyExc_TypeError, "XPLMAcquirePlanes: the aircraft list must be a list of paths, not %.200s",
+                     Py_TYPE(object)->tp_name);
+        return false;
+    }
+    Py_ssize_t count = PySequence_Fast_GET_SIZE(object);
+    PyObject** items = PySequence_Fast_ITEMS(object);
+    for (Py_ssize_t i = 0; i < count && i < kAircraftSlots; ++i) {
+        if (!SC_TextFromObject(items[i], list.texts[i])) return false;
+        list.slots[i] = list.texts[i].length == 0 ? nullptr : const_cast<char*>(list.texts[i].c_str);
+    }
+    if (count > kAircraftSlots || (count == kAircraftSlots && list.slots[kAircraftSlots - 1] != nullptr)) {
+        PyErr_Format(PyExc_ValueError,
+                     "XPLMAcquirePlanes: the aircraft list has %zd items; it holds at most %zd paths, or %zd "
+                     "items when the last is the empty string that ends it",
+                     count, kAircraftSlots - 1, kAircraftSlots);
+        return false;
+    }
+    return true;
+}
+
+// ---- the draw state: item 0 an int, items 1 to 10 numbers -------------------------------------
+
+// Item 0 of the draw state: an int (a float raises TypeError, as every int argument does).
+bool ReadDrawStateInt(PyObject* item, int* value) {
+    if (!PyLong_Check(item)) {
+        PyErr_Format(PyExc_TypeError, "XPLMDrawAircraft: draw state item 0 must be an int, not %.200s",
+                     Py_TYPE(item)->tp_name);
+        return false;
+    }
+    long number = PyLong_AsLong(item);
+    if (number == -1 && PyErr_Occurred()) return false;
+    if (number < INT_MIN || number > INT_MAX) {
+        PyErr_SetString(PyExc_OverflowError, "XPLMDrawAircraft: draw state item 0 does not fit an int");
+        return false;
+    }
+    *value = static_cast<int>(number);
+    return true;
+}
+
+// Items 1 to 10: any number.
+bool ReadDrawStateFloat(PyObject* item, Py_ssize_t index, float* value) {
+    double number = PyFloat_AsDouble(item);
+    if (number == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();
+        PyErr_Format(PyExc_TypeError, "XPLMDrawAircraft: draw state item %zd must be a number, not %.200s", index,
+                     Py_TYPE(item)->tp_name);
+        return false;
+    }
+    *value = static_cast<float>(number);
+    return true;
+}
+
+// Fills the record from items 0 to 10 of the sequence (later items are not read); a shorter
+// sequence or an item that is not a number is refused before the host is called.
+bool ReadDrawState(PyObject* sequence, XPLMPlaneDrawState_t& state) {
+    if (!PySequence_Check(sequence) || PyUnicode_Check(sequence) || PyBytes_Check(sequence)) {
+        PyErr_Format(PyExc_TypeError, "XPLMDrawAircraft: the draw state must be a sequence of 11 numbers, not %.200s",
+                     Py_TYPE(sequence)->tp_name);
+        return false;
+    }
+    Py_ssize_t count = PySequence_Size(sequence);
+    if (count < 0) return false;
+    if (count < kDrawStateItems) {
+        PyErr_Format(PyExc_ValueError, "XPLMDrawAircraft: the draw state needs 11 numbers, got %zd", count);
+        return false;
+    }
+    float* fields[kDrawStateItems] = {nullptr,           &state.gearPosition, &state.flapRatio, &state.spoilerRatio,
+                                      &state.speedBrakeRatio, &state.slatRatio, &state.wingSweep, &state.thrust,
+                                      &state.yokePitch,  &state.yokeHeading, &state.yokeRoll};
+    for (Py_ssize_t i = 0; i < kDrawStateItems; ++i) {
+        PyObject* item = PySequence_GetItem(sequence, i);
+        if (!item) return false;
+        bool ok = i == 0 ? ReadDrawStateInt(item, &state.structSize) : ReadDrawStateFloat(item, i, fields[i]);
+        Py_DECREF(item);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// ---- the wrappers -------------------------------------------------------------------------------
+
+PyObject* PY_XPLMSetUsersAircraft(PyObject*, PyObject* args) {
+    SC_Text path;
+    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &path)) return nullptr;
+    return Done("XPLMSetUsersAircraft", [&] { XPLMSetUsersAircraft(path.c_str); });
+}
+
+PyObject* PY_XPLMPlaceUserAtAirport(PyObject*, PyObject* args) {
+    SC_Text code;
+    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &code)) return nullptr;
+    return Done("XPLMPlaceUserAtAirport", [&] { XPLMPlaceUserAtAirport(code.c_str); });
+}
+
+PyObject* PY_XPLMCountAircraft(PyObject*, PyObject*) {
+    int total = 0, active = 0;
+    XPLMPluginID controller = 0;
+    if (!SC_GuardedHostVoidCall(kModule, "XPLMCountAircraft", kError,
+                                [&] { XPLMCountAircraft(&total, &active, &controller); }))
+        total = active = controller = 0;
+    return Py_BuildValue("(iii)", total, active, controller);
+}
+
+PyObject* PY_XPLMGetNthAircraftModel(PyObject*, PyObject* args) {
+    int index = 0;
+    if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
+    char fileName[kTextBufferSize] = {}, path[kTextBufferSize] = {};
+    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetNthAircraftModel", kError,
+                                [&] { XPLMGetNthAircraftModel(index, fileName, path); }))
+        fileName[0] = path[0] = '\0';
+    PyObject* file = BufferText(fileName);
+    PyObject* full = file ? BufferText(path) : nullptr;
+    PyObject* result = full ? PyTuple_Pack(2, file, full) : nullptr;
+    Py_XDECREF(file);
+    Py_XDECREF(full);
+    return result;
+}
+
+PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* args) {
+    PyObject *script, *aircraft, *callable;
+    long refCon = 0;
+    if (!PyArg_ParseTuple(args, "OOOl", &script, &aircraft, &callable, &refCon)) return nullptr;
+    AircraftList list;
+    if (!ReadAircraftList(aircraft, list)) return nullptr;
+    // Held from before the call: the host may keep the address to call back later.
+    SC_HoldForHost(kPlanesRegistration, callable);
+    if (!SC_GuardedHostVoidCall(kModule, "XPLMAcquirePlanes", kError,
+                                [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, callable); }))
+        return SC_Int(0);
+    // The host's answer is not passed on: a script refused the planes hears from its callable later.
+    SCTestTable->SetPlanesAvailableCallback(script, callable, static_cast<intptr_t>(refCon));
+    return SC_Int(1);
+}
+
+PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* args) {
+    PyObject* script;
+    if (!PyArg_ParseTuple(args, "O", &script)) return nullptr;
+    SCTestTable->RemovePlanesAvailableCallback(script);
+    // While another script still uses the planes they stay acquired.
+    if (SCTestTable->GetNumberOfPlanesAvailableScriptUsers() != 0) return SC_Int(1);
+    PyObject* result = Done("XPLMReleasePlanes", [] { XPLMReleasePlanes(); });
+    SC_ReleaseForHost(kPlanesRegistration);
+    return result;
+}
+
+PyObject* PY_XPLMSetActiveAircraftCount(PyObject*, PyObject* args) {
+    int count = 0;
+    if (!PyArg_ParseTuple(args, "i", &count)) return nullptr;
+    return Done("XPLMSetActiveAircraftCount", [&] { XPLMSetActiveAircraftCount(count); });
+}
+
+PyObject* PY_XPLMSetAircraftModel(PyObject*, PyObject* args) {
+    int index = 0;
+    SC_Text path;
+    if (!PyArg_ParseTuple(args, "iO&", &index, SC_TextConverter, &path)) return nullptr;
+    return Done("XPLMSetAircraftModel", [&] { XPLMSetAircraftModel(index, path.c_str); });
+}
+
+PyObject* PY_XPLMDisableAIForPlane(PyObject*, PyObject* args) {
+    int index = 0;
+    if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
+    return Done("XPLMDisableAIForPlane", [&] { XPLMDisableAIForPlane(index); });
+}
+
+PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* args) {
+    int index = 0, fullDraw = 0;
+    float x, y, z, pitch, roll, yaw;
+    PyObject* drawState;
+    if (!PyArg_ParseTuple(args, "iffffffiO", &index, &x, &y, &z, &pitch, &roll, &yaw, &fullDraw, &drawState))
+        return nullptr;
+    XPLMPlaneDrawState_t state{};
+    if (!ReadDrawState(drawState, state)) return nullptr;
+    return Done("XPLMDrawAircraft", [&] { XPLMDrawAircraft(index, x, y, z, pitch, roll, yaw, fullDraw, &state); });
+}
+
+PyObject* PY_XPLMReinitUsersPlane(PyObject*, PyObject* args) {
+    if (!PyArg_ParseTuple(args, "")) return nullptr;
+    return Done("XPLMReinitUsersPlane", [] { XPLMReinitUsersPlane(); });
+}
+
+PyMethodDef XPLMPlanesMethods[] = {
+    {"XPLMSetUsersAircraft", PY_XPLMSetUsersAircraft, METH_VARARGS, "Set Users Aircraft."},
+    {"XPLMPlaceUserAtAirport", PY_XPLMPlaceUserAtAirport, METH_VARARGS, "Place User At Airport."},
+    {"XPLMCountAircraft", PY_XPLMCountAircraft, METH_VARARGS, "Count Aircraft."},
+    {"XPLMGetNthAircraftModel", PY_XPLMGetNthAircraftModel, METH_VARARGS, "Get Nth Aircraft Model."},
+    {"XPLMAcquirePlanes", PY_XPLMAcquirePlanes, METH_VARARGS, "Acquire Planes."},
+    {"XPLMReleasePlanes", PY_XPLMReleasePlanes, METH_VARARGS, "Release Planes."},
+    {"XPLMSetActiveAircraftCount", PY_XPLMSetActiveAircraftCount, METH_VARARGS, "Set Active Aircraft Count."},
+    {"XPLMSetAircraftModel", PY_XPLMSetAircraftModel, METH_VARARGS, "Set Aircraft Model."},
+    {"XPLMDisableAIForPlane", PY_XPLMDisableAIForPlane, METH_VARARGS, "Disable AI For Plane."},
+    {"XPLMDrawAircraft", PY_XPLMDrawAircraft, METH_VARARGS, "Draw Aircraft."},
+    {"XPLMReinitUsersPlane", PY_XPLMReinitUsersPlane, METH_VARARGS, "Reinit Users Plane."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+const SC_IntConstant kPlanesConstants[] = {
+    {"XPLM_USER_AIRCRAFT", XPLM_USER_AIRCRAFT},
+};
+
+PyModuleDef XPLMPlanesModule = SC_MODULE_DEFINITION("XPLMPlanes", XPLMPlanesMethods);
+
+}  // namespace
+
+void initXPLMPlanes() { SC_RegisterModule(&XPLMPlanesModule, kPlanesConstants); }
