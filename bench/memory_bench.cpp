@@ -57,14 +57,14 @@ const char kRegistrations[] = R"(
             print('registration failed:', repr(error))
         try:
             import XPLMMenus
-            self.menu = XPLMMenus.XPLMCreateMenu(self, 'bench %03d' % self.n, None, 0, self.menuHandler, self.n)
+            self.menu = XPLMMenus.XPLMCreateMenu(self, 'bench %03d' % self.n, 0, 0, self.menuHandler, self.n)
         except ImportError:
             pass
         except Exception as error:
             print('registration failed:', repr(error))
         try:
             import XPLMPlanes
-            XPLMPlanes.XPLMAcquirePlanes(self, None, self.planes, self.n)
+            XPLMPlanes.XPLMAcquirePlanes(self, [], self.planes, self.n)
         except ImportError:
             pass
         except Exception as error:
