@@ -179,25 +179,32 @@ void EnsurePluginLoaded() {
 }
 
 // Measures one side of a stop-and-start cycle of the plugin and of the limit, the other side untimed.
+// A repetition's figures are medians over its cycles (one cycle a scheduler hiccup hit cannot move
+// them); the ratio is the median of the cycles' own ratios.
 void StopStart(benchmark::State& state, bool measureStart) {
     bench::QuietStdout quiet;
     EnsurePluginLoaded();
-    double bridgeTotal = 0, limitTotal = 0;
+    std::vector<double> bridgeTimes, limitTimes, ratios;
     for (auto _ : state) {
         double stop = Seconds([] { StopPython(1); });
         double start = Seconds([] { StartPython(1); });
         double limitStop = Seconds(LimitStop);
         double limitStart = Seconds(LimitStart);
         double bridge = measureStart ? start : stop;
-        bridgeTotal += bridge;
-        limitTotal += measureStart ? limitStart : limitStop;
+        double limit = measureStart ? limitStart : limitStop;
+        bridgeTimes.push_back(bridge);
+        limitTimes.push_back(limit);
+        ratios.push_back(bridge / limit);
         state.SetIterationTime(bridge);
     }
     if (SCTestTable->GetScriptTableSize() != kScripts) state.SkipWithError("scripts were lost on the way");
-    double n = static_cast<double>(state.iterations());
-    state.counters["bridge_ms"] = bridgeTotal / n * 1e3;
-    state.counters["limit_ms"] = limitTotal / n * 1e3;
-    state.counters["ratio"] = bridgeTotal / limitTotal;
+    state.counters["bridge_ms"] = bench::MedianOf(bridgeTimes) * 1e3;
+    state.counters["limit_ms"] = bench::MedianOf(limitTimes) * 1e3;
+    state.counters["ratio"] = bench::MedianOf(ratios);
+    // Objects the collector tracks after the cycles: steady when a stop lets go of what a start made.
+    PyObject* live = bench::Eval("len(__import__('gc').get_objects())");
+    state.counters["gc_objects"] = static_cast<double>(PyLong_AsLong(live));
+    Py_DECREF(live);
 }
 
 const bool kRegistered = [] {
@@ -210,12 +217,12 @@ const bool kRegistered = [] {
                                  [](benchmark::State& s) { StopStart(s, true); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
+        ->Iterations(5)
         ->Repetitions(15);
     benchmark::RegisterBenchmark("Lifecycle/StopPython, 100 scripts", [](benchmark::State& s) { StopStart(s, false); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
+        ->Iterations(5)
         ->Repetitions(15);
     return true;
 }();
