@@ -11,18 +11,63 @@
 #include "BindingSupport.h"
 #include "PyRef.h"
 
+// Out of line: the error paths, which print through the one error printer and answer failure.
+PyObject* SC_FailedBoxing(PyObject** args, size_t count);
+bool SC_ResultTypeError(const char* expected, PyObject* result);
+bool SC_ResultConversionFailed();
+
 // Calls callable(*args) with vectorcall. Arguments are new references the call releases (a null
 // argument means boxing failed: nothing is called). The result is a new reference, or null with the
-// error already printed.
-PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size_t count);
+// error already printed. Inline: every trampoline runs through it, every frame.
+inline PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (!args[i]) return SC_FailedBoxing(args, count);
+    PyObject* result = PyObject_Vectorcall(callable, args, count, nullptr);
+    for (size_t i = 0; i < count; ++i) Py_DECREF(args[i]);
+    if (!result) SC_PrintPythonError();
+    return result;
+}
 
 // Result conversions: false with the error printed when the result does not convert (the result is
 // never released by these; the caller owns it). Numbers are strict: an int result takes int (bool
 // included), a float or double result takes int or float.
-bool SC_ResultToInt(PyObject* result, int* value);
-bool SC_ResultToLong(PyObject* result, long* value);
-bool SC_ResultToFloat(PyObject* result, float* value);
-bool SC_ResultToDouble(PyObject* result, double* value);
+inline bool SC_ResultToLong(PyObject* result, long* value) {
+    if (!PyLong_Check(result)) return SC_ResultTypeError("an int", result);
+    long converted = PyLong_AsLong(result);
+    if (converted == -1 && PyErr_Occurred()) return SC_ResultConversionFailed();
+    *value = converted;
+    return true;
+}
+
+inline bool SC_ResultToInt(PyObject* result, int* value) {
+    long wide = 0;
+    if (!SC_ResultToLong(result, &wide)) return false;
+    if (wide < INT32_MIN || wide > INT32_MAX) {
+        PyErr_SetString(PyExc_OverflowError, "callback result does not fit a C int");
+        return SC_ResultConversionFailed();
+    }
+    *value = static_cast<int>(wide);
+    return true;
+}
+
+inline bool SC_ResultToDouble(PyObject* result, double* value) {
+    if (PyFloat_CheckExact(result)) {
+        *value = PyFloat_AS_DOUBLE(result);
+        return true;
+    }
+    if (!PyFloat_Check(result) && !PyLong_Check(result)) return SC_ResultTypeError("a number", result);
+    double converted = PyFloat_AsDouble(result);
+    if (converted == -1.0 && PyErr_Occurred()) return SC_ResultConversionFailed();
+    *value = converted;
+    return true;
+}
+
+inline bool SC_ResultToFloat(PyObject* result, float* value) {
+    double wide = 0;
+    if (!SC_ResultToDouble(result, &wide)) return false;
+    *value = static_cast<float>(wide);
+    return true;
+}
 
 // Boxing of values handed to callables.
 inline PyObject* SC_BoxInt(long value) { return PyLong_FromLong(value); }

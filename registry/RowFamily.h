@@ -10,6 +10,7 @@
 #include <Python.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -45,10 +46,36 @@ struct SC_RecordCount {
     int record;
     int rows;
 };
-using SC_RowIndex = std::unordered_map<SC_RowIndexKey, std::vector<SC_RecordCount>, SC_RowIndexHash>;
+// The index itself, with a generation that moves at every change, so answers cached from it (the
+// table's lookup cache) are known to be stale the moment any row is added or removed.
+struct SC_RowIndex {
+    std::unordered_map<SC_RowIndexKey, std::vector<SC_RecordCount>, SC_RowIndexHash> map;
+    uint64_t generation = 1;
+    void clear() {
+        map.clear();
+        ++generation;
+    }
+};
+
+// One slot of the table's lookup cache: the answer of the last lookup of (family, key) while the
+// index stays at `generation` (record -1: no row holds the key).
+struct SC_LookupSlot {
+    const void* key = nullptr;
+    int family = 0;
+    int record = -1;
+    size_t row = 0;
+    uint64_t generation = 0;
+};
+constexpr size_t kSC_LookupSlots = 1024;
+inline size_t SC_LookupSlotOf(int family, const void* key) {
+    // Python objects are 16-byte aligned: the low bits carry nothing.
+    uintptr_t bits = reinterpret_cast<uintptr_t>(key) >> 4;
+    return (bits ^ (bits >> 10) ^ (static_cast<uintptr_t>(family) * 0x9E3779B1u)) & (kSC_LookupSlots - 1);
+}
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {
-    std::vector<SC_RecordCount>& records = index[{family, key}];
+    ++index.generation;
+    std::vector<SC_RecordCount>& records = index.map[{family, key}];
     auto at = std::lower_bound(records.begin(), records.end(), record,
                                [](const SC_RecordCount& c, int r) { return c.record < r; });
     if (at != records.end() && at->record == record) ++at->rows;
@@ -56,18 +83,19 @@ inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int rec
 }
 
 inline void SC_IndexRemove(SC_RowIndex& index, int family, const void* key, int record) {
-    auto found = index.find({family, key});
-    if (found == index.end()) return;
+    ++index.generation;
+    auto found = index.map.find({family, key});
+    if (found == index.map.end()) return;
     std::vector<SC_RecordCount>& records = found->second;
     auto at = std::lower_bound(records.begin(), records.end(), record,
                                [](const SC_RecordCount& c, int r) { return c.record < r; });
     if (at == records.end() || at->record != record) return;
     if (--at->rows == 0) records.erase(at);
-    if (records.empty()) index.erase(found);
+    if (records.empty()) index.map.erase(found);
 }
 
 // The last record (in table order) holding a row with the key, or -1.
 inline int SC_IndexLastRecord(const SC_RowIndex& index, int family, const void* key) {
-    auto found = index.find({family, key});
-    return found == index.end() ? -1 : found->second.back().record;
+    auto found = index.map.find({family, key});
+    return found == index.map.end() ? -1 : found->second.back().record;
 }

@@ -261,6 +261,7 @@ public:
     uint64_t windowGeneration = 1;  // raised by every change of a window row and by every clear
 
     SC_RowIndex rowIndex;
+    mutable std::array<SC_LookupSlot, kSC_LookupSlots> lookupCache{};
 };
 
 // ---- row family operations ----------------------------------------------------------------------
@@ -284,16 +285,27 @@ void SC_ScriptTable::SetRow(const SC_RowFamily<Row>& family, PyObject* script, R
 template <class Row>
 PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void* key, const Row** rowOut,
                                     const _SC_ScriptEntry** entryOut) const {
-    int record = SC_IndexLastRecord(rowIndex, family.id, key);
-    if (record < 0) return nullptr;
-    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(record)];
-    for (const Row& row : entry.*family.list) {
-        if (family.lookupKey(row) != key) continue;
-        if (rowOut) *rowOut = &row;
-        if (entryOut) *entryOut = &entry;
-        return entry.scriptId;
+    // Trampolines ask the same questions frame after frame: answer from the cache while no row has
+    // been added or removed since, else from the index (and remember the answer).
+    SC_LookupSlot& slot = lookupCache[SC_LookupSlotOf(family.id, key)];
+    if (slot.generation != rowIndex.generation || slot.key != key || slot.family != family.id) {
+        slot.key = key;
+        slot.family = family.id;
+        slot.generation = rowIndex.generation;
+        slot.record = SC_IndexLastRecord(rowIndex, family.id, key);
+        if (slot.record >= 0) {
+            const std::vector<Row>& list = scripts[static_cast<size_t>(slot.record)].*family.list;
+            size_t at = 0;
+            while (at < list.size() && family.lookupKey(list[at]) != key) ++at;
+            if (at == list.size()) slot.record = -1;
+            slot.row = at;
+        }
     }
-    return nullptr;
+    if (slot.record < 0) return nullptr;
+    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(slot.record)];
+    if (rowOut) *rowOut = &(entry.*family.list)[slot.row];
+    if (entryOut) *entryOut = &entry;
+    return entry.scriptId;
 }
 
 template <class Row, class Match>
