@@ -143,6 +143,10 @@ bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
 }
 
 bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
+    if (PyFloat_CheckExact(item)) {
+        *value = static_cast<float>(PyFloat_AS_DOUBLE(item));
+        return true;
+    }
     if (!PyFloat_Check(item) && !PyLong_Check(item)) return ItemFails(i, "a number", item);
     double wide = PyFloat_AsDouble(item);
     if (wide == -1.0 && PyErr_Occurred()) return false;

@@ -7,8 +7,13 @@
 
 #include "ScriptorionClass.h"
 
-// True while the script table and the interpreter are there.
-inline bool SC_PluginRunning() { return SCTestTable != nullptr && Py_IsInitialized(); }
+// True while the script table and the interpreter are there. The interpreter is never finalised, so
+// once it is seen running the answer is remembered (no call into libpython on every host call).
+inline bool SC_PythonRunning() {
+    static bool running = false;
+    return running || (running = Py_IsInitialized() != 0);
+}
+inline bool SC_PluginRunning() { return SCTestTable != nullptr && SC_PythonRunning(); }
 
 // Runs body() when the plugin is running, else answers notRunning; an exception answers notRunning too.
 template <class Result, class Body>
