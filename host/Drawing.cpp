@@ -28,19 +28,34 @@ struct DrawRegistration {
 };
 using DrawRef = std::shared_ptr<DrawRegistration>;
 
-std::vector<DrawRef>& Registrations() {
-    static std::vector<DrawRef> registrations;
-    return registrations;
+constexpr size_t kPhaseCount = sizeof(kPhases) / sizeof(kPhases[0]);
+
+int PhaseIndex(XPLMDrawingPhase phase) {
+    auto found = std::find(std::begin(kPhases), std::end(kPhases), phase);
+    return found == std::end(kPhases) ? -1 : static_cast<int>(found - std::begin(kPhases));
 }
 
-bool KnownPhase(XPLMDrawingPhase phase) {
-    return std::find(std::begin(kPhases), std::end(kPhases), phase) != std::end(kPhases);
+bool KnownPhase(XPLMDrawingPhase phase) { return PhaseIndex(phase) >= 0; }
+
+// Registrations in order, one list per (phase, before or after): a pass of the frame copies only its
+// own list, so the frame's 24 passes do not each walk every registration.
+std::vector<DrawRef>& Registrations(XPLMDrawingPhase phase, int before) {
+    static std::vector<DrawRef> lists[kPhaseCount][2];
+    return lists[PhaseIndex(phase)][before != 0];
+}
+
+template <class Fn>
+void ForEachList(Fn&& fn) {
+    for (XPLMDrawingPhase phase : kPhases)
+        for (int before : {0, 1}) fn(Registrations(phase, before));
 }
 
 void RunCallbacks(XPLMDrawingPhase phase, int before) {
-    const std::vector<DrawRef> snapshot = Registrations();
+    const std::vector<DrawRef>& list = Registrations(phase, before);
+    if (list.empty()) return;
+    const std::vector<DrawRef> snapshot = list;
     for (const DrawRef& r : snapshot) {
-        if (!r->alive || r->phase != phase || r->before != before) continue;
+        if (!r->alive) continue;
         PluginCall call(r->owner);
         r->callback(phase, before, r->refcon);
     }
@@ -53,7 +68,7 @@ void DrawWindows() {
 
 void Remove(const DrawRef& r) {
     r->alive = false;
-    std::vector<DrawRef>& list = Registrations();
+    std::vector<DrawRef>& list = Registrations(r->phase, r->before);
     list.erase(std::remove(list.begin(), list.end(), r), list.end());
 }
 
@@ -67,17 +82,25 @@ void DrawFrame() {
     }
 }
 
-int DrawCallbackCount() { return static_cast<int>(Registrations().size()); }
+int DrawCallbackCount() {
+    size_t count = 0;
+    ForEachList([&](const std::vector<DrawRef>& list) { count += list.size(); });
+    return static_cast<int>(count);
+}
 
 void ForgetPluginDrawing(XPLMPluginID plugin) {
-    const std::vector<DrawRef> snapshot = Registrations();
-    for (const DrawRef& r : snapshot)
-        if (r->owner == plugin) Remove(r);
+    ForEachList([&](std::vector<DrawRef>& list) {
+        const std::vector<DrawRef> snapshot = list;
+        for (const DrawRef& r : snapshot)
+            if (r->owner == plugin) Remove(r);
+    });
 }
 
 void ResetDrawing() {
-    for (const DrawRef& r : Registrations()) r->alive = false;
-    Registrations().clear();
+    ForEachList([](std::vector<DrawRef>& list) {
+        for (const DrawRef& r : list) r->alive = false;
+        list.clear();
+    });
 }
 
 }  // namespace simhost
@@ -87,26 +110,24 @@ HOST_SDK_API int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDra
     if (!inCallback || !simhost::KnownPhase(inPhase)) return 0;
     // The same registration again is the one registration it already is.
     const int before = inWantsBefore != 0;
-    for (const simhost::DrawRef& r : simhost::Registrations())
-        if (r->callback == inCallback && r->phase == inPhase && r->before == before && r->refcon == inRefcon &&
-            r->owner == simhost::CurrentPlugin())
-            return 1;
+    for (const simhost::DrawRef& r : simhost::Registrations(inPhase, before))
+        if (r->callback == inCallback && r->refcon == inRefcon && r->owner == simhost::CurrentPlugin()) return 1;
     auto r = std::make_shared<simhost::DrawRegistration>();
     r->callback = inCallback;
     r->phase = inPhase;
     r->before = inWantsBefore != 0;
     r->refcon = inRefcon;
     r->owner = simhost::CurrentPlugin();
-    simhost::Registrations().push_back(r);
+    simhost::Registrations(inPhase, before).push_back(r);
     return 1;
 }
 
 HOST_SDK_API int XPLMUnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase,
                                             int inWantsBefore, void* inRefcon) {
     const int before = inWantsBefore != 0;
-    for (const simhost::DrawRef& r : simhost::Registrations()) {
-        if (r->callback == inCallback && r->phase == inPhase && r->before == before && r->refcon == inRefcon &&
-            r->owner == simhost::CurrentPlugin()) {
+    if (!simhost::KnownPhase(inPhase)) return 0;
+    for (const simhost::DrawRef& r : simhost::Registrations(inPhase, before)) {
+        if (r->callback == inCallback && r->refcon == inRefcon && r->owner == simhost::CurrentPlugin()) {
             simhost::Remove(simhost::DrawRef(r));
             return 1;
         }
