@@ -74,8 +74,12 @@ void SC_ForgetScriptModules(const std::string& scriptFolder) {
     if (folder && names) {
         for (Py_ssize_t i = 0; i < PyList_GET_SIZE(names); ++i) {
             PyObject* name = PyList_GET_ITEM(names, i);
+            // Asking an entry for its paths can run its code (a lazy proxy's __getattr__), which may
+            // replace it in sys.modules and so drop its last reference: hold it while it is asked.
             PyObject* module = PyDict_GetItem(modules, name);
-            if (module && ModuleLivesIn(module, folder)) PyDict_DelItem(modules, name);
+            Py_XINCREF(module);
+            if (module && ModuleLivesIn(module, folder) && PyDict_DelItem(modules, name) < 0) PyErr_Clear();
+            Py_XDECREF(module);
         }
     }
     Py_XDECREF(names);

@@ -87,6 +87,32 @@ TEST(ReloadScenario, PackagesBesideTheScriptsAreForgottenNamespacePackagesInclud
     StartPython(1);
 }
 
+// A lazy proxy in sys.modules that puts the real module in its place when first asked for an
+// attribute: the stop asks it for __file__ and __path__, and must never ask a freed proxy.
+TEST(ReloadScenario, ProxyThatReplacesItselfWhileAskedIsNeverUsedAfterItIsFreed) {
+    TempRoot root;
+    root.WriteScript("SC_lazy.py", R"(
+        |import sys, types
+        |freed = []
+        |class Proxy:
+        |    def __getattr__(self, name):
+        |        print('asked', name, 'after free' if freed else 'alive')
+        |        sys.modules['lazy_thing'] = types.ModuleType('lazy_thing')
+        |        raise AttributeError(name)
+        |    def __del__(self):
+        |        freed.append(True)
+        |        print('freed')
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        sys.modules['lazy_thing'] = Proxy()
+        |        return 'a', 'b', 'c'
+    )");
+    CoreSession session(root);
+    StopPython(1);
+    EXPECT_EQ(root.Output(), "asked __file__ alive\nasked __path__ alive\nfreed\n");
+    StartPython(1);
+}
+
 TEST(ReloadScenario, DatetimeAndDecimalKeepWorkingAcrossBothKindsOfReload) {
     TempRoot root;
     root.WriteScript("SC_libs.py", R"(
