@@ -1,7 +1,5 @@
 #include "ScriptLoading.h"
 
-#include <cstdio>
-
 #include "BindingSupport.h"
 #include "LogFiles.h"
 #include "ScriptorionClass.h"
@@ -59,12 +57,15 @@ int CallLifecycle(PyObject* instance, const char* methodName, PyObject* const* a
 }  // namespace
 
 int LoadScript(const std::string& moduleName) {
-    PyObject* module = PyImport_ImportModule(moduleName.c_str());
+    // The name comes from a file name, which need not be UTF-8: decoded as the import system decodes
+    // the folder's listing (surrogateescape), such a script is found like any other.
+    PyObject* name = SC_TextToPython(moduleName.c_str(), moduleName.size());
+    PyObject* module = name ? PyImport_Import(name) : nullptr;
+    Py_XDECREF(name);
     if (!module) {
         SC_PrintPythonError();
-        char line[256];
-        std::snprintf(line, sizeof(line), "'%s' failed to load\n", moduleName.c_str());
-        SC_WriteToLog(line);
+        // Written whole, so a long name never loses the line's end.
+        SC_WriteToLog(("'" + moduleName + "' failed to load\n").c_str());
         return 0;
     }
     PyObject* scriptClass = PyObject_GetAttrString(module, "Scriptorion");

@@ -70,8 +70,16 @@ TEST(SpineScenario, FailingScriptsAreLoggedAndTheOthersStillLoad) {
     root.WriteScript("SC_e.f.py", "class Scriptorion: pass\n");
     root.WriteScript("SC_bare.py", "class Scriptorion:\n    pass\n");
     root.WriteScript("SC_badstart.py", "class Scriptorion:\n    def XPluginStart(self):\n        return 42\n");
+    // A name as long as a file name may be, and a name that is not UTF-8 (a Latin-1 e-acute).
+    std::string longName = "SC_" + std::string(240, 'l');
+    root.WriteScript(longName + ".py", "def broken(:\n");
+    root.WriteScript("SC_caf\xE9.py", "import sys\nclass Scriptorion:\n    def XPluginStart(self):\n"
+                                        "        sys.stderr.write(__name__ + ' started\\n')\n        return 'a', 'b', 'c'\n");
     { PluginSession session(root); }
     std::string log = root.Log();
+    EXPECT_NE(log.find("'" + longName + "' failed to load\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("'SC_caf\xE9' successfully loaded\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SC_caf\xE9 started\n"), std::string::npos) << log;
     EXPECT_NE(log.find("'SC_good' successfully loaded\n"), std::string::npos);
     EXPECT_NE(log.find("AttributeError: module 'SC_noclass' has no attribute 'Scriptorion'"), std::string::npos) << log;
     EXPECT_NE(log.find("Scriptorion Class Missing\n"), std::string::npos);
