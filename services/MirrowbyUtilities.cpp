@@ -47,10 +47,11 @@ PyMethodDef MirrowbyUtilitiesMethods[] = {
 
 PyModuleDef MirrowbyUtilitiesModule = SC_MODULE_DEFINITION("MirrowbyUtilities", MirrowbyUtilitiesMethods);
 
-// The catchers are text streams: write takes any str and returns its length, flush does nothing,
-// isatty is false and fileno raises io.UnsupportedOperation. Standard input is an empty stream, so
-// input() raises EOFError instead of blocking the simulator. The program is fixed text; the names it
-// needs arrive in its namespace.
+// The catchers are text streams: write takes any str and returns its length (a lone surrogate that
+// surrogateescape cannot carry is written escaped, so no text and no traceback is lost), flush does
+// nothing, isatty is false and fileno raises io.UnsupportedOperation. Standard input is an empty
+// stream, so input() raises EOFError instead of blocking the simulator. The program is fixed text; the
+// names it needs arrive in its namespace.
 const char kCaptureProgram[] =
     "import io, sys\n"
     "class _ScriptorionCatcher(io.TextIOBase):\n"
@@ -73,7 +74,10 @@ const char kCaptureProgram[] =
     "        if not isinstance(s, str):\n"
     "            raise TypeError('write() argument must be str, not ' + type(s).__name__)\n"
     "        if s:\n"
-    "            self._sink(s)\n"
+    "            try:\n"
+    "                self._sink(s)\n"
+    "            except UnicodeEncodeError:\n"
+    "                self._sink(s.encode('utf-8', 'backslashreplace'))\n"
     "        return len(s)\n"
     "sys.stdout = _ScriptorionCatcher(module.PrintStdout, '<stdout>')\n"
     "sys.stderr = _ScriptorionCatcher(module.PrintStderr, '<stderr>')\n"

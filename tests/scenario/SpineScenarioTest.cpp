@@ -146,7 +146,9 @@ TEST(SpineScenario, StderrGoesToTheLogAndStdoutToTheOutputFileWhole) {
         |class Scriptorion:
         |    def XPluginStart(self):
         |        sys.stderr.write('to the log\n')
+        |        sys.stderr.write('lone \ud800 surrogate\n')
         |        print('x' * 1000)
+        |        print('lone \ud800')
         |        print('caf\u00e9', 'bad\udcff', flush=True)
         |        n = sys.stdout.write('len')
         |        print()
@@ -154,8 +156,8 @@ TEST(SpineScenario, StderrGoesToTheLogAndStdoutToTheOutputFileWhole) {
         |        return 'a', 'b', 'c'
     )");
     { PluginSession session(root); }
-    EXPECT_NE(root.Log().find("to the log\n"), std::string::npos);
-    EXPECT_EQ(root.Output(), std::string(1000, 'x') + "\ncaf\xC3\xA9 bad\xFF\nlen\n3 utf-8 False\n");
+    EXPECT_NE(root.Log().find("to the log\nlone \\ud800 surrogate\n"), std::string::npos) << root.Log();
+    EXPECT_EQ(root.Output(), std::string(1000, 'x') + "\nlone \\ud800\ncaf\xC3\xA9 bad\xFF\nlen\n3 utf-8 False\n");
 }
 
 TEST(SpineScenario, ScriptFolderNameWithQuoteLoadsAndRunsNothingFromTheName) {
