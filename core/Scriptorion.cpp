@@ -48,8 +48,12 @@ void BuildPaths() {
     systemPath[sizeof(systemPath) - 1] = '\0';
     scriptFolderPath = std::string(systemPath) + "Resources/plugins/PythonScripts" + "/";
     importPath = scriptFolderPath.substr(0, scriptFolderPath.size() - 1);
-    for (char& c : importPath)
-        if (c == '\\') c = '/';
+    // Backslashes become "/" only where they are the host's separator: elsewhere a backslash is an
+    // ordinary character of a folder name, and replacing it would name a folder that is not there.
+    const char* separator = XPLMGetDirectorySeparator();
+    if (separator && std::strcmp(separator, "\\") == 0)
+        for (char& c : importPath)
+            if (c == '\\') c = '/';
 }
 
 bool FolderExists(const std::string& path) {

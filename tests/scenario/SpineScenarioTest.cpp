@@ -164,11 +164,15 @@ TEST(SpineScenario, ScriptFolderNameWithQuoteLoadsAndRunsNothingFromTheName) {
     // Were the folder name run as code, this would create the file "quote-marker" in the working folder.
     std::string marker = "quote-marker";
     std::remove(marker.c_str());
-    TempRoot root(true, "q'); open('" + marker + "', 'w'); ('");
+    // The backslash is an ordinary character of a folder name here: the search path must keep it.
+    TempRoot root(true, "q'); open('" + marker + "', 'w'); ('\\x");
     root.WriteScript("SC_quoted.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('loaded')\n        return 'a','b','c'\n");
     { PluginSession session(root); }
     EXPECT_EQ(root.Output(), "loaded\n");
     EXPECT_FALSE(FileExists(marker));
+    std::string folder = root.ScriptFolder();
+    EXPECT_NE(root.Log().find("Using path below for script path\n" + folder.substr(0, folder.size() - 1) + "\n"),
+              std::string::npos) << root.Log();
 }
 
 TEST(SpineScenario, StandardLibraryExtensionModulesWork) {
