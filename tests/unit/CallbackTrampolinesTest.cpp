@@ -138,6 +138,46 @@ TEST_F(Trampolines, SameCallableInTwoScriptsGoesOutWithTheLaterScriptsRefConAndS
     Py_DECREF(other);
 }
 
+// A result converts as Python's own "i" and "f" parsing would take it: an int result takes any
+// integer-like object (one with __index__), a float result any real number (__float__ or __index__);
+// a float never passes for an int.
+TEST_F(Trampolines, ResultsConvertAsPythonsOwnNumberParsingDoes) {
+    Run("from fractions import Fraction\n"
+        "from decimal import Decimal\n"
+        "class Index:\n"
+        "    def __init__(self, value): self.value = value\n"
+        "    def __index__(self): return self.value\n");
+    struct Case {
+        bool flightLoop;  // else a draw callback
+        const char* result;
+        double expected;
+    } cases[] = {
+        {true, "Fraction(5, 2)", 2.5}, {true, "Decimal('0.5')", 0.5}, {true, "Index(3)", 3.0},
+        {true, "True", 1.0},           {true, "'2.5'", 1.0},          {false, "Index(0)", 0},
+        {false, "False", 0},           {false, "0.0", 1},             {false, "Decimal(0)", 1},
+        {false, "Index(2**40)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        PyObject* callable = Eval(std::string("recorder(") + c.result + ")");
+        ASSERT_NE(callable, nullptr);
+        double answered = 0;
+        if (c.flightLoop) {
+            table_->SetFlightLoopCallback(script_, callable, 1);
+            answered = SC_FlightLoopCallback(0.5f, 0.25f, 1, callable);
+        } else {
+            table_->SetDrawCallback(script_, callable, 1);
+            answered = SC_DrawCallback(10, 1, callable);
+        }
+        EXPECT_EQ(answered, c.expected);
+        EXPECT_EQ(PyErr_Occurred(), nullptr);
+        Calls();
+        table_->ClearScriptTable();
+        table_->AddScriptId(script_, "SC_test");
+        Py_DECREF(callable);
+    }
+}
+
 TEST_F(Trampolines, KeySnifferHandsTheCharacterSignedAndTheVirtualKeyUnsigned) {
     PyObject* callable = Eval("recorder(1)");
     table_->SetKeySnifferCallback(script_, callable, -5);
