@@ -97,7 +97,7 @@ TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
          [](void* c) { return CallUserPlanesAvailableCallback(c); }, {1, 1, 1, 0, 0, 0}},
         {"camera control", "1",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetCameraControlCallback(s, c, 3); },
-         [&position](void* c) { return SC_CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
+         [&position](void* c) { return CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
     };
     for (const Kind& kind : kinds) {
         for (int situation = kReturns; situation <= kNotRunning; ++situation) {
@@ -207,7 +207,7 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
     PyObject* callable = Eval("camera");
     table_->SetCameraControlCallback(script_, callable, 8);
     XPLMCameraPosition_t position{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(SC_CameraControlCallback(&position, 0, callable), 1);
+    EXPECT_EQ(CameraControlCallback(&position, 0, callable), 1);
     EXPECT_EQ(Calls(), "[([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0], 0, 8)]");
     // x kept, y not a number: kept, z written, pitch kept, items 4 (zoom 2.0 moved up) written into
     // heading, roll and zoom missing: kept.
@@ -218,7 +218,7 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
     EXPECT_EQ(position.heading, 2.0f);
     EXPECT_EQ(position.roll, 6.0f);
     EXPECT_EQ(position.zoom, 7.0f);
-    EXPECT_EQ(SC_CameraControlCallback(nullptr, 1, callable), 1);
+    EXPECT_EQ(CameraControlCallback(nullptr, 1, callable), 1);
     EXPECT_EQ(Calls(), "[(0, 1, 8)]");
     Py_DECREF(callable);
 }
