@@ -138,7 +138,10 @@ PyObject* SetArray(Host host, void* ref, PyObject* values, int offset, int count
     std::vector<T> buffer;
     if (!ReadSequence(values, isType, typeMessage, convert, &buffer)) return nullptr;
     if (!CountFits(count, buffer.size())) return nullptr;
-    host(ref, buffer.data(), offset, count);
+    // An empty sequence still gives the host a place: a null pointer would tell a published item's
+    // writer that no values came at all.
+    T none{};
+    host(ref, buffer.empty() ? &none : buffer.data(), offset, count);
     return SC_Int(1);
 }
 
