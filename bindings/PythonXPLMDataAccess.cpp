@@ -121,7 +121,7 @@ bool IntValue(PyObject* item, int* value) {
 }
 
 bool FloatValue(PyObject* item, float* value) {
-    *value = static_cast<float>(PyFloat_AS_DOUBLE(item));
+    *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
     return true;
 }
 

@@ -64,7 +64,7 @@ int OptionalFloatConverter(PyObject* object, void* out) {
     if (object == Py_None) return 1;
     double value = PyFloat_AsDouble(object);
     if (value == -1.0 && PyErr_Occurred()) return 0;
-    optional->value = static_cast<float>(value);
+    optional->value = SC_NarrowToFloat(value);
     optional->given = true;
     return 1;
 }

@@ -95,7 +95,7 @@ bool ReadDrawStateFloat(PyObject* item, Py_ssize_t index, float* value) {
                      Py_TYPE(item)->tp_name);
         return false;
     }
-    *value = static_cast<float>(number);
+    *value = SC_NarrowToFloat(number);
     return true;
 }
 
@@ -123,6 +123,9 @@ bool ReadDrawState(PyObject* sequence, XPLMPlaneDrawState_t& state) {
         Py_DECREF(item);
         if (!ok) return false;
     }
+    // The host reads as many bytes as the record claims: never let a script claim more than it is.
+    const int size = static_cast<int>(sizeof(XPLMPlaneDrawState_t));
+    if (state.structSize < 0 || state.structSize > size) state.structSize = size;
     return true;
 }
 

@@ -69,7 +69,7 @@ inline bool SC_ResultToDouble(PyObject* result, double* value) {
 inline bool SC_ResultToFloat(PyObject* result, float* value) {
     double wide = 0;
     if (!SC_ResultToDouble(result, &wide)) return false;
-    *value = static_cast<float>(wide);
+    *value = SC_NarrowToFloat(wide);
     return true;
 }
 

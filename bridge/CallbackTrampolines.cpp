@@ -61,7 +61,7 @@ void WriteCameraBack(PyObject* list, XPLMCameraPosition_t* position) {
             SC_PrintPythonError();
             continue;
         }
-        *CameraField(position, i) = static_cast<float>(value);
+        *CameraField(position, i) = SC_NarrowToFloat(value);
     }
 }
 

@@ -146,13 +146,13 @@ bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
 // change the list the copy is walking.
 bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
     if (PyFloat_Check(item)) {
-        *value = static_cast<float>(PyFloat_AS_DOUBLE(item));
+        *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
         return true;
     }
     if (!PyLong_Check(item)) return ItemFails(i, "a number", item);
     double wide = PyLong_AsDouble(item);
     if (wide == -1.0 && PyErr_Occurred()) return false;
-    *value = static_cast<float>(wide);
+    *value = SC_NarrowToFloat(wide);
     return true;
 }
 

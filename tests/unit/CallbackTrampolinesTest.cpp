@@ -156,6 +156,8 @@ TEST_F(Trampolines, ResultsConvertAsPythonsOwnNumberParsingDoes) {
         {true, "True", 1.0},           {true, "'2.5'", 1.0},          {false, "Index(0)", 0},
         {false, "False", 0},           {false, "0.0", 1},             {false, "Decimal(0)", 1},
         {false, "Index(2**40)", 1},
+        // Beyond the float range an interval is infinite, never an undefined conversion.
+        {true, "1e300", HUGE_VAL},     {true, "-1e300", -HUGE_VAL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
