@@ -6,6 +6,8 @@
 
 #include <Python.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,6 +84,14 @@ int SC_OutListConverter(PyObject* object, void* list);
 bool SC_FillOutList(PyObject* list, PyObject* value);
 // Extend form: the value is always appended. Steals value.
 bool SC_ExtendOutList(PyObject* list, PyObject* value);
+
+// ---- numbers ----------------------------------------------------------------------------------
+// A double as a float: beyond the float range it is infinite (a plain conversion would be undefined).
+inline float SC_NarrowToFloat(double value) {
+    if (value > FLT_MAX) return HUGE_VALF;
+    if (value < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
 
 // ---- results ----------------------------------------------------------------------------------
 inline PyObject* SC_Int(long value) { return PyLong_FromLong(value); }

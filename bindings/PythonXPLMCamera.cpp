@@ -1,5 +1,5 @@
 // XPLMCamera for scripts: take the camera through a callable, give it back, ask who has it, read
-// where it is. The host gets SC_CameraControlCallback with the callable as reference value.
+// where it is. The host gets CameraControlCallback with the callable as reference value.
 #include <Python.h>
 
 #include "BindingSupport.h"
@@ -23,7 +23,7 @@ PyObject* PY_XPLMControlCamera(PyObject*, PyObject* args) {
     long refCon;
     if (!PyArg_ParseTuple(args, "OiO&l", &script, &howLong, SC_CallableConverter, &callable, &refCon)) return nullptr;
     bool done = SC_GuardedHostVoidCall(kModule, "XPLMControlCamera", "Parameter Error", [&] {
-        XPLMControlCamera(howLong, SC_CameraControlCallback, callable);
+        XPLMControlCamera(howLong, CameraControlCallback, callable);
         SC_HoldForHost(kHostCameraControl, callable);
         if (SCTestTable) SCTestTable->SetCameraControlCallback(script, callable, refCon);
     });

@@ -121,7 +121,7 @@ bool IntValue(PyObject* item, int* value) {
 }
 
 bool FloatValue(PyObject* item, float* value) {
-    *value = static_cast<float>(PyFloat_AS_DOUBLE(item));
+    *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
     return true;
 }
 
@@ -138,7 +138,10 @@ PyObject* SetArray(Host host, void* ref, PyObject* values, int offset, int count
     std::vector<T> buffer;
     if (!ReadSequence(values, isType, typeMessage, convert, &buffer)) return nullptr;
     if (!CountFits(count, buffer.size())) return nullptr;
-    host(ref, buffer.data(), offset, count);
+    // An empty sequence still gives the host a place: a null pointer would tell a published item's
+    // writer that no values came at all.
+    T none{};
+    host(ref, buffer.empty() ? &none : buffer.data(), offset, count);
     return SC_Int(1);
 }
 
@@ -199,6 +202,53 @@ PyObject* SetBytes(void* ref, PyObject* values, int offset, int length) {
     return SC_Int(1);
 }
 
+// ---- the shapes of the methods ------------------------------------------------------------------
+
+// (data reference): read the item; read(ref) answers the new Python value.
+template <class Read>
+PyObject* OnItem(PyObject* args, const char* function, Read read) {
+    void* ref = nullptr;
+    if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &ref)) return nullptr;
+    return Guarded(function, [&] { return read(ref); });
+}
+
+// (data reference, value), the value parsed with format's last letter ("i", "f" or "d"); answered
+// with answer() once the host has it.
+template <class T, class Answer>
+PyObject* SetValue(PyObject* args, const char* format, const char* function, void (*write)(void*, T),
+                   Answer answer) {
+    void* ref = nullptr;
+    T value{};
+    if (!PyArg_ParseTuple(args, format, SC_HandleConverter, &ref, &value)) return nullptr;
+    return Guarded(function, [&] {
+        write(ref, value);
+        return answer();
+    });
+}
+
+// (data reference, out-list or None, offset, maximum).
+template <class Read>
+PyObject* GetValues(PyObject* args, const char* function, Read read) {
+    void* ref = nullptr;
+    PyObject* out = nullptr;
+    int offset = 0, max = 0;
+    if (!PyArg_ParseTuple(args, "O&O&ii", SC_HandleConverter, &ref, SC_OutListConverter, &out, &offset, &max))
+        return nullptr;
+    return Guarded(function, [&] { return read(ref, out, offset, max); });
+}
+
+// (data reference, values, offset, count).
+template <class Write>
+PyObject* SetValues(PyObject* args, const char* function, Write write) {
+    void* ref = nullptr;
+    PyObject* values = nullptr;
+    int offset = 0, count = 0;
+    if (!PyArg_ParseTuple(args, "O&Oii", SC_HandleConverter, &ref, &values, &offset, &count)) return nullptr;
+    return Guarded(function, [&] { return write(ref, values, offset, count); });
+}
+
+PyObject* One() { return SC_Int(1); }
+
 // ---- the methods --------------------------------------------------------------------------------
 
 PyObject* PY_XPLMFindDataRef(PyObject*, PyObject* args) {
@@ -208,125 +258,67 @@ PyObject* PY_XPLMFindDataRef(PyObject*, PyObject* args) {
 }
 
 PyObject* PY_XPLMCanWriteDataRef(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &ref)) return nullptr;
-    return Guarded("XPLMCanWriteDataRef", [&] { return SC_Int(XPLMCanWriteDataRef(ref)); });
+    return OnItem(args, "XPLMCanWriteDataRef", [](void* ref) { return SC_Int(XPLMCanWriteDataRef(ref)); });
 }
 
 PyObject* PY_XPLMGetDataRefTypes(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &ref)) return nullptr;
-    return Guarded("XPLMGetDataRefTypes", [&] { return SC_Int(XPLMGetDataRefTypes(ref)); });
+    return OnItem(args, "XPLMGetDataRefTypes", [](void* ref) { return SC_Int(XPLMGetDataRefTypes(ref)); });
 }
 
 PyObject* PY_XPLMGetDatai(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &ref)) return nullptr;
-    return Guarded("XPLMGetDatai", [&] { return SC_Int(XPLMGetDatai(ref)); });
+    return OnItem(args, "XPLMGetDatai", [](void* ref) { return SC_Int(XPLMGetDatai(ref)); });
 }
 
 PyObject* PY_XPLMSetDatai(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    int value = 0;
-    if (!PyArg_ParseTuple(args, "O&i", SC_HandleConverter, &ref, &value)) return nullptr;
-    return Guarded("XPLMSetDatai", [&] {
-        XPLMSetDatai(ref, value);
-        return SC_Int(1);
-    });
+    return SetValue<int>(args, "O&i", "XPLMSetDatai", XPLMSetDatai, One);
 }
 
 PyObject* PY_XPLMGetDataf(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &ref)) return nullptr;
-    return Guarded("XPLMGetDataf", [&] { return PyFloat_FromDouble(XPLMGetDataf(ref)); });
+    return OnItem(args, "XPLMGetDataf", [](void* ref) { return PyFloat_FromDouble(XPLMGetDataf(ref)); });
 }
 
 PyObject* PY_XPLMSetDataf(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    float value = 0;
-    if (!PyArg_ParseTuple(args, "O&f", SC_HandleConverter, &ref, &value)) return nullptr;
-    return Guarded("XPLMSetDataf", [&] {
-        XPLMSetDataf(ref, value);
-        return SC_Int(1);
-    });
+    return SetValue<float>(args, "O&f", "XPLMSetDataf", XPLMSetDataf, One);
 }
 
 PyObject* PY_XPLMGetDatad(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &ref)) return nullptr;
-    return Guarded("XPLMGetDatad", [&] { return PyFloat_FromDouble(XPLMGetDatad(ref)); });
+    return OnItem(args, "XPLMGetDatad", [](void* ref) { return PyFloat_FromDouble(XPLMGetDatad(ref)); });
 }
 
+// Answers the float 1.0, where the int and float setters answer the int 1.
 PyObject* PY_XPLMSetDatad(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    double value = 0;
-    if (!PyArg_ParseTuple(args, "O&d", SC_HandleConverter, &ref, &value)) return nullptr;
-    return Guarded("XPLMSetDatad", [&] {
-        XPLMSetDatad(ref, value);
-        return PyFloat_FromDouble(1.0);
-    });
+    return SetValue<double>(args, "O&d", "XPLMSetDatad", XPLMSetDatad, [] { return PyFloat_FromDouble(1.0); });
 }
 
 PyObject* PY_XPLMGetDatavi(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    PyObject* out = nullptr;
-    int offset = 0, max = 0;
-    if (!PyArg_ParseTuple(args, "O&O&ii", SC_HandleConverter, &ref, SC_OutListConverter, &out, &offset, &max))
-        return nullptr;
-    return Guarded("XPLMGetDatavi", [&] {
+    return GetValues(args, "XPLMGetDatavi", [](void* ref, PyObject* out, int offset, int max) {
         return GetArray<int>(XPLMGetDatavi, ref, out, offset, max, [](int v) { return SC_Int(v); });
     });
 }
 
 PyObject* PY_XPLMSetDatavi(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    PyObject* values = nullptr;
-    int offset = 0, count = 0;
-    if (!PyArg_ParseTuple(args, "O&Oii", SC_HandleConverter, &ref, &values, &offset, &count)) return nullptr;
-    return Guarded("XPLMSetDatavi", [&] {
+    return SetValues(args, "XPLMSetDatavi", [](void* ref, PyObject* values, int offset, int count) {
         return SetArray<int>(XPLMSetDatavi, ref, values, offset, count, IsInt, "expected sequence of integers",
                              IntValue);
     });
 }
 
 PyObject* PY_XPLMGetDatavf(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    PyObject* out = nullptr;
-    int offset = 0, max = 0;
-    if (!PyArg_ParseTuple(args, "O&O&ii", SC_HandleConverter, &ref, SC_OutListConverter, &out, &offset, &max))
-        return nullptr;
-    return Guarded("XPLMGetDatavf", [&] {
+    return GetValues(args, "XPLMGetDatavf", [](void* ref, PyObject* out, int offset, int max) {
         return GetArray<float>(XPLMGetDatavf, ref, out, offset, max, [](float v) { return PyFloat_FromDouble(v); });
     });
 }
 
 PyObject* PY_XPLMSetDatavf(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    PyObject* values = nullptr;
-    int offset = 0, count = 0;
-    if (!PyArg_ParseTuple(args, "O&Oii", SC_HandleConverter, &ref, &values, &offset, &count)) return nullptr;
-    return Guarded("XPLMSetDatavf", [&] {
+    return SetValues(args, "XPLMSetDatavf", [](void* ref, PyObject* values, int offset, int count) {
         return SetArray<float>(XPLMSetDatavf, ref, values, offset, count, IsFloat, "expected sequence of floats",
                                FloatValue);
     });
 }
 
-PyObject* PY_XPLMGetDatab(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    PyObject* out = nullptr;
-    int offset = 0, max = 0;
-    if (!PyArg_ParseTuple(args, "O&O&ii", SC_HandleConverter, &ref, SC_OutListConverter, &out, &offset, &max))
-        return nullptr;
-    return Guarded("XPLMGetDatab", [&] { return GetBytes(ref, out, offset, max); });
-}
+PyObject* PY_XPLMGetDatab(PyObject*, PyObject* args) { return GetValues(args, "XPLMGetDatab", GetBytes); }
 
-PyObject* PY_XPLMSetDatab(PyObject*, PyObject* args) {
-    void* ref = nullptr;
-    PyObject* values = nullptr;
-    int offset = 0, length = 0;
-    if (!PyArg_ParseTuple(args, "O&Oii", SC_HandleConverter, &ref, &values, &offset, &length)) return nullptr;
-    return Guarded("XPLMSetDatab", [&] { return SetBytes(ref, values, offset, length); });
-}
+PyObject* PY_XPLMSetDatab(PyObject*, PyObject* args) { return SetValues(args, "XPLMSetDatab", SetBytes); }
 
 // The host gets all twelve trampolines and the registration's own pair of blocks; the script's rows
 // are recorded in the host's order once the data reference is known.
@@ -407,40 +399,43 @@ SC_HostRegistration SharedRegistration(PyObject* callable, int type, const char*
     return registration;
 }
 
-PyObject* PY_XPLMShareData(PyObject*, PyObject* args) {
+// (script, name, type, callable, refCon), the arguments of sharing and unsharing alike.
+struct SharedArgs {
     PyObject* script = nullptr;
     SC_Text name;
     int type = 0;
     PyObject* callable = nullptr;
     long refCon = 0;
-    if (!PyArg_ParseTuple(args, "OO&iOl", &script, SC_TextConverter, &name, &type, &callable, &refCon))
-        return nullptr;
+    bool Parse(PyObject* args) {
+        return PyArg_ParseTuple(args, "OO&iOl", &script, SC_TextConverter, &name, &type, &callable, &refCon) != 0;
+    }
+    SC_HostRegistration Registration() const { return SharedRegistration(callable, type, name.c_str); }
+};
+
+PyObject* PY_XPLMShareData(PyObject*, PyObject* args) {
+    SharedArgs a;
+    if (!a.Parse(args)) return nullptr;
     return Guarded("XPLMShareData", [&]() -> PyObject* {
         if (!SCTestTable) return PyErr_Format(PyExc_RuntimeError, "the script table is not there");
-        int result = XPLMShareData(name.c_str, type, SC_SharedDataCallback, callable);
+        int result = XPLMShareData(a.name.c_str, a.type, SC_SharedDataCallback, a.callable);
         // While the host carries the callable's address, the callable stays alive.
-        if (result) SC_HoldForHost(SharedRegistration(callable, type, name.c_str), callable);
-        SCTestTable->SetSharedDataCallback(script, callable, refCon);
+        if (result) SC_HoldForHost(a.Registration(), a.callable);
+        SCTestTable->SetSharedDataCallback(a.script, a.callable, a.refCon);
         return SC_Int(result);
     });
 }
 
 // The host is asked to unshare once no script holds the callable any more; until then the answer is 0.
 PyObject* PY_XPLMUnshareData(PyObject*, PyObject* args) {
-    PyObject* script = nullptr;
-    SC_Text name;
-    int type = 0;
-    PyObject* callable = nullptr;
-    long refCon = 0;
-    if (!PyArg_ParseTuple(args, "OO&iOl", &script, SC_TextConverter, &name, &type, &callable, &refCon))
-        return nullptr;
+    SharedArgs a;
+    if (!a.Parse(args)) return nullptr;
     return Guarded("XPLMUnshareData", [&]() -> PyObject* {
         if (!SCTestTable) return PyErr_Format(PyExc_RuntimeError, "the script table is not there");
-        SC_Ref keep = SC_Ref::Borrowed(callable);  // the row's release must not free it under us
-        SCTestTable->RemoveSharedDataCallback(script, callable);
-        if (SCTestTable->AnyRowHolds(SC_SharedDataFamily, callable)) return SC_Int(0);
-        int result = XPLMUnshareData(name.c_str, type, SC_SharedDataCallback, callable);
-        SC_ReleaseForHost(SharedRegistration(callable, type, name.c_str));
+        SC_Ref keep = SC_Ref::Borrowed(a.callable);  // the row's release must not free it under us
+        SCTestTable->RemoveSharedDataCallback(a.script, a.callable);
+        if (SCTestTable->AnyRowHolds(SC_SharedDataFamily, a.callable)) return SC_Int(0);
+        int result = XPLMUnshareData(a.name.c_str, a.type, SC_SharedDataCallback, a.callable);
+        SC_ReleaseForHost(a.Registration());
         return SC_Int(result);
     });
 }

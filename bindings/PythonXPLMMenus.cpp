@@ -11,6 +11,7 @@
 #include "CallbackTrampolines.h"
 #include "HostRegistrations.h"
 #include "ModuleInits.h"
+#include "WrapperShapes.h"
 #include "ScriptorionClass.h"
 #include "XPLMMenus.h"
 
@@ -22,11 +23,7 @@ constexpr const char* kError = "Parameter Error";  // every function of this mod
 // A menu's hold on its handler lasts as long as the host's menu.
 SC_HostRegistration MenuRegistration(XPLMMenuID menu) { return {SC_MenuFamily.id, menu, 0, {}}; }
 
-// A host call without a result: 1, or 0 when the guard caught a failure.
-template <class Call>
-PyObject* Done(const char* function, Call&& call) {
-    return SC_Int(SC_GuardedHostVoidCall(kModule, function, kError, call) ? 1 : 0);
-}
+const SC_WrapperGuard kGuard{kModule, kError};
 
 PyObject* PY_XPLMFindPluginsMenu(PyObject*, PyObject*) {
     void* menu = nullptr;
@@ -63,7 +60,7 @@ PyObject* PY_XPLMDestroyMenu(PyObject*, PyObject* args) {
     void* menu = nullptr;
     if (!PyArg_ParseTuple(args, "OO&", &script, SC_HandleConverter, &menu)) return nullptr;
     SCTestTable->RemoveMenuCallback(script, menu);
-    PyObject* result = Done("XPLMDestroyMenu", [&] { XPLMDestroyMenu(menu); });
+    PyObject* result = SC_Done(kGuard, "XPLMDestroyMenu", [&] { XPLMDestroyMenu(menu); });
     SC_ReleaseForHost(MenuRegistration(menu));
     return result;
 }
@@ -71,7 +68,7 @@ PyObject* PY_XPLMDestroyMenu(PyObject*, PyObject* args) {
 PyObject* PY_XPLMClearAllMenuItems(PyObject*, PyObject* args) {
     void* menu = nullptr;
     if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &menu)) return nullptr;
-    return Done("XPLMClearAllMenuItems", [&] { XPLMClearAllMenuItems(menu); });
+    return SC_Done(kGuard, "XPLMClearAllMenuItems", [&] { XPLMClearAllMenuItems(menu); });
 }
 
 PyObject* PY_XPLMAppendMenuItem(PyObject*, PyObject* args) {
@@ -91,7 +88,7 @@ PyObject* PY_XPLMAppendMenuItem(PyObject*, PyObject* args) {
 PyObject* PY_XPLMAppendMenuSeparator(PyObject*, PyObject* args) {
     void* menu = nullptr;
     if (!PyArg_ParseTuple(args, "O&", SC_HandleConverter, &menu)) return nullptr;
-    return Done("XPLMAppendMenuSeparator", [&] { XPLMAppendMenuSeparator(menu); });
+    return SC_Done(kGuard, "XPLMAppendMenuSeparator", [&] { XPLMAppendMenuSeparator(menu); });
 }
 
 PyObject* PY_XPLMSetMenuItemName(PyObject*, PyObject* args) {
@@ -100,14 +97,14 @@ PyObject* PY_XPLMSetMenuItemName(PyObject*, PyObject* args) {
     SC_Text name;
     if (!PyArg_ParseTuple(args, "O&iO&i", SC_HandleConverter, &menu, &index, SC_TextConverter, &name, &forceEnglish))
         return nullptr;
-    return Done("XPLMSetMenuItemName", [&] { XPLMSetMenuItemName(menu, index, name.c_str, forceEnglish); });
+    return SC_Done(kGuard, "XPLMSetMenuItemName", [&] { XPLMSetMenuItemName(menu, index, name.c_str, forceEnglish); });
 }
 
 PyObject* PY_XPLMCheckMenuItem(PyObject*, PyObject* args) {
     void* menu = nullptr;
     int index = 0, check = 0;
     if (!PyArg_ParseTuple(args, "O&ii", SC_HandleConverter, &menu, &index, &check)) return nullptr;
-    return Done("XPLMCheckMenuItem", [&] { XPLMCheckMenuItem(menu, index, check); });
+    return SC_Done(kGuard, "XPLMCheckMenuItem", [&] { XPLMCheckMenuItem(menu, index, check); });
 }
 
 PyObject* PY_XPLMCheckMenuItemState(PyObject*, PyObject* args) {
@@ -125,7 +122,7 @@ PyObject* PY_XPLMEnableMenuItem(PyObject*, PyObject* args) {
     void* menu = nullptr;
     int index = 0, enabled = 0;
     if (!PyArg_ParseTuple(args, "O&ii", SC_HandleConverter, &menu, &index, &enabled)) return nullptr;
-    return Done("XPLMEnableMenuItem", [&] { XPLMEnableMenuItem(menu, index, enabled); });
+    return SC_Done(kGuard, "XPLMEnableMenuItem", [&] { XPLMEnableMenuItem(menu, index, enabled); });
 }
 
 PyMethodDef XPLMMenusMethods[] = {

@@ -7,6 +7,7 @@
 
 #include "BindingSupport.h"
 #include "ModuleInits.h"
+#include "WrapperShapes.h"
 #include "XPLMNavigation.h"
 
 namespace {
@@ -24,11 +25,7 @@ PyObject* IntResult(const char* function, int fallback, Call&& call) {
     return SC_Int(SC_GuardedHostCall<int>(kModule, function, kError, fallback, call));
 }
 
-// A host call without a result: 1, or 0 when the guard caught a failure.
-template <class Call>
-PyObject* Done(const char* function, Call&& call) {
-    return SC_Int(SC_GuardedHostVoidCall(kModule, function, kError, call) ? 1 : 0);
-}
+const SC_WrapperGuard kGuard{kModule, kError};
 
 // The one-item tuple the out-list functions answer with.
 PyObject* Status(bool ok) { return Py_BuildValue("(i)", ok ? 1 : -1); }
@@ -67,7 +64,7 @@ int OptionalFloatConverter(PyObject* object, void* out) {
     if (object == Py_None) return 1;
     double value = PyFloat_AsDouble(object);
     if (value == -1.0 && PyErr_Occurred()) return 0;
-    optional->value = static_cast<float>(value);
+    optional->value = SC_NarrowToFloat(value);
     optional->given = true;
     return 1;
 }
@@ -194,13 +191,13 @@ PyObject* PY_XPLMGetDestinationFMSEntry(PyObject*, PyObject* args) {
 PyObject* PY_XPLMSetDisplayedFMSEntry(PyObject*, PyObject* args) {
     int index = 0;
     if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    return Done("XPLMSetDisplayedFMSEntry", [&] { XPLMSetDisplayedFMSEntry(index); });
+    return SC_Done(kGuard, "XPLMSetDisplayedFMSEntry", [&] { XPLMSetDisplayedFMSEntry(index); });
 }
 
 PyObject* PY_XPLMSetDestinationFMSEntry(PyObject*, PyObject* args) {
     int index = 0;
     if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    return Done("XPLMSetDestinationFMSEntry", [&] { XPLMSetDestinationFMSEntry(index); });
+    return SC_Done(kGuard, "XPLMSetDestinationFMSEntry", [&] { XPLMSetDestinationFMSEntry(index); });
 }
 
 PyObject* PY_XPLMGetFMSEntryInfo(PyObject*, PyObject* args) {
@@ -230,20 +227,21 @@ PyObject* PY_XPLMGetFMSEntryInfo(PyObject*, PyObject* args) {
 PyObject* PY_XPLMSetFMSEntryInfo(PyObject*, PyObject* args) {
     int index = 0, ref = 0, altitude = 0;
     if (!PyArg_ParseTuple(args, "iii", &index, &ref, &altitude)) return nullptr;
-    return Done("XPLMSetFMSEntryInfo", [&] { XPLMSetFMSEntryInfo(index, ref, altitude); });
+    return SC_Done(kGuard, "XPLMSetFMSEntryInfo", [&] { XPLMSetFMSEntryInfo(index, ref, altitude); });
 }
 
 PyObject* PY_XPLMSetFMSEntryLatLon(PyObject*, PyObject* args) {
     int index = 0, altitude = 0;
     float latitude = 0.0f, longitude = 0.0f;
     if (!PyArg_ParseTuple(args, "iffi", &index, &latitude, &longitude, &altitude)) return nullptr;
-    return Done("XPLMSetFMSEntryLatLon", [&] { XPLMSetFMSEntryLatLon(index, latitude, longitude, altitude); });
+    return SC_Done(kGuard, "XPLMSetFMSEntryLatLon",
+                   [&] { XPLMSetFMSEntryLatLon(index, latitude, longitude, altitude); });
 }
 
 PyObject* PY_XPLMClearFMSEntry(PyObject*, PyObject* args) {
     int index = 0;
     if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    return Done("XPLMClearFMSEntry", [&] { XPLMClearFMSEntry(index); });
+    return SC_Done(kGuard, "XPLMClearFMSEntry", [&] { XPLMClearFMSEntry(index); });
 }
 
 // ---- the GPS ------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "CallbackTrampolines.h"
 #include "HostRegistrations.h"
 #include "ModuleInits.h"
+#include "WrapperShapes.h"
 #include "ScriptorionClass.h"
 #include "XPLMPlanes.h"
 
@@ -27,10 +28,7 @@ constexpr Py_ssize_t kDrawStateItems = 11;
 // The host keeps one planes-available callback for the plugin: the one given with the last request.
 const SC_HostRegistration kPlanesRegistration{SC_PlanesAvailableFamily.id, nullptr, 0, {}};
 
-template <class Call>
-PyObject* Done(const char* function, Call&& call) {
-    return SC_Int(SC_GuardedHostVoidCall(kModule, function, kError, call) ? 1 : 0);
-}
+const SC_WrapperGuard kGuard{kModule, kError};
 
 PyObject* BufferText(char (&buffer)[kTextBufferSize]) {
     buffer[kTextBufferSize - 1] = '\0';
@@ -97,7 +95,7 @@ bool ReadDrawStateFloat(PyObject* item, Py_ssize_t index, float* value) {
                      Py_TYPE(item)->tp_name);
         return false;
     }
-    *value = static_cast<float>(number);
+    *value = SC_NarrowToFloat(number);
     return true;
 }
 
@@ -125,6 +123,9 @@ bool ReadDrawState(PyObject* sequence, XPLMPlaneDrawState_t& state) {
         Py_DECREF(item);
         if (!ok) return false;
     }
+    // The host reads as many bytes as the record claims: never let a script claim more than it is.
+    const int size = static_cast<int>(sizeof(XPLMPlaneDrawState_t));
+    if (state.structSize < 0 || state.structSize > size) state.structSize = size;
     return true;
 }
 
@@ -133,13 +134,13 @@ bool ReadDrawState(PyObject* sequence, XPLMPlaneDrawState_t& state) {
 PyObject* PY_XPLMSetUsersAircraft(PyObject*, PyObject* args) {
     SC_Text path;
     if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &path)) return nullptr;
-    return Done("XPLMSetUsersAircraft", [&] { XPLMSetUsersAircraft(path.c_str); });
+    return SC_Done(kGuard, "XPLMSetUsersAircraft", [&] { XPLMSetUsersAircraft(path.c_str); });
 }
 
 PyObject* PY_XPLMPlaceUserAtAirport(PyObject*, PyObject* args) {
     SC_Text code;
     if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &code)) return nullptr;
-    return Done("XPLMPlaceUserAtAirport", [&] { XPLMPlaceUserAtAirport(code.c_str); });
+    return SC_Done(kGuard, "XPLMPlaceUserAtAirport", [&] { XPLMPlaceUserAtAirport(code.c_str); });
 }
 
 PyObject* PY_XPLMCountAircraft(PyObject*, PyObject*) {
@@ -188,7 +189,7 @@ PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* args) {
     SCTestTable->RemovePlanesAvailableCallback(script);
     // While another script still uses the planes they stay acquired.
     if (SCTestTable->GetNumberOfPlanesAvailableScriptUsers() != 0) return SC_Int(1);
-    PyObject* result = Done("XPLMReleasePlanes", [] { XPLMReleasePlanes(); });
+    PyObject* result = SC_Done(kGuard, "XPLMReleasePlanes", [] { XPLMReleasePlanes(); });
     SC_ReleaseForHost(kPlanesRegistration);
     return result;
 }
@@ -196,20 +197,20 @@ PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* args) {
 PyObject* PY_XPLMSetActiveAircraftCount(PyObject*, PyObject* args) {
     int count = 0;
     if (!PyArg_ParseTuple(args, "i", &count)) return nullptr;
-    return Done("XPLMSetActiveAircraftCount", [&] { XPLMSetActiveAircraftCount(count); });
+    return SC_Done(kGuard, "XPLMSetActiveAircraftCount", [&] { XPLMSetActiveAircraftCount(count); });
 }
 
 PyObject* PY_XPLMSetAircraftModel(PyObject*, PyObject* args) {
     int index = 0;
     SC_Text path;
     if (!PyArg_ParseTuple(args, "iO&", &index, SC_TextConverter, &path)) return nullptr;
-    return Done("XPLMSetAircraftModel", [&] { XPLMSetAircraftModel(index, path.c_str); });
+    return SC_Done(kGuard, "XPLMSetAircraftModel", [&] { XPLMSetAircraftModel(index, path.c_str); });
 }
 
 PyObject* PY_XPLMDisableAIForPlane(PyObject*, PyObject* args) {
     int index = 0;
     if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    return Done("XPLMDisableAIForPlane", [&] { XPLMDisableAIForPlane(index); });
+    return SC_Done(kGuard, "XPLMDisableAIForPlane", [&] { XPLMDisableAIForPlane(index); });
 }
 
 PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* args) {
@@ -220,12 +221,13 @@ PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* args) {
         return nullptr;
     XPLMPlaneDrawState_t state{};
     if (!ReadDrawState(drawState, state)) return nullptr;
-    return Done("XPLMDrawAircraft", [&] { XPLMDrawAircraft(index, x, y, z, pitch, roll, yaw, fullDraw, &state); });
+    return SC_Done(kGuard, "XPLMDrawAircraft",
+                   [&] { XPLMDrawAircraft(index, x, y, z, pitch, roll, yaw, fullDraw, &state); });
 }
 
 PyObject* PY_XPLMReinitUsersPlane(PyObject*, PyObject* args) {
     if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return Done("XPLMReinitUsersPlane", [] { XPLMReinitUsersPlane(); });
+    return SC_Done(kGuard, "XPLMReinitUsersPlane", [] { XPLMReinitUsersPlane(); });
 }
 
 PyMethodDef XPLMPlanesMethods[] = {

@@ -7,6 +7,7 @@
 #include "BindingSupport.h"
 #include "ConstantTables.h"
 #include "ModuleInits.h"
+#include "WrapperShapes.h"
 #include "XPLMPlugin.h"
 
 namespace {
@@ -18,39 +19,26 @@ const char kFunctionError[] = "Function Error";
 // Room for each text of the plugin information (the host writes 256 bytes at most).
 constexpr size_t kInfoBufferSize = 1024;
 
-PyObject* IdQuery(PyObject* args, const char* name, XPLMPluginID (*host)()) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Int(SC_GuardedHostCall(kModule, name, kParameterError, 0, [&] { return host(); }));
-}
+const SC_WrapperGuard kGuard{kModule, kParameterError};
 
-PyObject* IdOfInt(PyObject* args, const char* name, int (*host)(int)) {
-    int value = 0;
-    if (!PyArg_ParseTuple(args, "i", &value)) return nullptr;
-    return SC_Int(SC_GuardedHostCall(kModule, name, kParameterError, 0, [&] { return host(value); }));
+PyObject* PY_XPLMGetMyID(PyObject*, PyObject* args) {
+    return SC_IntQuery(kGuard, args, "XPLMGetMyID", XPLMGetMyID);
 }
-
-PyObject* IdOfText(PyObject* args, const char* name, XPLMPluginID (*host)(const char*)) {
-    SC_Text text;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &text)) return nullptr;
-    return SC_Int(SC_GuardedHostCall(kModule, name, kParameterError, 0, [&] { return host(text.c_str); }));
-}
-
-PyObject* PY_XPLMGetMyID(PyObject*, PyObject* args) { return IdQuery(args, "XPLMGetMyID", XPLMGetMyID); }
 
 PyObject* PY_XPLMCountPlugins(PyObject*, PyObject* args) {
-    return IdQuery(args, "XPLMCountPlugins", XPLMCountPlugins);
+    return SC_IntQuery(kGuard, args, "XPLMCountPlugins", XPLMCountPlugins);
 }
 
 PyObject* PY_XPLMGetNthPlugin(PyObject*, PyObject* args) {
-    return IdOfInt(args, "XPLMGetNthPlugin", XPLMGetNthPlugin);
+    return SC_IntOfInt(kGuard, args, "XPLMGetNthPlugin", XPLMGetNthPlugin);
 }
 
 PyObject* PY_XPLMFindPluginByPath(PyObject*, PyObject* args) {
-    return IdOfText(args, "XPLMFindPluginByPath", XPLMFindPluginByPath);
+    return SC_IntOfText(kGuard, args, "XPLMFindPluginByPath", XPLMFindPluginByPath);
 }
 
 PyObject* PY_XPLMFindPluginBySignature(PyObject*, PyObject* args) {
-    return IdOfText(args, "XPLMFindPluginBySignature", XPLMFindPluginBySignature);
+    return SC_IntOfText(kGuard, args, "XPLMFindPluginBySignature", XPLMFindPluginBySignature);
 }
 
 // (id, name, path, signature, description): each out-list or None; a list gets its text by the fill
@@ -74,23 +62,21 @@ PyObject* PY_XPLMGetPluginInfo(PyObject*, PyObject* args) {
 }
 
 PyObject* PY_XPLMIsPluginEnabled(PyObject*, PyObject* args) {
-    return IdOfInt(args, "XPLMIsPluginEnabled", XPLMIsPluginEnabled);
+    return SC_IntOfInt(kGuard, args, "XPLMIsPluginEnabled", XPLMIsPluginEnabled);
 }
 
 PyObject* PY_XPLMEnablePlugin(PyObject*, PyObject* args) {
-    return IdOfInt(args, "XPLMEnablePlugin", XPLMEnablePlugin);
+    return SC_IntOfInt(kGuard, args, "XPLMEnablePlugin", XPLMEnablePlugin);
 }
 
 PyObject* PY_XPLMDisablePlugin(PyObject*, PyObject* args) {
-    int id = 0;
-    if (!PyArg_ParseTuple(args, "i", &id)) return nullptr;
-    return SC_Int(SC_GuardedHostVoidCall(kModule, "XPLMDisablePlugin", kParameterError, [&] { XPLMDisablePlugin(id); }) ? 1 : 0);
+    return SC_IntCommand(kGuard, args, "XPLMDisablePlugin", XPLMDisablePlugin);
 }
 
 // The host carries the reload out once the current callback has returned.
 PyObject* PY_XPLMReloadPlugins(PyObject*, PyObject* args) {
     if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Int(SC_GuardedHostVoidCall(kModule, "XPLMReloadPlugins", kFunctionError, [] { XPLMReloadPlugins(); }) ? 1 : 0);
+    return SC_Done({kModule, kFunctionError}, "XPLMReloadPlugins", [] { XPLMReloadPlugins(); });
 }
 
 // (id, message, parameter). The parameter decides the pointer the receiver gets: an int (bool

@@ -11,6 +11,7 @@
 #include "BindingSupport.h"
 #include "ConstantTables.h"
 #include "ModuleInits.h"
+#include "WrapperShapes.h"
 #include "XPLMUtilities.h"
 
 namespace {
@@ -36,25 +37,7 @@ bool PointsInto(const char* pointer, const char* begin, const char* end) {
     return p >= reinterpret_cast<std::uintptr_t>(begin) && p <= reinterpret_cast<std::uintptr_t>(end);
 }
 
-// ---- the shapes most functions share --------------------------------------------------------------
-PyObject* TextCommand(PyObject* args, const char* name, void (*host)(const char*)) {
-    SC_Text text;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &text)) return nullptr;
-    bool ok = SC_GuardedHostVoidCall(kModule, name, kParameterError, [&] { host(text.c_str); });
-    return SC_Int(ok ? 1 : 0);
-}
-
-PyObject* IntCommand(PyObject* args, const char* name, void (*host)(int)) {
-    int value = 0;
-    if (!PyArg_ParseTuple(args, "i", &value)) return nullptr;
-    bool ok = SC_GuardedHostVoidCall(kModule, name, kParameterError, [&] { host(value); });
-    return SC_Int(ok ? 1 : 0);
-}
-
-PyObject* IntQuery(PyObject* args, const char* name, int (*host)()) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Int(SC_GuardedHostCall(kModule, name, kParameterError, 0, [&] { return host(); }));
-}
+const SC_WrapperGuard kGuard{kModule, kParameterError};
 
 // A path the host writes into a buffer; read back no further than the buffer.
 PyObject* HostPath(PyObject* args, const char* name, void (*host)(char*), bool colonsToSlashes) {
@@ -71,19 +54,19 @@ PyObject* HostPath(PyObject* args, const char* name, void (*host)(char*), bool c
 
 // ---- the module's functions -----------------------------------------------------------------------
 PyObject* PY_XPLMSpeakString(PyObject*, PyObject* args) {
-    return TextCommand(args, "XPLMSpeakString", XPLMSpeakString);
+    return SC_TextCommand(kGuard, args, "XPLMSpeakString", XPLMSpeakString);
 }
 
 PyObject* PY_XPLMCommandKeyStroke(PyObject*, PyObject* args) {
-    return IntCommand(args, "XPLMCommandKeyStroke", XPLMCommandKeyStroke);
+    return SC_IntCommand(kGuard, args, "XPLMCommandKeyStroke", XPLMCommandKeyStroke);
 }
 
 PyObject* PY_XPLMCommandButtonPress(PyObject*, PyObject* args) {
-    return IntCommand(args, "XPLMCommandButtonPress", XPLMCommandButtonPress);
+    return SC_IntCommand(kGuard, args, "XPLMCommandButtonPress", XPLMCommandButtonPress);
 }
 
 PyObject* PY_XPLMCommandButtonRelease(PyObject*, PyObject* args) {
-    return IntCommand(args, "XPLMCommandButtonRelease", XPLMCommandButtonRelease);
+    return SC_IntCommand(kGuard, args, "XPLMCommandButtonRelease", XPLMCommandButtonRelease);
 }
 
 // The key is 0 to 255 ("b" refuses anything else); the host takes it as a char.
@@ -98,7 +81,7 @@ PyObject* PY_XPLMGetVirtualKeyDescription(PyObject*, PyObject* args) {
 
 PyObject* PY_XPLMReloadScenery(PyObject*, PyObject* args) {
     if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Int(SC_GuardedHostVoidCall(kModule, "XPLMReloadScenery", kFunctionError, [] { XPLMReloadScenery(); }) ? 1 : 0);
+    return SC_Done({kModule, kFunctionError}, "XPLMReloadScenery", [] { XPLMReloadScenery(); });
 }
 
 PyObject* PY_XPLMGetSystemPath(PyObject*, PyObject* args) {
@@ -191,7 +174,9 @@ PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* args) {
     return Py_BuildValue("(i)", result);
 }
 
-PyObject* PY_XPLMInitialized(PyObject*, PyObject* args) { return IntQuery(args, "XPLMInitialized", XPLMInitialized); }
+PyObject* PY_XPLMInitialized(PyObject*, PyObject* args) {
+    return SC_IntQuery(kGuard, args, "XPLMInitialized", XPLMInitialized);
+}
 
 PyObject* PY_XPLMGetVersions(PyObject*, PyObject* args) {
     if (!PyArg_ParseTuple(args, "")) return nullptr;
@@ -203,10 +188,12 @@ PyObject* PY_XPLMGetVersions(PyObject*, PyObject* args) {
     return Py_BuildValue("(iii)", simulator, sdk, host);
 }
 
-PyObject* PY_XPLMGetLanguage(PyObject*, PyObject* args) { return IntQuery(args, "XPLMGetLanguage", XPLMGetLanguage); }
+PyObject* PY_XPLMGetLanguage(PyObject*, PyObject* args) {
+    return SC_IntQuery(kGuard, args, "XPLMGetLanguage", XPLMGetLanguage);
+}
 
 PyObject* PY_XPLMDebugString(PyObject*, PyObject* args) {
-    return TextCommand(args, "XPLMDebugString", XPLMDebugString);
+    return SC_TextCommand(kGuard, args, "XPLMDebugString", XPLMDebugString);
 }
 
 PyMethodDef XPLMUtilitiesMethods[] = {

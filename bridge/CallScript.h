@@ -29,10 +29,12 @@ inline PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size
 }
 
 // Result conversions: false with the error printed when the result does not convert (the result is
-// never released by these; the caller owns it). Numbers are strict: an int result takes int (bool
-// included), a float or double result takes int or float.
+// never released by these; the caller owns it). They take what Python's own "i" and "f" parsing
+// takes: an int result any integer (bool included) or object with __index__ (never a float); a float
+// or double result any real number (float, int, or an object with __float__ or __index__, such as a
+// Fraction or a numpy scalar).
 inline bool SC_ResultToLong(PyObject* result, long* value) {
-    if (!PyLong_Check(result)) return SC_ResultTypeError("an int", result);
+    if (!PyLong_Check(result) && !PyIndex_Check(result)) return SC_ResultTypeError("an int", result);
     long converted = PyLong_AsLong(result);
     if (converted == -1 && PyErr_Occurred()) return SC_ResultConversionFailed();
     *value = converted;
@@ -55,7 +57,9 @@ inline bool SC_ResultToDouble(PyObject* result, double* value) {
         *value = PyFloat_AS_DOUBLE(result);
         return true;
     }
-    if (!PyFloat_Check(result) && !PyLong_Check(result)) return SC_ResultTypeError("a number", result);
+    PyNumberMethods* number = Py_TYPE(result)->tp_as_number;
+    if (!PyFloat_Check(result) && !PyLong_Check(result) && !(number && (number->nb_float || number->nb_index)))
+        return SC_ResultTypeError("a number", result);
     double converted = PyFloat_AsDouble(result);
     if (converted == -1.0 && PyErr_Occurred()) return SC_ResultConversionFailed();
     *value = converted;
@@ -65,7 +69,7 @@ inline bool SC_ResultToDouble(PyObject* result, double* value) {
 inline bool SC_ResultToFloat(PyObject* result, float* value) {
     double wide = 0;
     if (!SC_ResultToDouble(result, &wide)) return false;
-    *value = static_cast<float>(wide);
+    *value = SC_NarrowToFloat(wide);
     return true;
 }
 

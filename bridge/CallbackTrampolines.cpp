@@ -61,7 +61,7 @@ void WriteCameraBack(PyObject* list, XPLMCameraPosition_t* position) {
             SC_PrintPythonError();
             continue;
         }
-        *CameraField(position, i) = static_cast<float>(value);
+        *CameraField(position, i) = SC_NarrowToFloat(value);
     }
 }
 
@@ -171,7 +171,7 @@ int SC_KeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtualKey, 
 void SC_HotKeyCallback(void* inRefcon) { CallUserHotKeyCallback(inRefcon); }
 void SC_SharedDataCallback(void* inRefcon) { CallUserSharedDataCallback(inRefcon); }
 void SC_MenuCallback(void* inMenuRef, void* inItemRef) { CallUserMenuCallback(inMenuRef, inItemRef); }
-int SC_CameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl, void* inRefcon) {
+int CameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl, void* inRefcon) {
     return CallUserCameraControlCallback(outCameraPosition, inIsLosingControl, inRefcon);
 }
 void SC_PlanesAvailableCallback(void* inRefcon) { CallUserPlanesAvailableCallback(inRefcon); }

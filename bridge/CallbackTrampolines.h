@@ -14,7 +14,7 @@ int SC_KeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtualKey, 
 void SC_HotKeyCallback(void* inRefcon);
 void SC_SharedDataCallback(void* inRefcon);
 void SC_MenuCallback(void* inMenuRef, void* inItemRef);
-int SC_CameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl, void* inRefcon);
+int CameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl, void* inRefcon);
 void SC_PlanesAvailableCallback(void* inRefcon);
 
 // Workers: the same parameters; the value the kind answers (for the kinds whose host callback has no

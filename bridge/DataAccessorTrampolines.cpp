@@ -142,15 +142,17 @@ bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
     return true;
 }
 
+// Reads the number's own value: no __float__ of a subclass runs, since script code here could
+// change the list the copy is walking.
 bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
-    if (PyFloat_CheckExact(item)) {
-        *value = static_cast<float>(PyFloat_AS_DOUBLE(item));
+    if (PyFloat_Check(item)) {
+        *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
         return true;
     }
-    if (!PyFloat_Check(item) && !PyLong_Check(item)) return ItemFails(i, "a number", item);
-    double wide = PyFloat_AsDouble(item);
+    if (!PyLong_Check(item)) return ItemFails(i, "a number", item);
+    double wide = PyLong_AsDouble(item);
     if (wide == -1.0 && PyErr_Occurred()) return false;
-    *value = static_cast<float>(wide);
+    *value = SC_NarrowToFloat(wide);
     return true;
 }
 

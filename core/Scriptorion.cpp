@@ -72,6 +72,14 @@ void ReportMissingFolder() {
     XPLMDebugString("*** SCRIPTORION ERROR ***\n\n");
 }
 
+// The table leaves the global before it is destroyed: releasing what it holds can run Python code,
+// which then finds no table rather than one half torn down.
+void DestroyTable() {
+    SC_ScriptTable* table = SCTestTable;
+    SCTestTable = nullptr;
+    delete table;
+}
+
 // Runs fn for every record's script, in table order, over the size taken once.
 template <class Fn>
 void ForEachScript(Fn&& fn) {
@@ -148,7 +156,7 @@ void StopPython(int mode) {
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     try {
         ResetGlobals();
-        delete SCTestTable;
+        DestroyTable();
         SCTestTable = new SC_ScriptTable();
         StartPython(0);
     } catch (...) {
@@ -166,8 +174,7 @@ void SC_XPluginStop() {
         SC_ReleaseAllForHost();
     } catch (...) {
     }
-    delete SCTestTable;
-    SCTestTable = nullptr;
+    DestroyTable();
 }
 
 // Always 1: a disabled script must not keep the whole plugin, and every other script, disabled.

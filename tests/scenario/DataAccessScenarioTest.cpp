@@ -282,6 +282,7 @@ TEST(DataAccessScenario, PublishedItemsAreServedByTheOwnersBoundMethodsOnly) {
         |        print('reader', D.XPLMGetDatai(pub), D.XPLMGetDataf(pub), D.XPLMGetDatad(pub), D.XPLMGetDatai(D.XPLMFindDataRef('test/two')))
         |        print('reader vi', D.XPLMGetDatavi(pub, None, 0, 0), D.XPLMGetDatavi(pub, out, 2, 3), out)
         |        print('reader set', D.XPLMSetDatai(pub, 5), D.XPLMSetDatavi(pub, [4, 5], 1, 2), D.XPLMCanWriteDataRef(pub))
+        |        print('reader set empty', D.XPLMSetDatavi(pub, [], 3, 0))
     )"));
     {
         PluginSession session(root);
@@ -325,6 +326,8 @@ TEST(DataAccessScenario, PublishedItemsAreServedByTheOwnersBoundMethodsOnly) {
     EXPECT_NE(out.find("reader 142 0.0 0.0 44\n"), std::string::npos) << out;
     EXPECT_NE(out.find("reader vi 9 3 [7, 8, 9]\n"), std::string::npos) << out;
     EXPECT_NE(out.find("seti 200 5\nsetvi 200 [4, 5] 1 2\nreader set 1 1 1\n"), std::string::npos) << out;
+    // An empty list is still a list to the writer (None is kept for a host that passes no values).
+    EXPECT_NE(out.find("setvi 200 [] 3 0\nreader set empty 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("setb 200 [-1, 1] 0 2\n"), std::string::npos) << out;
     EXPECT_NE(out.find("unregister 1 0\n"), std::string::npos) << out;
     EXPECT_NE(root.Log().find("RuntimeError: reader failed"), std::string::npos);

@@ -159,6 +159,7 @@ TEST(PlanesScenario, AircraftListsAndDrawStatesAreCheckedBeforeTheHostIsCalled) 
         |                print(type(e).__name__, e if isinstance(e, ValueError) else '')
         |        print('planes held', XPLMCountAircraft()[2] != -1)
         |        print(XPLMDrawAircraft(2, 1, 2, 3, 4, 5, 6, 1, tuple(state) + ('ignored',)))
+        |        print(XPLMDrawAircraft(3, 1, 2, 3, 4, 5, 6, 1, [4096] + state[1:]))
         |        print(XPLMAcquirePlanes(self, paths[:10], cb, 0), XPLMAcquirePlanes(self, paths[:10] + [''], cb, 0))
         |        return 'checks', 'test.checks', 'bad input'
     )");
@@ -172,10 +173,12 @@ TEST(PlanesScenario, AircraftListsAndDrawStatesAreCheckedBeforeTheHostIsCalled) 
               "ValueError XPLMDrawAircraft: the draw state needs 11 numbers, got 10\n"
               "TypeError \nTypeError \nTypeError \nTypeError \n"
               "planes held False\n"
-              "1\n"
+              "1\n1\n"
               "1 1\n");
     std::vector<simhost::AircraftDraw> draws = simhost::AircraftDraws();
-    ASSERT_EQ(draws.size(), 1u);
+    ASSERT_EQ(draws.size(), 2u);
+    // A record that claims to be larger than it is reaches the host with its real size.
+    EXPECT_EQ(draws[1].state.structSize, 44);
     EXPECT_EQ(draws[0].plane, 2);
     EXPECT_EQ(draws[0].z, 3.0f);
     EXPECT_EQ(draws[0].yaw, 6.0f);

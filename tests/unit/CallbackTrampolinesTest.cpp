@@ -97,7 +97,7 @@ TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
          [](void* c) { return CallUserPlanesAvailableCallback(c); }, {1, 1, 1, 0, 0, 0}},
         {"camera control", "1",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetCameraControlCallback(s, c, 3); },
-         [&position](void* c) { return SC_CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
+         [&position](void* c) { return CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
     };
     for (const Kind& kind : kinds) {
         for (int situation = kReturns; situation <= kNotRunning; ++situation) {
@@ -138,6 +138,48 @@ TEST_F(Trampolines, SameCallableInTwoScriptsGoesOutWithTheLaterScriptsRefConAndS
     Py_DECREF(other);
 }
 
+// A result converts as Python's own "i" and "f" parsing would take it: an int result takes any
+// integer-like object (one with __index__), a float result any real number (__float__ or __index__);
+// a float never passes for an int.
+TEST_F(Trampolines, ResultsConvertAsPythonsOwnNumberParsingDoes) {
+    Run("from fractions import Fraction\n"
+        "from decimal import Decimal\n"
+        "class Index:\n"
+        "    def __init__(self, value): self.value = value\n"
+        "    def __index__(self): return self.value\n");
+    struct Case {
+        bool flightLoop;  // else a draw callback
+        const char* result;
+        double expected;
+    } cases[] = {
+        {true, "Fraction(5, 2)", 2.5}, {true, "Decimal('0.5')", 0.5}, {true, "Index(3)", 3.0},
+        {true, "True", 1.0},           {true, "'2.5'", 1.0},          {false, "Index(0)", 0},
+        {false, "False", 0},           {false, "0.0", 1},             {false, "Decimal(0)", 1},
+        {false, "Index(2**40)", 1},
+        // Beyond the float range an interval is infinite, never an undefined conversion.
+        {true, "1e300", HUGE_VAL},     {true, "-1e300", -HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        PyObject* callable = Eval(std::string("recorder(") + c.result + ")");
+        ASSERT_NE(callable, nullptr);
+        double answered = 0;
+        if (c.flightLoop) {
+            table_->SetFlightLoopCallback(script_, callable, 1);
+            answered = SC_FlightLoopCallback(0.5f, 0.25f, 1, callable);
+        } else {
+            table_->SetDrawCallback(script_, callable, 1);
+            answered = SC_DrawCallback(10, 1, callable);
+        }
+        EXPECT_EQ(answered, c.expected);
+        EXPECT_EQ(PyErr_Occurred(), nullptr);
+        Calls();
+        table_->ClearScriptTable();
+        table_->AddScriptId(script_, "SC_test");
+        Py_DECREF(callable);
+    }
+}
+
 TEST_F(Trampolines, KeySnifferHandsTheCharacterSignedAndTheVirtualKeyUnsigned) {
     PyObject* callable = Eval("recorder(1)");
     table_->SetKeySnifferCallback(script_, callable, -5);
@@ -167,7 +209,7 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
     PyObject* callable = Eval("camera");
     table_->SetCameraControlCallback(script_, callable, 8);
     XPLMCameraPosition_t position{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(SC_CameraControlCallback(&position, 0, callable), 1);
+    EXPECT_EQ(CameraControlCallback(&position, 0, callable), 1);
     EXPECT_EQ(Calls(), "[([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0], 0, 8)]");
     // x kept, y not a number: kept, z written, pitch kept, items 4 (zoom 2.0 moved up) written into
     // heading, roll and zoom missing: kept.
@@ -178,7 +220,7 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
     EXPECT_EQ(position.heading, 2.0f);
     EXPECT_EQ(position.roll, 6.0f);
     EXPECT_EQ(position.zoom, 7.0f);
-    EXPECT_EQ(SC_CameraControlCallback(nullptr, 1, callable), 1);
+    EXPECT_EQ(CameraControlCallback(nullptr, 1, callable), 1);
     EXPECT_EQ(Calls(), "[(0, 1, 8)]");
     Py_DECREF(callable);
 }

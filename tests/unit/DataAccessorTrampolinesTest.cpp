@@ -199,3 +199,27 @@ TEST(AccessorTrampolinesWithoutPython, EveryKindAnswersZeroBeforeTheInterpreterE
     EXPECT_EQ(CallUserSetDatab_Callback(&set, bytes, 0, 2), 0);
     EXPECT_EQ(ints[0] + floats[0] + bytes[0], 27);
 }
+
+// Copying a float array back runs no script code: an int whose __float__ empties the list must not
+// leave the copy reading items that are gone.
+TEST_F(AccessorTrampolines, FloatCopyBackRunsNoScriptCodeWhileItWalksTheList) {
+    Run("class Emptying(int):\n"
+        "    def __float__(self):\n"
+        "        kept.clear()\n"
+        "        return -1.0\n"
+        "class Filler:\n"
+        "    def accessor(self, refCon, values, offset, count):\n"
+        "        global kept\n"
+        "        kept = values\n"
+        "        values.extend([Emptying(1), Emptying(2), 3.5])\n"
+        "        return 3\n");
+    PyObject* owner = Eval("Filler()");
+    table_->AddScriptId(owner, "SC_owner");
+    PyObject* callable = PyObject_GetAttrString(owner, "accessor");
+    SC_DataAccessorRegistration* r = Publish(owner, callable);
+    float floats[4] = {9, 9, 9, 9};
+    EXPECT_EQ(CallUserGetDatavf_Callback(&r->get, floats, 0, 4), 3);
+    EXPECT_EQ(std::vector<float>(floats, floats + 4), (std::vector<float>{1, 2, 3.5f, 9}));
+    Py_DECREF(callable);
+    Py_DECREF(owner);
+}
