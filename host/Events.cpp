@@ -64,16 +64,6 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
     return true;
 }
 
-bool ParseNumber(const std::string& text, double* out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
-    *out = value;
-    return true;
-}
-
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -111,11 +101,15 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
         return event->text.empty() ? usage : "";
     }
     if (event->verb == "set") {
-        double value = 0;
-        if (args.size() != 2) return usage;
-        if (!ParseNumber(args[1], &value)) return "bad number \"" + args[1] + "\" for VALUE";
+        // VALUE is the rest of the line, in --set's text forms (a number, a list "1,2,3", text for byte
+        // data); which forms an item takes is known only when its frame comes, as plugins publish items.
+        if (args.size() < 2) return usage;
         event->text = args[0];
-        event->value = args[1];
+        std::string rest = TextAfterVerb(line);
+        rest = rest.substr(rest.find(args[0]) + args[0].size());
+        std::size_t start = rest.find_first_not_of(" \t");
+        std::size_t end = rest.find_last_not_of(" \t\r");
+        event->value = rest.substr(start, end + 1 - start);
         return "";
     }
     if (event->verb == "menu") {
@@ -145,9 +139,10 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
 // The same text forms as simhost's --set and --print, for every type an item offers.
 void SetItem(const InputEvent& event) {
     std::string error;
-    if (!SetFromText(event.text, event.value, &error))
-        HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value +
-                (error.empty() ? "" : ": " + error));
+    if (SetFromText(event.text, event.value, &error)) return;
+    ++Queue().failed;
+    HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value +
+            (error.empty() ? "" : ": " + error));
 }
 
 void PrintItem(const InputEvent& event) {

@@ -46,7 +46,6 @@ TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"1 message 102 x\n", "line 1: bad number \"x\""},
         {"1 type\n", "line 1: type takes TEXT"},
         {"1 set sim/time/paused\n", "line 1: set takes NAME VALUE"},
-        {"1 set sim/time/paused one\n", "line 1: bad number \"one\" for VALUE"},
         {"1 print\n", "line 1: print takes NAME"},
         {"  \n3\n", "line 2: an event needs a verb"},
     };
@@ -97,6 +96,24 @@ TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {
                        "events line 7: no data item no/such/item\n"),
               std::string::npos)
         << log;
+
+    // set takes --set's text forms: text for byte data (blanks kept), lists for arrays; a value the item
+    // cannot take is logged with its line and fails the run.
+    {
+        std::ofstream out(events);
+        out << "1 set sim/aircraft/view/acf_tailnum N 123\n1 set sim/flightmodel/engine/ENGN_running 1,0,1 \r\n"
+               "2 print sim/aircraft/view/acf_tailnum\n2 print sim/flightmodel/engine/ENGN_running\n"
+               "2 set sim/time/paused one\n";
+    }
+    TempDir texts;
+    run = RunSimhost({"--root", texts.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string textLog = ReadFile(texts.path() + "/Log.txt");
+    EXPECT_NE(textLog.find("sim/aircraft/view/acf_tailnum = N 123\n"
+                           "sim/flightmodel/engine/ENGN_running = [1, 0, 1, 0, 0, 0, 0, 0]\n"
+                           "events line 5: cannot set sim/time/paused to one"),
+              std::string::npos)
+        << textLog;
 
     {
         std::ofstream out(events);
