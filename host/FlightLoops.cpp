@@ -3,6 +3,8 @@
 // A registration is named by (callback, refcon): registering the pair again only sets its interval.
 #include "FlightLoops.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -55,8 +57,10 @@ void Schedule(FlightLoop& loop, float interval, double baseTime, int baseFrame) 
     info.active = true;
     info.countsFrames = interval < 0.0f;
     if (info.countsFrames) {
-        long frames = std::lround(-static_cast<double>(interval));
-        info.nextCallFrame = baseFrame + static_cast<int>(frames < 1 ? 1 : frames);
+        // Counted in double: a count beyond the frame counter means never, not a wrapped-round int.
+        const double frames = std::max(1.0, std::round(-static_cast<double>(interval)));
+        info.nextCallFrame = frames >= static_cast<double>(INT_MAX) - baseFrame ? INT_MAX
+                                                                                 : baseFrame + static_cast<int>(frames);
         info.nextCallTime = ElapsedSeconds() + (info.nextCallFrame - FrameCount()) / FramesPerSecond();
     } else {
         info.nextCallTime = baseTime + interval;

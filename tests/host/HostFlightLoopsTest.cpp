@@ -51,6 +51,9 @@ TEST_F(HostFlightLoops, IntervalsCountSecondsOrFramesAndTheAnswerIsTheNextInterv
         {"answer changes the interval", 0.2f, {-1.0f, -1.0f, 0.4f}, {2, 3, 4, 8, 12}},
         {"answer 0 stops it", -2.0f, {-2.0f, 0.0f}, {2, 4}},
         {"inactive from the start", 0.0f, {1.0f}, {}},
+        {"more frames than the counter holds", -3e9f, {-3e9f}, {}},
+        {"frames beyond any integer", -1e30f, {-1e30f}, {}},
+        {"an answer of more frames than the counter holds", -1.0f, {-3e9f}, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
