@@ -1,10 +1,10 @@
 // XPLMPlugin: the plugin directory as plugins see it (the simulator first, then every plugin by id),
 // enabling and disabling plugins, the deferred reload, and messages between plugins.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "CallerBuffers.h"
 #include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHost.h"
@@ -41,12 +41,7 @@ XPLMPluginID FindBy(Match&& match) {
     return XPLM_NO_PLUGIN_ID;
 }
 
-void CopyInfo(char* buffer, const std::string& text) {
-    if (buffer == nullptr) return;
-    std::size_t length = text.size() < kInfoBufferSize - 1 ? text.size() : kInfoBufferSize - 1;
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-}
+void CopyInfo(char* buffer, const std::string& text) { simhost::CopyToCallerBuffer(buffer, kInfoBufferSize, text); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CallerBuffers.h"
 #include "HostLog.h"
 #include "HostSdk.h"
 #include "SimHost.h"
@@ -96,11 +97,7 @@ HOST_SDK_API const char* XPLMGetVirtualKeyDescription(char inVirtualKey) {
 HOST_SDK_API void XPLMReloadScenery(void) { simhost::HostLog("Scenery reloaded"); }
 
 HOST_SDK_API void XPLMGetPrefsPath(char* outPrefsPath) {
-    if (outPrefsPath == nullptr) return;
-    std::string path = simhost::PrefsPath();
-    std::size_t length = std::min(path.size(), simhost::kPathBufferSize - 1);
-    std::memcpy(outPrefsPath, path.data(), length);
-    outPrefsPath[length] = '\0';
+    simhost::CopyToCallerBuffer(outPrefsPath, simhost::kPathBufferSize, simhost::PrefsPath());
 }
 
 // Ends the folder part at the last "/" and returns the file part after it; a path without a "/" is

@@ -85,6 +85,9 @@ TEST(HostPluginDirectory, InformationTextsNeverPassTheirBuffers) {
     EXPECT_EQ(std::string(name), std::string(255, 'n'));
     EXPECT_EQ(name[256], '#');
     EXPECT_EQ(Info(id, 3), std::string(255, 'd'));
+    // A cut never splits a character: the two bytes of the e-acute at 254 and 255 both go.
+    XPLMPluginID utf8 = simhost::AddRecordPlugin(std::string(254, 'p') + "\xc3\xa9", "n", "sig", "d");
+    EXPECT_EQ(Info(utf8, 1), std::string(254, 'p'));
 }
 
 TEST(HostPluginDirectory, EnableAndDisableHonourThePluginsAnswer) {

@@ -105,6 +105,9 @@ TEST(HostUtilities, PrefsPathStaysWithinItsBuffer) {
     XPLMGetPrefsPath(buffer);
     EXPECT_EQ(std::string(buffer), std::string(511, 'p'));
     EXPECT_EQ(buffer[512], '#');
+    simhost::SetPrefsPath(std::string(510, 'p') + "\xc3\xa9");  // cut before the character, not inside it
+    XPLMGetPrefsPath(buffer);
+    EXPECT_EQ(std::string(buffer), std::string(510, 'p'));
 }
 
 TEST(HostUtilities, LocalCoordinatesFollowTheDocumentedProjection) {
