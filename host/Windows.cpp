@@ -45,6 +45,8 @@ void Destroy(XPLMWindowID handle) {
     if (state.focused == window) DropFocus(nullptr);
     if (!window->alive) return;  // its losing-focus call destroyed it already
     window->alive = false;
+    // Its losing-focus call may have taken the focus back; a window that is gone holds none.
+    if (state.focused == window) state.focused = nullptr;
     state.byHandle.erase(handle);
     state.order.erase(std::remove(state.order.begin(), state.order.end(), window), state.order.end());
 }

@@ -211,6 +211,22 @@ TEST_F(HostDisplay, KeysGoToEarlySniffersThenTheFocusedWindowThenLateSniffersAnd
     (void)hot;
 }
 
+// A window that takes the focus back while it hears that it loses it, as it is destroyed.
+void Clinging(XPLMWindowID window, char key, XPLMKeyFlags, char, void*, int losing) {
+    calls.push_back("clinging " + std::to_string(key) + " " + std::to_string(losing));
+    if (losing) XPLMTakeKeyboardFocus(window);
+}
+
+TEST_F(HostDisplay, ADestroyedWindowKeepsNoFocusEvenIfItTookItBackWhileGoing) {
+    XPLMWindowID w = XPLMCreateWindow(0, 100, 100, 0, 1, Draw, Clinging, Mouse, nullptr);
+    XPLMTakeKeyboardFocus(w);
+    XPLMDestroyWindow(w);
+    EXPECT_EQ(simhost::FocusedWindow(), nullptr);
+    EXPECT_EQ(XPLMHasKeyboardFocus(nullptr), 1);
+    EXPECT_TRUE(simhost::KeyEvent('k', xplm_DownFlag, 'K'));  // the key goes on to the simulator
+    EXPECT_EQ(calls, (std::vector<std::string>{"clinging 0 1"}));
+}
+
 TEST_F(HostDisplay, HotKeysFireByCombinationAndReportTheirInfo) {
     XPLMHotKeyID f1 = XPLMRegisterHotKey(0x70, xplm_DownFlag | xplm_ShiftFlag, "shift F1", Hot, kA);
     XPLMHotKeyID up = XPLMRegisterHotKey(static_cast<char>(0xBB), xplm_UpFlag, std::string(600, 'x').c_str(), Hot, kB);
