@@ -344,8 +344,9 @@ int UnshareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callbac
     if (name == nullptr) return 0;
     DataItem* item = FindItem(name);
     if (item == nullptr || !item->shared || item->types != type) return 0;
+    // A plugin ends its own sharing only, though another may share with the same callback and refcon.
     for (auto it = item->sharers.begin(); it != item->sharers.end(); ++it) {
-        if (!SameSharer(*it, callback, refcon)) continue;
+        if (it->plugin != CurrentPlugin() || !SameSharer(*it, callback, refcon)) continue;
         item->sharers.erase(it);
         if (item->sharers.empty()) MakeDead(*item);
         return 1;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Plugins.h"
 #include "SimHost.h"
+#include "XPLMPlugin.h"
 #include "XPLMDataAccess.h"
 
 namespace {
@@ -106,6 +108,26 @@ TEST_F(HostDataStore, EveryWriteNotifiesEverySharerWithItsRefcon) {
     gCalls.clear();
     XPLMSetDataf(XPLMFindDataRef("test/n"), 1.0f);  // wrong type: no write, no notification
     EXPECT_TRUE(gCalls.empty());
+}
+
+void RecordCaller(void*) { gCalls.push_back("plugin " + std::to_string(XPLMGetMyID())); }
+
+TEST_F(HostDataStore, UnshareRemovesOnlyTheCallersOwnSharing) {
+    for (XPLMPluginID plugin : {7, 8}) {
+        simhost::PluginCall as(plugin);
+        ASSERT_EQ(XPLMShareData("test/p", xplmType_Int, RecordCaller, nullptr), 1);
+    }
+    {
+        simhost::PluginCall as(9);  // shares nothing, so has nothing to unshare
+        EXPECT_EQ(XPLMUnshareData("test/p", xplmType_Int, RecordCaller, nullptr), 0);
+    }
+    {
+        simhost::PluginCall as(8);
+        EXPECT_EQ(XPLMUnshareData("test/p", xplmType_Int, RecordCaller, nullptr), 1);
+    }
+    gCalls.clear();
+    XPLMSetDatai(XPLMFindDataRef("test/p"), 1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"plugin 7"}));
 }
 
 TEST_F(HostDataStore, UnshareRemovesMatchingSharerThenTheItem) {
