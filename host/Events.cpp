@@ -59,7 +59,8 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
     errno = 0;
     char* end = nullptr;
     long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    // The whole word is the number: a zero byte inside it ends the C string, not the word.
+    if (errno != 0 || end != text.c_str() + text.size() || value < min || value > max) return false;
     *out = value;
     return true;
 }

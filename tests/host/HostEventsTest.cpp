@@ -29,8 +29,9 @@ void Key(XPLMWindowID, char key, XPLMKeyFlags flags, char vkey, void*, int) {
 void Draw(XPLMWindowID, void*) {}
 
 TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     } cases[] = {
         {"1 move 1 2\n# fine\n\n2 jump 3 4\n", "line 4: unknown verb \"jump\""},
@@ -48,6 +49,8 @@ TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"1 set sim/time/paused\n", "line 1: set takes NAME VALUE"},
         {"1 print\n", "line 1: print takes NAME"},
         {"  \n3\n", "line 2: an event needs a verb"},
+        {"1\0 move 1 2\n"s, "line 1: bad frame"},  // a zero byte ends no number
+        {"1 key 65\0x 8 13\n"s, "line 1: bad number"},
     };
     for (const Case& c : cases) {
         std::vector<simhost::InputEvent> events;
