@@ -3,6 +3,7 @@
 // and dark boxes also go to OpenGL, which does nothing while no context is current.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -66,9 +67,13 @@ std::array<float, 3> Colour(const float* rgb) {
 
 // What a number shows: its decimals after the point, padded to the digits before it, with a sign when
 // asked for.
+// Digits past a thousand change nothing the text can hold, and would overflow the width sum and make
+// the formatting take minutes.
+constexpr int kMaxShownDigits = 1000;
+
 std::string NumberText(double value, int digits, int decimals, int showSign) {
-    if (decimals < 0) decimals = 0;
-    if (digits < 0) digits = 0;
+    decimals = std::clamp(decimals, 0, kMaxShownDigits);
+    digits = std::clamp(digits, 0, kMaxShownDigits);
     char text[128];
     std::snprintf(text, sizeof text, showSign ? "%+0*.*f" : "%0*.*f", digits + (decimals > 0 ? decimals + 1 : 0) +
                   (showSign || value < 0 ? 1 : 0), decimals, value);

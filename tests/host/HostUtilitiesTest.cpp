@@ -110,6 +110,19 @@ TEST(HostUtilities, PrefsPathStaysWithinItsBuffer) {
     EXPECT_EQ(std::string(buffer), std::string(510, 'p'));
 }
 
+TEST(HostUtilities, DrawnNumbersShowTheirTextWhateverTheDigitsAsked) {
+    simhost::ClearDrawList();
+    XPLMDrawNumber(nullptr, 0, 0, -2.5, 4, 2, 0, xplmFont_Basic);
+    // Widths no text can hold: the text is the start of what that width would show.
+    XPLMDrawNumber(nullptr, 0, 0, 1.5, 2147483647, 2147483647, 1, xplmFont_Basic);
+    XPLMDrawNumber(nullptr, 0, 0, 1.5, 0, 2147483647, 0, xplmFont_Basic);
+    const std::vector<simhost::DrawRecord> drawn = simhost::DrawList();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].text, "-0002.50");
+    EXPECT_EQ(drawn[1].text, "+" + std::string(126, '0'));
+    EXPECT_EQ(drawn[2].text, "1.5" + std::string(124, '0'));
+}
+
 TEST(HostUtilities, LocalCoordinatesFollowTheDocumentedProjection) {
     double x, y, z;
     XPLMWorldToLocal(simhost::kReferenceLatitude, simhost::kReferenceLongitude, 25.0, &x, &y, &z);
