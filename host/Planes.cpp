@@ -1,6 +1,8 @@
 // The user's aircraft and the other planes (see SimHostPlanes.h for the rules).
 #include "Planes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <iterator>
 
@@ -221,8 +223,14 @@ HOST_SDK_API void XPLMDrawAircraft(int inPlaneIndex, float inX, float inY, float
     draw.yaw = inYaw;
     draw.fullDraw = inFullDraw;
     if (inDrawStateInfo != nullptr) {
+        // The record is as long as its structSize says (an older SDK's is shorter); read no further.
         draw.hasState = true;
-        draw.state = *inDrawStateInfo;
+        const int size = inDrawStateInfo->structSize;
+        const std::size_t length = size <= static_cast<int>(sizeof(int))
+                                       ? sizeof(int)
+                                       : std::min(static_cast<std::size_t>(size), sizeof(XPLMPlaneDrawState_t));
+        draw.state = XPLMPlaneDrawState_t{};
+        std::memcpy(&draw.state, inDrawStateInfo, length);
     }
     simhost::PlanesState& state = State();
     state.draws.push_back(draw);

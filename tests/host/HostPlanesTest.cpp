@@ -1,6 +1,7 @@
 // Aircraft through the SDK functions: the fixture planes, one plugin at a time in control, drawing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -179,9 +180,23 @@ TEST_F(HostPlanes, DrawsAreRecordedWithTheirState) {
     EXPECT_EQ(draws[0].state.structSize, 44);
     EXPECT_EQ(draws[0].state.yokeRoll, -0.25f);
     EXPECT_FALSE(draws[1].hasState);
+    // A shorter record (an older SDK's) is read no further than its size; the rest reads 0.
+    {
+        const int size = static_cast<int>(offsetof(XPLMPlaneDrawState_t, flapRatio));
+        std::vector<char> record(static_cast<std::size_t>(size));
+        const float gear = 0.5f;
+        std::memcpy(record.data(), &size, sizeof size);
+        std::memcpy(record.data() + offsetof(XPLMPlaneDrawState_t, gearPosition), &gear, sizeof gear);
+        XPLMDrawAircraft(4, 0, 0, 0, 0, 0, 0, 1, reinterpret_cast<XPLMPlaneDrawState_t*>(record.data()));
+        const simhost::AircraftDraw shorter = simhost::AircraftDraws().back();
+        EXPECT_EQ(shorter.state.structSize, size);
+        EXPECT_EQ(shorter.state.gearPosition, 0.5f);
+        EXPECT_EQ(shorter.state.flapRatio, 0.0f);
+        EXPECT_EQ(shorter.state.yokeRoll, 0.0f);
+    }
     for (int i = 0; i < 300; ++i) XPLMDrawAircraft(1, 0, 0, 0, 0, 0, 0, 0, nullptr);
     EXPECT_EQ(simhost::AircraftDraws().size(), simhost::kAircraftDrawsKept);
-    EXPECT_EQ(simhost::AircraftDrawCount(), 302);
+    EXPECT_EQ(simhost::AircraftDrawCount(), 303);
 }
 
 }  // namespace
