@@ -31,6 +31,7 @@ struct LoadedPlugin {
     void* library = nullptr;  // dlopen handle; nullptr for entry points linked into the program
     bool record = false;      // a host-side directory entry without code: its calls are logged only
     bool fromLibrary = false; // opened from info.path, so a reload opens it again
+    bool enabling = false;    // its XPluginEnable is running; an enable from inside it is not another call
 };
 
 struct PluginState {
@@ -88,10 +89,14 @@ bool CallEnable(LoadedPlugin& p) {
         p.info.enabled = true;
         return true;
     }
+    // Asked again from inside its own XPluginEnable: it is not enabled yet, and is not called twice.
+    if (p.enabling) return false;
     int enabled;
     {
         PluginCall call(p.info.id);
+        p.enabling = true;
         enabled = p.entries.enable();
+        p.enabling = false;
     }
     if (enabled == 0) {
         HostLog("Enable refused: " + Describe(p.info) + ": XPluginEnable returned 0; the plugin stays disabled");

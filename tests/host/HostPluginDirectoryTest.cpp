@@ -117,6 +117,32 @@ TEST(HostPluginDirectory, EnableAndDisableHonourThePluginsAnswer) {
     EXPECT_NE(log.find("Enabled: linked.xpl"), std::string::npos) << log;
 }
 
+// A plugin that asks to be enabled again from inside its own enable, and disabled from inside its disable.
+int gNestedAnswer = -1;
+int EnableSelf() {
+    Record("enable");
+    if (gCalls.size() < 5) gNestedAnswer = XPLMEnablePlugin(XPLMGetMyID());
+    return 1;
+}
+void DisableSelf() {
+    Record("disable");
+    if (gCalls.size() < 5) XPLMDisablePlugin(XPLMGetMyID());
+}
+
+TEST(HostPluginDirectory, EnablingOrDisablingItselfInsideItsOwnCallIsNotCalledAgain) {
+    gCalls.clear();
+    simhost::PluginEntries entries = Linked();
+    entries.enable = EnableSelf;
+    entries.disable = DisableSelf;
+    XPLMPluginID id = simhost::LoadPluginEntries(entries, "self.xpl");
+    EXPECT_EQ(gNestedAnswer, 0);  // not enabled yet while its enable runs
+    EXPECT_EQ(XPLMIsPluginEnabled(id), 1);
+    XPLMDisablePlugin(id);
+    EXPECT_EQ(XPLMIsPluginEnabled(id), 0);
+    const std::string at = "@" + std::to_string(id);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"start" + at, "enable" + at, "disable" + at}));
+}
+
 TEST(HostPluginDirectory, MessagesCarryTheRunningPluginAsSenderAndBroadcastReachesEveryEnabledPlugin) {
     ASSERT_EQ(simhost::LoadPluginEntries(Linked(), "one.xpl"), 1);
     ASSERT_EQ(simhost::LoadPluginEntries(Linked(), "two.xpl"), 2);
