@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
     // A malformed events file stops the run before anything starts.
     std::vector<simhost::InputEvent> events;
     if (!options.events.empty()) {
+        // A folder opens and reads as empty; it is refused like a file that cannot be read.
         std::ifstream in(options.events, std::ios::binary);
-        if (!in) return Fail("cannot read events file " + options.events);
+        if (!in || (stat(options.events.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))
+            return Fail("cannot read events file " + options.events);
         std::stringstream text;
         text << in.rdbuf();
         if (!simhost::ParseEvents(text.str(), &events, &error)) return Fail("events file " + options.events + " " + error);

@@ -130,6 +130,9 @@ TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {
     run = RunSimhost({"--root", other.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", other.path() + "/none"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("cannot read events file"), std::string::npos) << run.err;
+    run = RunSimhost({"--root", other.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", other.path()});
+    EXPECT_EQ(run.status, 2);  // a folder is no events file, not an empty one
+    EXPECT_NE(run.err.find("cannot read events file"), std::string::npos) << run.err;
 }
 
 }  // namespace
