@@ -152,9 +152,6 @@ void CloseLibrary(LoadedPlugin& p) {
     ForgetPluginInput(p.info.id);
     ForgetPluginFlightLoops(p.info.id);
     ForgetPluginCamera(p.info.id);
-    ForgetPluginWindows(p.info.id);
-    ForgetPluginDrawing(p.info.id);
-    ForgetPluginInput(p.info.id);
     ForgetPluginMenus(p.info.id);
     ForgetPluginPlanes(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
