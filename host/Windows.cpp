@@ -29,11 +29,18 @@ HostWindow* Find(XPLMWindowID handle) {
     return it == State().byHandle.end() ? nullptr : it->second.get();
 }
 
-// Takes the focus from the focused window (if any) and tells it, with the losing-focus flag.
+// Takes the focus from the focused window (if any) and tells it, with the losing-focus flag. A window
+// that is hearing this already is not told again: two windows that each take the focus back would
+// otherwise tell each other without end.
 void DropFocus(const WindowRef& next) {
+    static std::vector<const HostWindow*> telling;
     WindowRef previous = State().focused;
     State().focused = next;
-    if (previous && previous != next && previous->alive) CallWindowKey(*previous, 0, 0, 0, 1);
+    if (!previous || previous == next || !previous->alive) return;
+    if (std::find(telling.begin(), telling.end(), previous.get()) != telling.end()) return;
+    telling.push_back(previous.get());
+    CallWindowKey(*previous, 0, 0, 0, 1);
+    telling.pop_back();
 }
 
 void Destroy(XPLMWindowID handle) {

@@ -227,6 +227,17 @@ TEST_F(HostDisplay, ADestroyedWindowKeepsNoFocusEvenIfItTookItBackWhileGoing) {
     EXPECT_EQ(calls, (std::vector<std::string>{"clinging 0 1"}));
 }
 
+TEST_F(HostDisplay, TwoWindowsThatEachTakeTheFocusBackDoNotRecurseWithoutEnd) {
+    XPLMWindowID a = XPLMCreateWindow(0, 100, 100, 0, 1, Draw, Clinging, Mouse, nullptr);
+    XPLMWindowID b = XPLMCreateWindow(0, 100, 100, 0, 1, Draw, Clinging, Mouse, nullptr);
+    XPLMTakeKeyboardFocus(a);
+    // a hears it loses the focus and takes it back, so b hears it too and takes it back; a, still
+    // hearing, is not told again.
+    XPLMTakeKeyboardFocus(b);
+    EXPECT_EQ(simhost::FocusedWindow(), b);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clinging 0 1", "clinging 0 1"}));
+}
+
 TEST_F(HostDisplay, HotKeysFireByCombinationAndReportTheirInfo) {
     XPLMHotKeyID f1 = XPLMRegisterHotKey(0x70, xplm_DownFlag | xplm_ShiftFlag, "shift F1", Hot, kA);
     XPLMHotKeyID up = XPLMRegisterHotKey(static_cast<char>(0xBB), xplm_UpFlag, std::string(600, 'x').c_str(), Hot, kB);
