@@ -92,7 +92,7 @@ TEST(SpineScenario, FailingScriptsAreLoggedAndTheOthersStillLoad) {
     for (const char* method : {"XPluginStart", "XPluginEnable", "XPluginDisable", "XPluginStop"})
         EXPECT_NE(log.find(std::string("Cannot find method ") + method + "\n"), std::string::npos) << method;
     EXPECT_NE(log.find("XPluginStart must return a tuple of three texts"), std::string::npos);
-    EXPECT_NE(root.Output().find("start\nenable\n"), std::string::npos);
+    EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\n");
 }
 
 TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
