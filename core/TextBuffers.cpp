@@ -27,9 +27,10 @@ size_t SC_CopyText(char* dst, size_t size, const std::string& src) { return SC_C
 
 bool SC_AppendText(char* dst, size_t size, const char* src) {
     if (!dst || size == 0) return false;
+    if (!src) src = "";  // memcpy must never be given a null source, even for no bytes
     size_t used = strnlen(dst, size - 1);
-    size_t srcLength = std::strlen(src ? src : "");
-    size_t n = SC_Utf8CutLength(src ? src : "", srcLength, size - 1 - used);
+    size_t srcLength = std::strlen(src);
+    size_t n = SC_Utf8CutLength(src, srcLength, size - 1 - used);
     std::memcpy(dst + used, src, n);
     dst[used + n] = '\0';
     return n == srcLength;

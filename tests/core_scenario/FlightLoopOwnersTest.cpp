@@ -37,13 +37,18 @@ simhost::FlightLoopInfo OnlyLoop() {
     return loops.empty() ? simhost::FlightLoopInfo() : loops[0];
 }
 
-// True while the script instance a weak reference in builtins names is alive.
+// True while the script instance a weak reference in builtins names is alive. A probe that cannot
+// be read (a name gone or mistyped) fails the test instead of passing as "not alive".
 bool ScriptAlive(const std::string& probe = "scriptProbe") {
     std::string expression = "[__import__('gc').collect(), " + probe + "() is not None][1]";
     PyObject* result = PyRun_String(expression.c_str(), Py_eval_input, PyEval_GetBuiltins(), nullptr);
+    if (!result) {
+        PyErr_Print();
+        ADD_FAILURE() << "cannot read the probe " << probe;
+        return false;
+    }
     bool alive = result == Py_True;
-    Py_XDECREF(result);
-    PyErr_Clear();
+    Py_DECREF(result);
     return alive;
 }
 

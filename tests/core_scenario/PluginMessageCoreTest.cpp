@@ -1,6 +1,8 @@
 // A message a script sends to Scriptorion's own id reaches every enabled script, and no disabled one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scriptorion.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
@@ -53,9 +55,10 @@ TEST(PluginMessageCore, MessageToOwnIdReachesEveryEnabledScriptOnly) {
     simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 1, nullptr);
     simhost::UnloadPlugin(id);
     std::string from = std::to_string(id);
-    std::string out = root.Output();
-    EXPECT_NE(out.find("a got " + from + " 1234 b'hi'\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("c got " + from + " 1234 b'hi'\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("a sends 1\n"), std::string::npos) << out;
-    EXPECT_EQ(out.find("b got"), std::string::npos) << out;
+    // Each enabled script gets the message once, in load order, before the sender hears back.
+    std::vector<std::string> order = LoadedScripts(root.Log());
+    ASSERT_EQ(order.size(), 3u) << root.Log();
+    const bool aFirst = std::find(order.begin(), order.end(), "SC_a") < std::find(order.begin(), order.end(), "SC_c");
+    std::string aGot = "a got " + from + " 1234 b'hi'\n", cGot = "c got " + from + " 1234 b'hi'\n";
+    EXPECT_EQ(root.Output(), (aFirst ? aGot + cGot : cGot + aGot) + "a sends 1\n");
 }

@@ -4,6 +4,7 @@
 
 #include <Python.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "CoreSession.h"
@@ -35,15 +36,23 @@ std::string Eval(const std::string& expression) {
     return result;
 }
 
+// Writes a file of the script folder and gives it one fixed modification time, so an edit always
+// looks as if it happened within the same second as the write before it, however slow the machine.
+void WriteAtFixedTime(const TempRoot& root, const std::string& name, const std::string& text) {
+    root.WriteScript(name, text);
+    std::filesystem::last_write_time(root.ScriptFolder() + name,
+                                     std::filesystem::file_time_type(std::chrono::hours(24 * 365 * 40)));
+}
+
 }  // namespace
 
 TEST(ReloadScenario, EditedScriptRunsItsNewCodeEvenWithinTheSameSecondAndSize) {
     TempRoot root;
-    root.WriteScript("SC_edit.py", PrintingScript("aaa"));
+    WriteAtFixedTime(root, "SC_edit.py", PrintingScript("aaa"));
     CoreSession session(root);
-    root.WriteScript("SC_edit.py", PrintingScript("bbb"));  // same size, same second
+    WriteAtFixedTime(root, "SC_edit.py", PrintingScript("bbb"));  // same size, same time
     CoreSession::ReloadScripts();
-    root.WriteScript("SC_edit.py", PrintingScript("ccc"));
+    WriteAtFixedTime(root, "SC_edit.py", PrintingScript("ccc"));
     session.ReloadPlugins();
     EXPECT_EQ(root.Output(), "aaa\nbbb\nccc\n");
     EXPECT_FALSE(FileExists(root.ScriptFolder() + "__pycache__"));
@@ -51,14 +60,14 @@ TEST(ReloadScenario, EditedScriptRunsItsNewCodeEvenWithinTheSameSecondAndSize) {
 
 TEST(ReloadScenario, DeletedScriptIsGoneAndHelperModulesAreImportedAfresh) {
     TempRoot root;
-    root.WriteScript("helper.py", "WORD = 'old'\n");
+    WriteAtFixedTime(root, "helper.py", "WORD = 'old'\n");
     root.WriteScript("SC_user.py", "import helper\nclass Scriptorion:\n    def XPluginStart(self):\n"
                                    "        print(helper.WORD)\n        return 'a', 'b', 'c'\n");
     root.WriteScript("SC_doomed.py", PrintingScript("doomed"));
     CoreSession session(root);
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
     root.RemoveScript("SC_doomed.py");
-    root.WriteScript("helper.py", "WORD = 'new'\n");
+    WriteAtFixedTime(root, "helper.py", "WORD = 'new'\n");  // same size, same time
     CoreSession::ReloadScripts();
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 1);
     EXPECT_NE(SCTestTable->GetScriptIdFromModuleName("SC_user"), nullptr);

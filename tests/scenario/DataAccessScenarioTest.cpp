@@ -321,19 +321,24 @@ TEST(DataAccessScenario, PublishedItemsAreServedByTheOwnersBoundMethodsOnly) {
         EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 8), 3);
         EXPECT_EQ(std::string(bytes, 8), "UUUUUUUU");
     }
-    const std::string out = root.Output();
-    EXPECT_NE(out.find("registered True True\n"), std::string::npos) << out << root.Log();
-    EXPECT_NE(out.find("reader 142 0.0 0.0 44\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("reader vi 9 3 [7, 8, 9]\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("seti 200 5\nsetvi 200 [4, 5] 1 2\nreader set 1 1 1\n"), std::string::npos) << out;
-    // An empty list is still a list to the writer (None is kept for a host that passes no values).
-    EXPECT_NE(out.find("setvi 200 [] 3 0\nreader set empty 1\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("setb 200 [-1, 1] 0 2\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("unregister 1 0\n"), std::string::npos) << out;
+    // The two scripts are enabled in load order, which the folder listing decides. The plain and
+    // the other object's readers never print: they are never called.
+    const bool publisherFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_a_publisher", "SC_b_reader"};
+    const std::string registered = "registered True True\n";
+    const std::string reader =
+        "reader 142 0.0 0.0 44\n"
+        "reader vi 9 3 [7, 8, 9]\n"
+        "seti 200 5\nsetvi 200 [4, 5] 1 2\nreader set 1 1 1\n"
+        // An empty list is still a list to the writer (None is kept for a host that passes no values).
+        "setvi 200 [] 3 0\nreader set empty 1\n";
+    EXPECT_EQ(root.Output(), (publisherFirst ? registered + reader : reader + registered) +
+                                 "setb 200 [105, 110, 116, 115] 0 4\n"
+                                 "setb 200 [114, 97, 105, 115, 101] 0 5\n"
+                                 "setb 200 [-1, 1] 0 2\n"
+                                 "unregister 1 0\n")
+        << root.Log();
     EXPECT_NE(root.Log().find("RuntimeError: reader failed"), std::string::npos);
     EXPECT_NE(root.Log().find("TypeError: list item 2 must be an int, not str"), std::string::npos) << root.Log();
-    EXPECT_EQ(out.find("plain reader called"), std::string::npos);
-    EXPECT_EQ(out.find("other reader called"), std::string::npos);
 }
 
 TEST(DataAccessScenario, TwoRegistrationsRemovingTheSecondFirstLeavesTheFirstServed) {

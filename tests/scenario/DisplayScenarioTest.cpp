@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PluginSession.h"
 #include "SimHostWindows.h"
@@ -226,11 +227,13 @@ TEST(DisplayScenario, DrawCallbacksRunPerPhaseAndTheHostIsAskedToUnregisterOnceN
     )");
     PluginSession session(root);
     OutputReader output(root);
-    EXPECT_EQ(output.Next(), "a 1 1 0\nb 1\n");
+    // The scripts are enabled in load order, which the folder listing decides.
+    const bool aFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_a", "SC_b"};
+    EXPECT_EQ(output.Next(), aFirst ? "a 1 1 0\nb 1\n" : "b 1\na 1 1 0\n") << root.Log();
     EXPECT_EQ(simhost::DrawCallbackCount(), 2);  // the shared callable is one host registration
     simhost::StepFrame();
     // The later script in the table owns the shared callable and gives its refCon.
-    EXPECT_EQ(output.Next(), "shared 50 1 3\nwindow\nown 50 0 2\n");
+    EXPECT_EQ(output.Next(), std::string("shared 50 1 ") + (aFirst ? "3" : "1") + "\nwindow\nown 50 0 2\n");
 
     // Another script's row still holds the shared callable: the host is not asked, the answer is 1.
     simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "PluginSession.h"
 #include "SimHostData.h"
@@ -128,7 +129,10 @@ TEST(PlanesScenario, PlanesGoBackToTheHostOnlyWhenTheLastScriptReleasesThem) {
         simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
         EXPECT_EQ(simhost::PlanesController(), XPLM_NO_PLUGIN_ID);
     }
-    EXPECT_EQ(root.Output(), "1 acquire 1\n2 acquire 1\n1 release 1\n2 release 1\n");
+    // The scripts acquire in load order, which the folder listing decides; they release in message order.
+    const bool oneFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_user1", "SC_user2"};
+    EXPECT_EQ(root.Output(), std::string(oneFirst ? "1 acquire 1\n2 acquire 1\n" : "2 acquire 1\n1 acquire 1\n") +
+                                 "1 release 1\n2 release 1\n") << root.Log();
 }
 
 TEST(PlanesScenario, AircraftListsAndDrawStatesAreCheckedBeforeTheHostIsCalled) {

@@ -3,6 +3,9 @@
 // deferred reload of all plugins.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PluginSession.h"
 #include "SimHostPlugins.h"
 #include "TestSupport.h"
@@ -87,17 +90,20 @@ TEST(PluginModuleScenario, MessageToOwnIdReachesEveryScriptWithScriptorionAsSend
     PluginSession session(root);
     Trigger(session);
     session.Stop();
-    // Scriptorion is plugin 1; a's handler sends while b still waits for message 1.
+    // Scriptorion is plugin 1. Every call reaches the scripts in load order (the folder listing's):
+    // when a comes first, its handler sends while b still waits for message 1.
+    const bool aFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_a", "SC_b"};
+    const std::string first = aFirst ? "a" : "b", second = aFirst ? "b" : "a";
+    auto both = [&](const std::string& what) { return first + what + second + what; };
+    const std::string bHandler = "b same id 1\n";
     EXPECT_EQ(root.Output(),
-              "a enable\nb enable\n"
-              "a got 1 1234 b'hello'\nb got 1 1234 b'hello'\n"
-              "a got 1 1235 b'raw\\x00bytes'\nb got 1 1235 b'raw\\x00bytes'\n"
-              "a sends 1 1\n"
-              "a got 1 7 5\nb got 1 7 5\na sends 1\n"
-              "a got 1 7 1\nb got 1 7 1\na sends 1\n"
-              "a got 1 7 -1\nb got 1 7 -1\na sends 1\n"
-              "b same id 1\n"
-              "a disable\nb disable\na stop\nb stop\n")
+              both(" enable\n") + (aFirst ? "" : bHandler) +
+                  both(" got 1 1234 b'hello'\n") + both(" got 1 1235 b'raw\\x00bytes'\n") +
+                  "a sends 1 1\n" +
+                  both(" got 1 7 5\n") + "a sends 1\n" +
+                  both(" got 1 7 1\n") + "a sends 1\n" +
+                  both(" got 1 7 -1\n") + "a sends 1\n" +
+                  (aFirst ? bHandler : "") + both(" disable\n") + both(" stop\n"))
         << root.Log();
 }
 

@@ -127,15 +127,19 @@ TEST(ProcessingScenario, OneCallableInTwoScriptsGoesOutWithTheLaterRefConAndLeav
     }
     PluginSession session(root);
     ASSERT_EQ(simhost::FlightLoops().size(), 3u);  // the shared callable is one host registration
+    // Which script registers later follows the folder listing's order.
+    std::vector<std::string> order = LoadedScripts(root.Log());
+    ASSERT_EQ(order.size(), 2u) << root.Log();
+    const int later = order[1] == "SC_s2" ? 2 : 1;
     simhost::StepFrame();
-    // The first script lets go: its own callable leaves the host, the shared one stays for the other.
+    // Script 1 lets go: its own callable leaves the host, the shared one stays for script 2.
     simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
     EXPECT_EQ(simhost::FlightLoops().size(), 2u);
     simhost::StepFrame();
     simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
     EXPECT_TRUE(simhost::FlightLoops().empty());
     simhost::StepFrame();
-    EXPECT_EQ(root.Output(), "tick 1 2\ntick 2 2\n");
+    EXPECT_EQ(root.Output(), "tick 1 " + std::to_string(later) + "\ntick 2 2\n");
 }
 
 TEST(ProcessingScenario, TemporaryCallablesStayAliveWhileTheHostCanCallThem) {

@@ -1,6 +1,7 @@
 // Scenarios of the plugin's start and stop: loading scripts from the script folder, the lifecycle
 // calls, the log and output files, and scripts that misbehave.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -92,7 +93,7 @@ TEST(SpineScenario, FailingScriptsAreLoggedAndTheOthersStillLoad) {
     for (const char* method : {"XPluginStart", "XPluginEnable", "XPluginDisable", "XPluginStop"})
         EXPECT_NE(log.find(std::string("Cannot find method ") + method + "\n"), std::string::npos) << method;
     EXPECT_NE(log.find("XPluginStart must return a tuple of three texts"), std::string::npos);
-    EXPECT_NE(root.Output().find("start\nenable\n"), std::string::npos);
+    EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\n");
 }
 
 TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
@@ -161,15 +162,18 @@ TEST(SpineScenario, StderrGoesToTheLogAndStdoutToTheOutputFileWhole) {
 }
 
 TEST(SpineScenario, ScriptFolderNameWithQuoteLoadsAndRunsNothingFromTheName) {
-    // Were the folder name run as code, this would create the file "quote-marker" in the working folder.
-    std::string marker = "quote-marker";
-    std::remove(marker.c_str());
-    // The backslash is an ordinary character of a folder name here: the search path must keep it.
-    TempRoot root(true, "q'); open('" + marker + "', 'w'); ('\\x");
+    // Were the folder name run as code, this would create the file "quote-marker" in the working
+    // folder, which is made the root, so no leftover of another run and no unwritable folder counts.
+    const std::string marker = "quote-marker";
+    // The name is valid Python once quoted (a backslash before "q" is no escape), so running it
+    // would really make the file. The backslash is an ordinary character of a folder name here: the
+    // search path must keep it.
+    TempRoot root(true, "q'); open('" + marker + "', 'w'); ('\\q");
+    ASSERT_EQ(chdir(root.Path().c_str()), 0);
     root.WriteScript("SC_quoted.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('loaded')\n        return 'a','b','c'\n");
     { PluginSession session(root); }
     EXPECT_EQ(root.Output(), "loaded\n");
-    EXPECT_FALSE(FileExists(marker));
+    EXPECT_FALSE(FileExists(root.Path() + marker));
     std::string folder = root.ScriptFolder();
     EXPECT_NE(root.Log().find("Using path below for script path\n" + folder.substr(0, folder.size() - 1) + "\n"),
               std::string::npos) << root.Log();
@@ -226,8 +230,19 @@ TEST(SpineScenario, InputRaisesEOFErrorInsteadOfBlocking) {
         |            print('eof')
         |        return 'a', 'b', 'c'
     )");
+    // The process's own stdin holds a line: a script reading the real stdin would get it, whatever
+    // stdin the test runner happens to give (often an empty one that ends at once).
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_EQ(write(pipeEnds[1], "typed\n", 6), 6);
+    close(pipeEnds[1]);
+    int savedStdin = dup(0);
+    ASSERT_GE(dup2(pipeEnds[0], 0), 0);
+    close(pipeEnds[0]);
     { PluginSession session(root); }
-    EXPECT_NE(root.Output().find("eof\n"), std::string::npos) << root.Output();
+    dup2(savedStdin, 0);
+    close(savedStdin);
+    EXPECT_EQ(root.Output(), "name? eof\n");
 }
 
 TEST(SpineScenario, ModulesHaveBuiltinSpecsAndOnlyFunctionsInTheirNamespace) {

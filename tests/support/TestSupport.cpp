@@ -62,6 +62,18 @@ int CountOf(const std::string& haystack, const std::string& needle) {
     return count;
 }
 
+std::vector<std::string> LoadedScripts(const std::string& log) {
+    static const std::string kLoaded = "' successfully loaded";
+    std::vector<std::string> names;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.size() > kLoaded.size() + 1 && line[0] == '\'' &&
+            line.compare(line.size() - kLoaded.size(), kLoaded.size(), kLoaded) == 0)
+            names.push_back(line.substr(1, line.size() - kLoaded.size() - 1));
+    return names;
+}
+
 std::string Dedent(const std::string& text) {
     std::istringstream in(text);
     std::string line, out;

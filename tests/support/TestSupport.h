@@ -34,6 +34,10 @@ bool FileExists(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 // Number of times needle occurs in haystack.
 int CountOf(const std::string& haystack, const std::string& needle);
+// The scripts the plugin loaded, in the order it loaded them, from the log's "'NAME' successfully
+// loaded" lines. The order is the script folder's listing order, which differs between file
+// systems, so a test whose output depends on it asks for it here instead of assuming one.
+std::vector<std::string> LoadedScripts(const std::string& log);
 // Removes a common leading margin: lines written as "  |code" become "code".
 std::string Dedent(const std::string& text);
 

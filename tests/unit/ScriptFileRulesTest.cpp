@@ -71,12 +71,14 @@ TEST(ScriptFileRules, MoreScriptsThanSlotsAllListedAndPopupCutAtEntry) {
     ASSERT_LT(popup.size(), sizeof(szPopupText));
     ASSERT_FALSE(popup.empty());
     EXPECT_EQ(popup.back(), ';');
-    // Every entry in the popup is a whole module name.
-    size_t start = 0;
-    for (size_t semi = popup.find(';'); semi != std::string::npos; semi = popup.find(';', start)) {
-        EXPECT_EQ(popup.compare(start, 17, "SC_script_number_"), 0);
-        start = semi + 1;
-    }
+    // The popup holds the first module names, each whole, as many as fit, and no room for one more.
+    std::string expected;
+    size_t entries = 0;
+    while (entries < SC_ScriptModuleNames.size() &&
+           expected.size() + SC_ScriptModuleNames[entries].size() + 2 <= sizeof(szPopupText))
+        expected += SC_ScriptModuleNames[entries++] + ";";
+    EXPECT_LT(entries, SC_ScriptModuleNames.size());
+    EXPECT_EQ(popup, expected);
 }
 
 TEST(ScriptFileRules, DirectoryContentsBufferSemantics) {

@@ -59,6 +59,8 @@ TEST(ScriptTable, DescriptionsAndSignatureLookup) {
     EXPECT_EQ(name + signature + description, "");
     table.SetScriptDescriptions(a, "A", "same.sig", "first");
     table.SetScriptDescriptions(b, "B", "same.sig", "second");
+    table.GetScriptDescriptions(b, name, signature, description);
+    EXPECT_EQ(name + "|" + signature + "|" + description, "B|same.sig|second");
     EXPECT_EQ(table.GetScriptIdFromSignature("same.sig"), a);
     EXPECT_EQ(table.GetScriptIdFromSignature("Same.sig"), nullptr);
     std::string keep = "kept";
