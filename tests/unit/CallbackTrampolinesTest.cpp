@@ -8,61 +8,31 @@
 #include <vector>
 
 #include "CallbackTrampolines.h"
-#include "PythonForTests.h"
-#include "ScriptorionClass.h"
+#include "TrampolineTestBase.h"
 
-using scriptorion_test::EnsurePython;
 
 namespace {
 
-// A script table installed as the plugin's, and Python callables made from source text.
-class Trampolines : public ::testing::Test {
+// One script in the table, and callables that record their calls and answer a given result.
+class Trampolines : public scriptorion_test::TrampolineTestBase {
 protected:
     void SetUp() override {
-        EnsurePython();
-        globals_ = PyDict_New();
-        PyDict_SetItemString(globals_, "__builtins__", PyEval_GetBuiltins());
-        Run("calls = []\n"
-            "class Script: pass\n"
-            "def recorder(result):\n"
-            "    def callback(*args):\n"
-            "        calls.append(args)\n"
-            "        if isinstance(result, BaseException): raise result\n"
-            "        return result\n"
-            "    return callback\n");
-        table_ = new SC_ScriptTable();
-        SCTestTable = table_;
+        SetUpWith("class Script: pass\n"
+                  "def recorder(result):\n"
+                  "    def callback(*args):\n"
+                  "        calls.append(args)\n"
+                  "        if isinstance(result, BaseException): raise result\n"
+                  "        return result\n"
+                  "    return callback\n");
         script_ = Eval("Script()");
         table_->AddScriptId(script_, "SC_test");
     }
     void TearDown() override {
-        SCTestTable = nullptr;
-        delete table_;
         Py_XDECREF(script_);
-        Py_XDECREF(globals_);
-    }
-    void Run(const char* code) {
-        PyObject* result = PyRun_String(code, Py_file_input, globals_, globals_);
-        if (!result) PyErr_Print();
-        ASSERT_NE(result, nullptr);
-        Py_DECREF(result);
-    }
-    // A new reference to the value of an expression.
-    PyObject* Eval(const std::string& expression) {
-        PyObject* result = PyRun_String(expression.c_str(), Py_eval_input, globals_, globals_);
-        if (!result) PyErr_Print();
-        return result;
-    }
-    std::string Calls() {
-        PyObject* text = Eval("repr(calls)");
-        std::string out = text ? PyUnicode_AsUTF8(text) : "?";
-        Py_XDECREF(text);
-        Run("calls.clear()");
-        return out;
+        script_ = nullptr;
+        TrampolineTestBase::TearDown();
     }
 
-    PyObject* globals_ = nullptr;
-    SC_ScriptTable* table_ = nullptr;
     PyObject* script_ = nullptr;
 };
 

@@ -8,53 +8,23 @@
 
 #include "DataAccessorFamilies.h"
 #include "DataAccessorTrampolines.h"
-#include "PythonForTests.h"
+#include "TrampolineTestBase.h"
 
-using scriptorion_test::EnsurePython;
 
 namespace {
 
-class AccessorTrampolines : public ::testing::Test {
+class AccessorTrampolines : public scriptorion_test::TrampolineTestBase {
 protected:
     void SetUp() override {
-        EnsurePython();
-        globals_ = PyDict_New();
-        PyDict_SetItemString(globals_, "__builtins__", PyEval_GetBuiltins());
-        Run("calls = []\n"
-            "class Script:\n"
-            "    def __init__(self, result): self.result = result\n"
-            "    def accessor(self, *args):\n"
-            "        calls.append(args)\n"
-            "        if isinstance(self.result, BaseException): raise self.result\n"
-            "        return self.result\n"
-            "def plain(*args):\n"
-            "    calls.append(args)\n"
-            "    return 5\n");
-        table_ = new SC_ScriptTable();
-        SCTestTable = table_;
-    }
-    void TearDown() override {
-        SCTestTable = nullptr;
-        delete table_;
-        Py_XDECREF(globals_);
-    }
-    void Run(const char* code) {
-        PyObject* result = PyRun_String(code, Py_file_input, globals_, globals_);
-        if (!result) PyErr_Print();
-        ASSERT_NE(result, nullptr);
-        Py_DECREF(result);
-    }
-    PyObject* Eval(const std::string& expression) {
-        PyObject* result = PyRun_String(expression.c_str(), Py_eval_input, globals_, globals_);
-        if (!result) PyErr_Print();
-        return result;
-    }
-    std::string Calls() {
-        PyObject* text = Eval("repr(calls)");
-        std::string out = text ? PyUnicode_AsUTF8(text) : "?";
-        Py_XDECREF(text);
-        Run("calls.clear()");
-        return out;
+        SetUpWith("class Script:\n"
+                  "    def __init__(self, result): self.result = result\n"
+                  "    def accessor(self, *args):\n"
+                  "        calls.append(args)\n"
+                  "        if isinstance(self.result, BaseException): raise self.result\n"
+                  "        return self.result\n"
+                  "def plain(*args):\n"
+                  "    calls.append(args)\n"
+                  "    return 5\n");
     }
     // A registration whose twelve callables are all `callable`, recorded for `owner` (refCons 3, 4).
     SC_DataAccessorRegistration* Publish(PyObject* owner, PyObject* callable) {
@@ -76,9 +46,6 @@ protected:
         }
         return r;
     }
-
-    PyObject* globals_ = nullptr;
-    SC_ScriptTable* table_ = nullptr;
 };
 
 }  // namespace
