@@ -20,6 +20,22 @@ std::string PrintingScript(const std::string& text) {
            "')\n        return 'a', 'b', 'c'\n";
 }
 
+// A script that prints in each of its five lifecycle calls.
+const char kLifecycleScript[] = R"(
+    |class Scriptorion:
+    |    def XPluginStart(self):
+    |        print('start')
+    |        return 'a', 'b', 'c'
+    |    def XPluginEnable(self):
+    |        print('enable')
+    |    def XPluginDisable(self):
+    |        print('disable')
+    |    def XPluginStop(self):
+    |        print('stop')
+    |    def XPluginReceiveMessage(self, *args):
+    |        print('message')
+)";
+
 // Runs Python in the plugin's interpreter and returns str(eval(expression)).
 std::string Eval(const std::string& expression) {
     PyObject* main = PyImport_AddModule("__main__");
@@ -156,18 +172,7 @@ TEST(ReloadScenario, TwentyReloadsLeaveOneSearchPathEntryAndNoGrowth) {
 
 TEST(ReloadScenario, ModeOneEnablesAndDisablesModeZeroLeavesItToTheHost) {
     TempRoot root;
-    root.WriteScript("SC_modes.py", R"(
-        |class Scriptorion:
-        |    def XPluginStart(self):
-        |        print('start')
-        |        return 'a', 'b', 'c'
-        |    def XPluginEnable(self):
-        |        print('enable')
-        |    def XPluginDisable(self):
-        |        print('disable')
-        |    def XPluginStop(self):
-        |        print('stop')
-    )");
+    root.WriteScript("SC_modes.py", kLifecycleScript);
     CoreSession session(root);
     CoreSession::ReloadScripts();
     StopPython(0);
@@ -177,20 +182,7 @@ TEST(ReloadScenario, ModeOneEnablesAndDisablesModeZeroLeavesItToTheHost) {
 
 TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
     TempRoot root;
-    root.WriteScript("SC_off.py", R"(
-        |class Scriptorion:
-        |    def XPluginStart(self):
-        |        print('start')
-        |        return 'a', 'b', 'c'
-        |    def XPluginEnable(self):
-        |        print('enable')
-        |    def XPluginDisable(self):
-        |        print('disable')
-        |    def XPluginStop(self):
-        |        print('stop')
-        |    def XPluginReceiveMessage(self, *args):
-        |        print('message')
-    )");
+    root.WriteScript("SC_off.py", kLifecycleScript);
     CoreSession session(root);
     PyObject* script = SCTestTable->GetScriptIdFromModuleName("SC_off");
     ASSERT_NE(script, nullptr);
