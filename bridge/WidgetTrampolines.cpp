@@ -1,43 +1,43 @@
 #include "WidgetTrampolines.h"
 
-#include "CallScript.h"
-#include "EntryGuard.h"
-#include "LogFiles.h"
+#include "CallPath.h"
 #include "WidgetMessageRecords.h"
 
 namespace {
 
-constexpr int kNotFound = 0;
-constexpr int kDefault = 1;
+// No row, or a disabled owner: 0; a failed call, or a result that is not an int: 1.
+constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n"};
 
-int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2) {
-    return SC_Enter(kNotFound, [&] {
+// Widgets by id: the last record holding a row for the widget owns it, and its first row for the
+// widget gives the callable.
+auto FindByWidget(XPWidgetID widget) {
+    return [widget](SC_CallTarget& target, int*) {
         const _WidgetCallbackTable* row = nullptr;
         const _SC_ScriptEntry* owner = SCTestTable->FindWidgetTarget(widget, &row);
-        if (!owner || !owner->enabled) return kNotFound;
-        PyObject* callable = row->callback.get();
-        if (!callable) {
-            SC_PrintPythonError();
-            SC_WriteToLog("Cannot find method UserWidgetCallback\n");
-            return kDefault;
-        }
-        SC_CallHold hold(callable, owner->scriptId);
-        PyObject* args[] = {SC_BoxInt(message),
-                            row->boxedWidget ? SC_Boxed(row->boxedWidget.get()) : SC_HandleToPython(widget),
-                            PyLong_FromSsize_t(param1), PyLong_FromSsize_t(param2)};
-        // From here on the row may go: the callable can destroy its own widget.
-        row = nullptr;
-        owner = nullptr;
-        SC_DeliveredWidgetRecord delivered(message, param1, param2);
-        PyObject* result = SC_CallScriptCallable(callable, args, 4);
-        int answer = kDefault;
-        if (result) {
-            int value = 0;
-            if (SC_ResultToInt(result, &value)) answer = value;  // one that does not convert is printed
-            Py_DECREF(result);
-        }
-        return answer;
-    });
+        if (!owner) return true;
+        target.owner = owner->scriptId;
+        target.enabled = owner->enabled != 0;
+        target.callable = row->callback.get();
+        target.boxedValue = row->boxedWidget.get();
+        target.value = reinterpret_cast<intptr_t>(widget);
+        return true;
+    };
+}
+
+int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2) {
+    // Declared for the whole call: the record a host message carries may be decoded while it runs.
+    SC_DeliveredWidgetRecord delivered(message, param1, param2);
+    return SC_CallScript(
+        kWidgetKind, FindByWidget(widget),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = SC_BoxInt(message);
+            // The widget id at full width: the row's int, boxed when it was recorded, else a new one.
+            args[1] = target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(widget);
+            args[2] = PyLong_FromSsize_t(param1);
+            args[3] = PyLong_FromSsize_t(param2);
+            return size_t{4};
+        },
+        SC_ConvertResult(SC_ResultToInt));
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences)
             const _WidgetCallbackTable* row = nullptr;
             const _SC_ScriptEntry* target = table.FindWidgetTarget(id, &row);
             ASSERT_EQ(target ? target->scriptId : nullptr, owner);
-            if (owner) ASSERT_EQ(row->callback.get(), model.first(model.find(owner)->callbacks, id));
+            if (owner) {
+                ASSERT_EQ(row->callback.get(), model.first(model.find(owner)->callbacks, id));
+            }
             for (size_t s = 0; s < scripts.size(); ++s) {
                 Model::Record* record = model.find(scripts[s]);
                 PyObject* callback = record ? Model::first(record->callbacks, id) : nullptr;
