@@ -7,7 +7,6 @@
 
 #include "ConstantTables.h"
 #include "ModuleInits.h"
-#include "ScriptorionClass.h"
 #include "WrapperStyle.h"
 #include "XPWidgetUtils.h"
 
@@ -83,10 +82,6 @@ PyObject* PY_XPUCreateWidgets(PyObject*, PyObject* const* args, Py_ssize_t nargs
         std::vector<XPWidgetID> widgets(n, nullptr);
         const bool done = SC_GuardVoid(call, [&] {
             XPUCreateWidgets(records.data(), static_cast<int>(n), parent, widgets.data());
-            // The ids are fresh to the host: rows still naming them belong to widgets that are gone.
-            if (SCTestTable)
-                for (XPWidgetID widget : widgets)
-                    if (widget) SCTestTable->RemoveAllWidgetCallbacks(widget);
         });
         if (!done) return Py_BuildValue("(i)", 0);
         for (XPWidgetID widget : widgets)

@@ -3,9 +3,8 @@
 //
 // The host hands widget callbacks no reference value, so attaching a callable gives the host one of
 // the two fixed widget trampolines and records (widget, callable) for the script in the registry.
-// Widget ids may be reused by the host once a widget is gone, so every row a widget leaves behind is
-// dropped when it is destroyed here, and any row still naming an id the host hands out for a new
-// widget is dropped before the new widget is used: a new widget never reaches an old callable.
+// Rows never outlive their widget (the widget trampolines drop them when the host destroys it), so a
+// later widget the host gives the same id never reaches an old callable.
 #include <Python.h>
 
 #include <cstring>
@@ -24,11 +23,6 @@ constexpr SC_ModuleStyle kStyle{"XPWidgets", "Parameter Error"};
 constexpr const char* kFunctionError = "Function Error";
 
 PyObject* WidgetToPython(XPWidgetID widget) { return SC_HandleToPython(widget); }
-
-// A new widget's id is fresh to the host: rows still naming it belong to a widget that is gone.
-void ForgetStaleRows(XPWidgetID widget) {
-    if (widget && SCTestTable) SCTestTable->RemoveAllWidgetCallbacks(widget);
-}
 
 // Every widget below this one, collected before the host destroys them together.
 void CollectDescendants(XPWidgetID widget, std::vector<XPWidgetID>& out) {
@@ -49,10 +43,8 @@ PyObject* PY_XPCreateWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
                    [&](int left, int top, int right, int bottom, int visible, const SC_Text& descriptor, int isRoot,
                        SC_Handle container, int widgetClass) {
                        XPWidgetID widget = SC_Guard(call, XPWidgetID{}, [&] {
-                           XPWidgetID created = XPCreateWidget(left, top, right, bottom, visible, descriptor.c_str,
-                                                               isRoot, container, widgetClass);
-                           ForgetStaleRows(created);
-                           return created;
+                           return XPCreateWidget(left, top, right, bottom, visible, descriptor.c_str, isRoot,
+                                                 container, widgetClass);
                        });
                        return WidgetToPython(widget);
                    });
@@ -70,7 +62,6 @@ PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t n
                                                                      descriptor.c_str, isRoot, container,
                                                                      SC_CustomWidgetCallback);
                            if (!created) return created;
-                           ForgetStaleRows(created);
                            if (SCTestTable) SCTestTable->SetWidgetCallback(script, created, callable);
                            XPSendMessageToWidget(created, xpMsg_Create, xpMode_Once, 1, 0);
                            return created;

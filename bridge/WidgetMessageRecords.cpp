@@ -20,13 +20,13 @@ std::vector<SentMessage>& SentByScripts() {
     return messages;
 }
 
-bool SentByAScript(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
+}  // namespace
+
+bool SC_IsScriptSentWidgetMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
     for (const SentMessage& sent : SentByScripts())
         if (sent.message == message && sent.param1 == param1 && sent.param2 == param2) return true;
     return false;
 }
-
-}  // namespace
 
 SC_WidgetRecord SC_RecordOfMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
     switch (message) {
@@ -42,7 +42,7 @@ SC_WidgetRecord SC_RecordOfMessage(XPWidgetMessage message, intptr_t param1, int
 SC_DeliveredWidgetRecord::SC_DeliveredWidgetRecord(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
     const SC_WidgetRecord record = SC_RecordOfMessage(message, param1, param2);
     if (record.kind == SC_WidgetRecordKind::None || record.address == 0) return;
-    if (SentByAScript(message, param1, param2)) return;
+    if (SC_IsScriptSentWidgetMessage(message, param1, param2)) return;
     Delivered().push_back(record);
     declared_ = true;
 }

@@ -45,5 +45,8 @@ public:
     SC_ScriptSentWidgetMessage& operator=(const SC_ScriptSentWidgetMessage&) = delete;
 };
 
+// True while a script is sending this very message (the host is delivering it for the script).
+bool SC_IsScriptSentWidgetMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2);
+
 // True while a record of this kind at this address is being delivered by the host.
 bool SC_IsDeliveredWidgetRecord(intptr_t address, SC_WidgetRecordKind kind);

@@ -24,10 +24,18 @@ auto FindByWidget(XPWidgetID widget) {
     };
 }
 
+// The host tells every callback of a widget it destroys, once. After that the widget's rows lead
+// nowhere, and the host may hand its id to a later widget: they go, so that widget never reaches
+// the old callables. A destroy message a script sends itself destroys nothing.
+void ForgetDestroyedWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2) {
+    if (message != xpMsg_Destroy || SC_IsScriptSentWidgetMessage(message, param1, param2)) return;
+    SC_EnterVoid([&] { SCTestTable->RemoveAllWidgetCallbacks(widget); });
+}
+
 int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2) {
     // Declared for the whole call: the record a host message carries may be decoded while it runs.
     SC_DeliveredWidgetRecord delivered(message, param1, param2);
-    return SC_CallScript(
+    const int answer = SC_CallScript(
         kWidgetKind, FindByWidget(widget),
         [&](const SC_CallTarget& target, PyObject** args) {
             args[0] = SC_BoxInt(message);
@@ -38,6 +46,8 @@ int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, 
             return size_t{4};
         },
         SC_ConvertResult(SC_ResultToInt));
+    ForgetDestroyedWidget(message, widget, param1, param2);
+    return answer;
 }
 
 }  // namespace
