@@ -7,6 +7,10 @@
 // still being delivered, and only as the kind of record that message carries. The widget
 // trampolines declare those records for the length of the call; a message a script sends itself
 // (XPSendMessageToWidget) declares none, whatever its parameters say.
+//
+// Both lists follow the nesting of host and script calls on the host's one thread, in fixed arrays
+// (no allocation on the way of every message). Past their depth nothing more is declared, and
+// every message counts as sent by a script: the decoders then refuse rather than guess.
 #pragma once
 
 #include <cstdint>
@@ -20,20 +24,58 @@ struct SC_WidgetRecord {
     SC_WidgetRecordKind kind = SC_WidgetRecordKind::None;
     intptr_t address = 0;
 };
-SC_WidgetRecord SC_RecordOfMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2);
 
-// Held by a trampoline around the call of a callable: the message's record, unless the message is
-// one a script is sending itself.
-class SC_DeliveredWidgetRecord {
-public:
-    SC_DeliveredWidgetRecord(XPWidgetMessage message, intptr_t param1, intptr_t param2);
-    ~SC_DeliveredWidgetRecord();
-    SC_DeliveredWidgetRecord(const SC_DeliveredWidgetRecord&) = delete;
-    SC_DeliveredWidgetRecord& operator=(const SC_DeliveredWidgetRecord&) = delete;
+inline SC_WidgetRecord SC_RecordOfMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
+    switch (message) {
+        case xpMsg_MouseDown:
+        case xpMsg_MouseDrag:
+        case xpMsg_MouseUp: return {SC_WidgetRecordKind::MouseState, param1};
+        case xpMsg_KeyPress: return {SC_WidgetRecordKind::KeyState, param1};
+        case xpMsg_Reshape: return {SC_WidgetRecordKind::GeometryChange, param2};
+        default: return {};
+    }
+}
 
-private:
-    bool declared_ = false;
+namespace sc_widget_records {
+constexpr int kDepth = 64;
+struct SentMessage {
+    XPWidgetMessage message;
+    intptr_t param1;
+    intptr_t param2;
 };
+struct Lists {
+    SC_WidgetRecord delivered[kDepth];
+    int deliveredCount;
+    SentMessage sent[kDepth];
+    int sentCount;
+    int sentOverflow;  // script sends past the depth, still under way
+};
+inline Lists lists{};
+}  // namespace sc_widget_records
+
+// True while a script is sending this very message (the host is delivering it for the script).
+inline bool SC_IsScriptSentWidgetMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
+    const sc_widget_records::Lists& lists = sc_widget_records::lists;
+    if (lists.sentOverflow > 0) return true;
+    for (int i = 0; i < lists.sentCount; ++i) {
+        const sc_widget_records::SentMessage& sent = lists.sent[i];
+        if (sent.message == message && sent.param1 == param1 && sent.param2 == param2) return true;
+    }
+    return false;
+}
+
+// A trampoline declares the message's record (unless a script is sending that message itself) just
+// before its callable runs, and ends the declaration right after; true when one was declared.
+inline bool SC_DeclareDeliveredWidgetRecord(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
+    const SC_WidgetRecord record = SC_RecordOfMessage(message, param1, param2);
+    sc_widget_records::Lists& lists = sc_widget_records::lists;
+    if (record.kind == SC_WidgetRecordKind::None || record.address == 0) return false;
+    if (lists.deliveredCount >= sc_widget_records::kDepth) return false;
+    if (SC_IsScriptSentWidgetMessage(message, param1, param2)) return false;
+    lists.delivered[lists.deliveredCount++] = record;
+    return true;
+}
+inline void SC_EndDeliveredWidgetRecord() { --sc_widget_records::lists.deliveredCount; }
 
 // Held by XPSendMessageToWidget around the host call: the host delivers this message on the
 // script's behalf, so its parameters name no record of the host's.
@@ -44,9 +86,6 @@ public:
     SC_ScriptSentWidgetMessage(const SC_ScriptSentWidgetMessage&) = delete;
     SC_ScriptSentWidgetMessage& operator=(const SC_ScriptSentWidgetMessage&) = delete;
 };
-
-// True while a script is sending this very message (the host is delivering it for the script).
-bool SC_IsScriptSentWidgetMessage(XPWidgetMessage message, intptr_t param1, intptr_t param2);
 
 // True while a record of this kind at this address is being delivered by the host.
 bool SC_IsDeliveredWidgetRecord(intptr_t address, SC_WidgetRecordKind kind);

@@ -33,8 +33,8 @@ void ForgetDestroyedWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t 
 }
 
 int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2) {
-    // Declared for the whole call: the record a host message carries may be decoded while it runs.
-    SC_DeliveredWidgetRecord delivered(message, param1, param2);
+    // The record a host message carries is declared while the callable runs, so it may decode it.
+    bool declared = false;
     const int answer = SC_CallScript(
         kWidgetKind, FindByWidget(widget),
         [&](const SC_CallTarget& target, PyObject** args) {
@@ -43,10 +43,15 @@ int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, 
             args[1] = target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(widget);
             args[2] = PyLong_FromSsize_t(param1);
             args[3] = PyLong_FromSsize_t(param2);
+            declared = SC_DeclareDeliveredWidgetRecord(message, param1, param2);
             return size_t{4};
         },
-        SC_ConvertResult(SC_ResultToInt));
-    ForgetDestroyedWidget(message, widget, param1, param2);
+        [&](PyObject* result, int* value) {
+            if (declared) SC_EndDeliveredWidgetRecord();
+            int converted = 0;
+            if (result && SC_ResultToInt(result, &converted)) *value = converted;
+        });
+    if (message == xpMsg_Destroy) ForgetDestroyedWidget(message, widget, param1, param2);
     return answer;
 }
 
