@@ -48,6 +48,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -86,6 +87,16 @@ Result SC_Guard(const SC_Call& call, Result fallback, Host&& host) {
 template <class Host>
 bool SC_GuardVoid(const SC_Call& call, Host&& host) {
     return SC_GuardedHostVoidCall(call.module, call.function, call.errorWord, std::forward<Host>(host));
+}
+
+// A wrapper's whole work, Python results included, inside the guard: a caught failure releases what
+// the work made and answers int 0.
+template <class Work>
+PyObject* SC_GuardedResult(const SC_Call& call, Work&& work) {
+    PyObject* result = nullptr;
+    if (SC_GuardVoid(call, [&] { result = work(); })) return result;
+    Py_XDECREF(result);
+    return SC_Int(0);
 }
 
 // ---- argument types -----------------------------------------------------------------------------
@@ -336,6 +347,31 @@ template <auto Host>
 PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
     return sc_style::Mirror<Host>::Call(call, args, nargs);
 }
+
+// ---- buffers ------------------------------------------------------------------------------------
+
+// A zero-filled array of count items for the host to fill or read: on the stack up to Small items,
+// otherwise on the heap (calloc, so a large maximum costs only what the host touches). data is null
+// when the heap had no room.
+template <class T, size_t Small = 64>
+class SC_ZeroedArray {
+public:
+    explicit SC_ZeroedArray(size_t count)
+        : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {}
+    ~SC_ZeroedArray() {
+        if (data_ != small_) std::free(data_);
+    }
+    SC_ZeroedArray(const SC_ZeroedArray&) = delete;
+    SC_ZeroedArray& operator=(const SC_ZeroedArray&) = delete;
+    T* data() const { return data_; }
+    size_t size() const { return count_; }
+    T& operator[](size_t i) const { return data_[i]; }
+
+private:
+    T small_[Small] = {};
+    size_t count_;
+    T* data_;
+};
 
 // ---- method tables ------------------------------------------------------------------------------
 
