@@ -126,7 +126,7 @@ TEST(WrapperStyle, MirroredFunctionsTakeAndGiveTheHostTypesAndNameThemselvesInEr
     scriptorion_test::EnsurePython();
     ASSERT_NE(SC_RegisterModule(&kModule), nullptr);
     EXPECT_EQ(RunCalls("Add(2, 3.75);Add(2);Add(1, 2, 3);Add(1.0, 2);Add(x=1);Echo(2**40);Echo(1.0);Length('ab\\u00e9');"
-                  "Length(b'abc');Length('a\\0b');Length(3);Anything(1, 2, 3);Anything()"),
+                  "Length(b'abc');Length('a\\udcff');Length('a\\0b');Length(3);Anything(1, 2, 3);Anything()"),
               "5\n"
               "TypeError: Add() takes exactly 2 arguments (1 given)\n"
               "TypeError: Add() takes exactly 2 arguments (3 given)\n"
@@ -136,6 +136,7 @@ TEST(WrapperStyle, MirroredFunctionsTakeAndGiveTheHostTypesAndNameThemselvesInEr
               "TypeError: handle must be an int, not float\n"
               "4\n"
               "3\n"
+              "2\n"
               "ValueError: embedded null character\n"
               "TypeError: expected str or bytes, got int\n"
               "5\n"
