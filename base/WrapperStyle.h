@@ -53,7 +53,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
+#include "ModuleRegistration.h"
 
 // ---- who is calling -----------------------------------------------------------------------------
 
@@ -78,15 +80,28 @@ inline bool SC_Enter(const SC_Call&) { return true; }
 
 // ---- the guard around host calls ----------------------------------------------------------------
 
+// The host call inside the catch-all guard: a caught failure is reported with PrintException (the
+// module, the function, the error word) and the fallback is answered.
 template <class Result, class Host>
 Result SC_Guard(const SC_Call& call, Result fallback, Host&& host) {
-    return SC_GuardedHostCall(call.module, call.function, call.errorWord, fallback, std::forward<Host>(host));
+    try {
+        return host();
+    } catch (...) {
+        PrintException(call.module, call.function, call.errorWord);
+        return fallback;
+    }
 }
 
 // For host functions without a result: true when the call returned normally.
 template <class Host>
 bool SC_GuardVoid(const SC_Call& call, Host&& host) {
-    return SC_GuardedHostVoidCall(call.module, call.function, call.errorWord, std::forward<Host>(host));
+    try {
+        host();
+        return true;
+    } catch (...) {
+        PrintException(call.module, call.function, call.errorWord);
+        return false;
+    }
 }
 
 // A wrapper's whole work, Python results included, inside the guard: a caught failure releases what
