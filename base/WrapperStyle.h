@@ -323,6 +323,23 @@ inline PyObject* SC_ToPython(const void* handle) { return SC_HandleToPython(hand
 // A text the host owns ("s"); a null text is "". Without this a text would convert as a handle.
 inline PyObject* SC_ToPython(const char* text) { return SC_TextToPython(text); }
 
+// A tuple of new references, which it takes over: null, with every item released, when any item is
+// null (its error raised) or the tuple cannot be made.
+template <class... Items>
+PyObject* SC_Tuple(Items... items) {
+    PyObject* values[] = {static_cast<PyObject*>(items)...};
+    bool complete = true;
+    for (PyObject* value : values) complete = complete && value != nullptr;
+    PyObject* tuple = complete ? PyTuple_New(static_cast<Py_ssize_t>(sizeof...(Items))) : nullptr;
+    for (size_t i = 0; i < sizeof...(Items); ++i) {
+        if (tuple)
+            PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), values[i]);
+        else
+            Py_XDECREF(values[i]);
+    }
+    return tuple;
+}
+
 // A host call without a result answers int 1, or 0 when the guard caught a failure.
 template <class Host>
 PyObject* SC_Done(const SC_Call& call, Host&& host) {
