@@ -210,6 +210,15 @@ struct SC_Arg<SC_Text> {
     }
 };
 
+// A text whose embedded NULs are kept, for output written by its length: "O&" with SC_RawTextConverter.
+struct SC_RawText : SC_Text {};
+template <>
+struct SC_Arg<SC_RawText> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_RawText& value) {
+        return SC_TextFromObject(object, value, true);
+    }
+};
+
 // An out-value: "O&" with SC_OutListConverter (a list, or None for no place).
 struct SC_OutList {
     PyObject* list = nullptr;  // null for None
@@ -311,6 +320,25 @@ inline PyObject* SC_ToPython(int value) { return SC_Int(value); }
 inline PyObject* SC_ToPython(float value) { return PyFloat_FromDouble(value); }
 inline PyObject* SC_ToPython(double value) { return PyFloat_FromDouble(value); }
 inline PyObject* SC_ToPython(const void* handle) { return SC_HandleToPython(handle); }
+// A text the host owns ("s"); a null text is "". Without this a text would convert as a handle.
+inline PyObject* SC_ToPython(const char* text) { return SC_TextToPython(text); }
+
+// A tuple of new references, which it takes over: null, with every item released, when any item is
+// null (its error raised) or the tuple cannot be made.
+template <class... Items>
+PyObject* SC_Tuple(Items... items) {
+    PyObject* values[] = {static_cast<PyObject*>(items)...};
+    bool complete = true;
+    for (PyObject* value : values) complete = complete && value != nullptr;
+    PyObject* tuple = complete ? PyTuple_New(static_cast<Py_ssize_t>(sizeof...(Items))) : nullptr;
+    for (size_t i = 0; i < sizeof...(Items); ++i) {
+        if (tuple)
+            PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), values[i]);
+        else
+            Py_XDECREF(values[i]);
+    }
+    return tuple;
+}
 
 // A host call without a result answers int 1, or 0 when the guard caught a failure.
 template <class Host>
@@ -320,8 +348,9 @@ PyObject* SC_Done(const SC_Call& call, Host&& host) {
 
 // ---- the mirror of a host function --------------------------------------------------------------
 // Each host parameter is taken by its C type (int: "i", float: "f", double: "d", const char*: a text,
-// any other pointer: a handle); the result is given back by its C type (int, float, double, a handle;
-// none: 1), and a caught failure answers 0.
+// any other pointer: a handle); the result is given back by its C type (int, float, double, a text, a
+// handle; none: 1), and a caught failure answers 0, or the fallback given (for hosts whose "nothing" is
+// another value, such as -1).
 
 namespace sc_style {
 
@@ -345,12 +374,13 @@ template <auto Host, class F = decltype(Host)>
 struct Mirror;
 template <auto Host, class R, class... P>
 struct Mirror<Host, R (*)(P...)> {
-    static PyObject* Call(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    using Fallback = std::conditional_t<std::is_void_v<R>, int, R>;
+    static PyObject* Call(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, Fallback fallback = {}) {
         return SC_Wrap(call, args, nargs, [&](const typename ArgFor<P>::type&... values) -> PyObject* {
             if constexpr (std::is_void_v<R>) {
                 return SC_Done(call, [&] { Host(ArgFor<P>::Pass(values)...); });
             } else {
-                return SC_ToPython(SC_Guard(call, R{}, [&] { return Host(ArgFor<P>::Pass(values)...); }));
+                return SC_ToPython(SC_Guard(call, fallback, [&] { return Host(ArgFor<P>::Pass(values)...); }));
             }
         });
     }
@@ -361,6 +391,11 @@ struct Mirror<Host, R (*)(P...)> {
 template <auto Host>
 PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
     return sc_style::Mirror<Host>::Call(call, args, nargs);
+}
+template <auto Host>
+PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs,
+                    typename sc_style::Mirror<Host>::Fallback fallback) {
+    return sc_style::Mirror<Host>::Call(call, args, nargs, fallback);
 }
 
 // ---- buffers ------------------------------------------------------------------------------------
