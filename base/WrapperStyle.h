@@ -33,6 +33,7 @@
 //       SC_METHOD(XPLMGetDatai, "Get Integer Dataref."),   // the Python name is PY_'s suffix
 //       SC_METHOD_END,
 //   };
+//   PyModuleDef XPLMDataAccessModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDataAccessMethods);
 //   Constants are SC_CONSTANT rows of an SC_IntConstant table (ConstantTables.h).
 //   A wrapper whose failures carry another error word says so in its call: kStyle.Call(name, word).
 //
@@ -46,13 +47,17 @@
 
 #include <Python.h>
 
+#include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
+#include "ModuleRegistration.h"
 
 // ---- who is calling -----------------------------------------------------------------------------
 
@@ -77,15 +82,38 @@ inline bool SC_Enter(const SC_Call&) { return true; }
 
 // ---- the guard around host calls ----------------------------------------------------------------
 
+// The host call inside the catch-all guard: a caught failure is reported with PrintException (the
+// module, the function, the error word) and the fallback is answered.
 template <class Result, class Host>
 Result SC_Guard(const SC_Call& call, Result fallback, Host&& host) {
-    return SC_GuardedHostCall(call.module, call.function, call.errorWord, fallback, std::forward<Host>(host));
+    try {
+        return host();
+    } catch (...) {
+        PrintException(call.module, call.function, call.errorWord);
+        return fallback;
+    }
 }
 
 // For host functions without a result: true when the call returned normally.
 template <class Host>
 bool SC_GuardVoid(const SC_Call& call, Host&& host) {
-    return SC_GuardedHostVoidCall(call.module, call.function, call.errorWord, std::forward<Host>(host));
+    try {
+        host();
+        return true;
+    } catch (...) {
+        PrintException(call.module, call.function, call.errorWord);
+        return false;
+    }
+}
+
+// A wrapper's whole work, Python results included, inside the guard: a caught failure releases what
+// the work made and answers int 0.
+template <class Work>
+PyObject* SC_GuardedResult(const SC_Call& call, Work&& work) {
+    PyObject* result = nullptr;
+    if (SC_GuardVoid(call, [&] { result = work(); })) return result;
+    Py_XDECREF(result);
+    return SC_Int(0);
 }
 
 // ---- argument types -----------------------------------------------------------------------------
@@ -184,6 +212,15 @@ struct SC_Arg<SC_Text> {
     }
 };
 
+// A text whose embedded NULs are kept, for output written by its length: "O&" with SC_RawTextConverter.
+struct SC_RawText : SC_Text {};
+template <>
+struct SC_Arg<SC_RawText> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_RawText& value) {
+        return SC_TextFromObject(object, value, true);
+    }
+};
+
 // An out-value: "O&" with SC_OutListConverter (a list, or None for no place).
 struct SC_OutList {
     PyObject* list = nullptr;  // null for None
@@ -249,12 +286,58 @@ struct Signature<R (C::*)(A...) const> {
 template <class C, class R, class... A>
 struct Signature<R (C::*)(A...)> : Signature<R (C::*)(A...) const> {};
 
+// How many Python arguments a parameter of type T takes: one, except for a run (SC_Objects).
+template <class T>
+struct Width : std::integral_constant<size_t, 1> {};
+
+// Where each parameter's arguments start.
+template <class... T>
+constexpr std::array<size_t, sizeof...(T) + 1> Offsets() {
+    constexpr size_t widths[] = {Width<T>::value..., 0};
+    std::array<size_t, sizeof...(T) + 1> offsets{};
+    for (size_t i = 0; i < sizeof...(T); ++i) offsets[i + 1] = offsets[i] + widths[i];
+    return offsets;
+}
+
+template <class T>
+bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value) {
+    const int position = static_cast<int>(offset) + 1;
+    if constexpr (Width<T>::value == 1)
+        return SC_Arg<T>::From(call, position, at[offset], value);
+    else
+        return SC_Arg<T>::FromRun(call, position, at + offset, value);
+}
+
 template <class... T, size_t... I>
-bool ParseEach(const SC_Call& call, PyObject* const* args, std::tuple<T...>& values, std::index_sequence<I...>) {
-    return (SC_Arg<T>::From(call, static_cast<int>(I) + 1, args[I], std::get<I>(values)) && ...);
+bool ParseEach([[maybe_unused]] const SC_Call& call, [[maybe_unused]] PyObject* const* args,
+               [[maybe_unused]] std::tuple<T...>& values, std::index_sequence<I...>) {
+    [[maybe_unused]] constexpr auto offsets = Offsets<T...>();
+    return (ParseOne(call, args, offsets[I], std::get<I>(values)) && ...);
+}
+
+template <class... T>
+constexpr size_t ArgumentCount(const std::tuple<T...>*) {
+    return Offsets<T...>()[sizeof...(T)];
 }
 
 }  // namespace sc_style
+
+// A run of N arguments taken as they are ("O" N times), for a host function that takes a table of
+// callables in a fixed order.
+template <size_t N>
+struct SC_Objects {
+    PyObject* items[N] = {};
+    PyObject* operator[](size_t i) const { return items[i]; }
+};
+template <size_t N>
+struct sc_style::Width<SC_Objects<N>> : std::integral_constant<size_t, N> {};
+template <size_t N>
+struct SC_Arg<SC_Objects<N>> {
+    static bool FromRun(const SC_Call&, int, PyObject* const* objects, SC_Objects<N>& value) {
+        for (size_t i = 0; i < N; ++i) value.items[i] = objects[i];
+        return true;
+    }
+};
 
 // Enter, check the count, convert each argument to the body's parameter type, then run the body with
 // them. The body returns the wrapper's result (a new reference, or null with an error raised).
@@ -262,13 +345,14 @@ template <class Body>
 PyObject* SC_Wrap(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, Body&& body) {
     if (!SC_Enter(call)) return nullptr;
     using Values = typename sc_style::Signature<std::decay_t<Body>>::Values;
-    constexpr size_t kCount = std::tuple_size_v<Values>;
+    constexpr size_t kCount = sc_style::ArgumentCount(static_cast<const Values*>(nullptr));
     if (nargs != static_cast<Py_ssize_t>(kCount)) {
         SC_RaiseArgumentCount(call, nargs, static_cast<Py_ssize_t>(kCount));
         return nullptr;
     }
     Values values;
-    if (!sc_style::ParseEach(call, args, values, std::make_index_sequence<kCount>{})) return nullptr;
+    if (!sc_style::ParseEach(call, args, values, std::make_index_sequence<std::tuple_size_v<Values>>{}))
+        return nullptr;
     return std::apply(body, values);
 }
 
@@ -285,6 +369,25 @@ inline PyObject* SC_ToPython(int value) { return SC_Int(value); }
 inline PyObject* SC_ToPython(float value) { return PyFloat_FromDouble(value); }
 inline PyObject* SC_ToPython(double value) { return PyFloat_FromDouble(value); }
 inline PyObject* SC_ToPython(const void* handle) { return SC_HandleToPython(handle); }
+// A text the host owns ("s"); a null text is "". Without this a text would convert as a handle.
+inline PyObject* SC_ToPython(const char* text) { return SC_TextToPython(text); }
+
+// A tuple of new references, which it takes over: null, with every item released, when any item is
+// null (its error raised) or the tuple cannot be made.
+template <class... Items>
+PyObject* SC_Tuple(Items... items) {
+    PyObject* values[] = {static_cast<PyObject*>(items)...};
+    bool complete = true;
+    for (PyObject* value : values) complete = complete && value != nullptr;
+    PyObject* tuple = complete ? PyTuple_New(static_cast<Py_ssize_t>(sizeof...(Items))) : nullptr;
+    for (size_t i = 0; i < sizeof...(Items); ++i) {
+        if (tuple)
+            PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), values[i]);
+        else
+            Py_XDECREF(values[i]);
+    }
+    return tuple;
+}
 
 // A host call without a result answers int 1, or 0 when the guard caught a failure.
 template <class Host>
@@ -294,8 +397,9 @@ PyObject* SC_Done(const SC_Call& call, Host&& host) {
 
 // ---- the mirror of a host function --------------------------------------------------------------
 // Each host parameter is taken by its C type (int: "i", float: "f", double: "d", const char*: a text,
-// any other pointer: a handle); the result is given back by its C type (int, float, double, a handle;
-// none: 1), and a caught failure answers 0.
+// any other pointer: a handle); the result is given back by its C type (int, float, double, a text, a
+// handle; none: 1), and a caught failure answers 0, or the fallback given (for hosts whose "nothing" is
+// another value, such as -1).
 
 namespace sc_style {
 
@@ -319,12 +423,13 @@ template <auto Host, class F = decltype(Host)>
 struct Mirror;
 template <auto Host, class R, class... P>
 struct Mirror<Host, R (*)(P...)> {
-    static PyObject* Call(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    using Fallback = std::conditional_t<std::is_void_v<R>, int, R>;
+    static PyObject* Call(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, Fallback fallback = {}) {
         return SC_Wrap(call, args, nargs, [&](const typename ArgFor<P>::type&... values) -> PyObject* {
             if constexpr (std::is_void_v<R>) {
                 return SC_Done(call, [&] { Host(ArgFor<P>::Pass(values)...); });
             } else {
-                return SC_ToPython(SC_Guard(call, R{}, [&] { return Host(ArgFor<P>::Pass(values)...); }));
+                return SC_ToPython(SC_Guard(call, fallback, [&] { return Host(ArgFor<P>::Pass(values)...); }));
             }
         });
     }
@@ -336,6 +441,36 @@ template <auto Host>
 PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
     return sc_style::Mirror<Host>::Call(call, args, nargs);
 }
+template <auto Host>
+PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs,
+                    typename sc_style::Mirror<Host>::Fallback fallback) {
+    return sc_style::Mirror<Host>::Call(call, args, nargs, fallback);
+}
+
+// ---- buffers ------------------------------------------------------------------------------------
+
+// A zero-filled array of count items for the host to fill or read: on the stack up to Small items,
+// otherwise on the heap (calloc, so a large maximum costs only what the host touches). data is null
+// when the heap had no room.
+template <class T, size_t Small = 64>
+class SC_ZeroedArray {
+public:
+    explicit SC_ZeroedArray(size_t count)
+        : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {}
+    ~SC_ZeroedArray() {
+        if (data_ != small_) std::free(data_);
+    }
+    SC_ZeroedArray(const SC_ZeroedArray&) = delete;
+    SC_ZeroedArray& operator=(const SC_ZeroedArray&) = delete;
+    T* data() const { return data_; }
+    size_t size() const { return count_; }
+    T& operator[](size_t i) const { return data_[i]; }
+
+private:
+    T small_[Small] = {};
+    size_t count_;
+    T* data_;
+};
 
 // ---- method tables ------------------------------------------------------------------------------
 

@@ -2,18 +2,12 @@
 // destroyed, so no row outlives the widget it names.
 #include <gtest/gtest.h>
 
+#include "CoreSession.h"
 #include "ScriptorionClass.h"
-#include "SimHost.h"
 #include "SimHostWidgets.h"
 #include "TestSupport.h"
 #include "WidgetTrampolines.h"
 #include "XPWidgets.h"
-
-PLUGIN_API int XPluginStart(char*, char*, char*);
-PLUGIN_API void XPluginStop(void);
-PLUGIN_API int XPluginEnable(void);
-PLUGIN_API void XPluginDisable(void);
-PLUGIN_API void XPluginReceiveMessage(XPLMPluginID, int, void*);
 
 using namespace scriptorion_test;
 
@@ -39,10 +33,7 @@ TEST(WidgetRowsCore, RowsGoWithTheirWidgetWhoeverDestroysItButNotForADestroyAScr
         |    def added(self, message, widget, p1, p2):
         |        return 0
     )");
-    simhost::Reset();
-    ASSERT_TRUE(simhost::SetRoot(root.Path()));
-    simhost::PluginEntries entries{XPluginStart, XPluginStop, XPluginEnable, XPluginDisable, XPluginReceiveMessage};
-    const XPLMPluginID id = simhost::LoadPluginEntries(entries, "core");
+    CoreSession session(root);
     // The script's own destroy message destroyed nothing: its rows stay.
     EXPECT_EQ(root.Output(), "box destroy 0\nsent 1\n");
     XPWidgetID box = simhost::FindWidget("box"), inner = simhost::FindWidget("inner");
@@ -58,5 +49,4 @@ TEST(WidgetRowsCore, RowsGoWithTheirWidgetWhoeverDestroysItButNotForADestroyAScr
     EXPECT_EQ(SCTestTable->GetScriptIdFromWidgetId(inner), nullptr);
     EXPECT_EQ(SCTestTable->GetNumberOfWidgetScriptUsers(), 0);
     EXPECT_EQ(CallUserCustomWidgetCallback(xpMsg_Paint, box, 0, 0), 0);
-    simhost::UnloadPlugin(id);
 }

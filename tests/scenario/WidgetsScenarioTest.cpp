@@ -16,22 +16,6 @@ using namespace scriptorion_test;
 
 namespace {
 
-// Lines the scripts printed since the last call.
-class OutputReader {
-public:
-    explicit OutputReader(const TempRoot& root) : root_(root) {}
-    std::string Next() {
-        std::string all = root_.Output();
-        std::string fresh = all.substr(seen_ < all.size() ? seen_ : all.size());
-        seen_ = all.size();
-        return fresh;
-    }
-
-private:
-    const TempRoot& root_;
-    size_t seen_ = 0;
-};
-
 // The start of every script: the widget modules, a class whose XPluginReceiveMessage runs the
 // method named on_<message>, and a callable factory that prints the messages it is told to report
 // (by name) and answers `result`.
