@@ -14,14 +14,11 @@
 //                                they unregister from the host (moved by the rules of SetRow and
 //                                the removals below, not a count of scripts)
 //   refCon                       the script's own reference value, handed back to its callable
+//
 // The script registry: one record per loaded script instance, keyed by the identity of the instance.
 // Records are plain structures held by value; the table owns them and holds a strong reference to
 // every Python object it stores, so nothing a script registered is ever used after it was freed.
 // Everything outside the registry reaches the records through the table's operations.
-//
-// Names kept for compatibility: SCTestTable is the live table (not a test fixture); a
-// "...CallbackTable" struct is one row of a family, not a table; a "script id" is the script's
-// instance (the object its module's PythonInterface class made).
 #pragma once
 
 #include <Python.h>
