@@ -57,12 +57,14 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
     return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_BoxRefCon(target.value);
 }
 
-// The one step. box(target, args) fills args with new references and answers their number (the
+// The one step, inlined into each kind's worker. box(target, args) fills args with new references and answers their number (the
 // target's borrowed pointers are good until then, not after). finish(result, &value) sees the
 // result, or null when the call failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
-    return SC_Enter(values.notFound, [&]() -> Result {
+    return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
+        // Every host call into a script passes here first: the place for the rules on which thread
+        // may call (a refused call answers notFound before the registry is read).
         SC_CallTarget target;
         Result answer = values.notFound;
         if (!find(target, &answer)) return answer;
@@ -74,8 +76,8 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
             return values.defaultValue;
         }
         SC_CallHold hold(target.callable, target.owner);
-        // Every call into a script passes here, with its owner held: the place for what is kept per
-        // script (calls, time spent) and for the rules on which thread may call.
+        // Every call that reaches a script passes here, its owner held: the place for what is kept
+        // per script (calls, time spent).
         PyObject* args[kSC_MaxCallbackArgs];
         const size_t count = box(std::as_const(target), args);
         // From here on the row may go: the callable can change the table.

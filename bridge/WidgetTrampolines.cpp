@@ -15,7 +15,7 @@ auto FindByWidget(XPWidgetID widget) {
         const _WidgetCallbackTable* row = nullptr;
         const _SC_ScriptEntry* owner = SCTestTable->FindWidgetTarget(widget, &row);
         if (!owner) return true;
-        target.owner = owner->scriptId;
+        target.owner = owner->scriptId.get();
         target.enabled = owner->enabled != 0;
         target.callable = row->callback.get();
         target.boxedValue = row->boxedWidget.get();

@@ -18,7 +18,7 @@ auto FindByWindow(int kind, XPLMWindowID window) {
     return [kind, window](SC_CallTarget& target, int*) {
         const _SC_ScriptEntry* owner = SCTestTable->FindWindowTarget(kind, window, &target.callable, &target.boxedValue);
         if (!owner) return true;
-        target.owner = owner->scriptId;
+        target.owner = owner->scriptId.get();
         target.enabled = owner->enabled != 0;
         target.value = reinterpret_cast<intptr_t>(window);
         return true;

@@ -10,8 +10,8 @@ inline const void* SC_WidgetCallbackKeyByCallable(const _WidgetCallbackTable& ro
 inline const void* SC_WidgetObjectKey(const _WidgetObjectTableStruct& row) { return row.widgetId; }
 
 inline const SC_RowFamily<_WidgetCallbackTable> SC_WidgetFamily{
-    50, &_SC_ScriptEntry::widgetCallbacks, &SC_ScriptTable::widgetScriptUsers, SC_WidgetCallbackKeyById};
+    kSC_WidgetFamily, &_SC_ScriptEntry::widgetCallbacks, &SC_UsageCounters::widgetScriptUsers, SC_WidgetCallbackKeyById};
 inline const SC_RowFamily<_WidgetCallbackTable> SC_WidgetByCallableFamily{
-    51, &_SC_ScriptEntry::widgetCallbacks, nullptr, SC_WidgetCallbackKeyByCallable};
+    kSC_WidgetByCallableFamily, &_SC_ScriptEntry::widgetCallbacks, nullptr, SC_WidgetCallbackKeyByCallable};
 inline const SC_RowFamily<_WidgetObjectTableStruct> SC_WidgetObjectFamily{
-    52, &_SC_ScriptEntry::widgetObjects, nullptr, SC_WidgetObjectKey};
+    kSC_WidgetObjectFamily, &_SC_ScriptEntry::widgetObjects, nullptr, SC_WidgetObjectKey};

@@ -46,7 +46,7 @@ PyObject* SC_ScriptTable::GetCallbackFromWidgetId(void* widgetId, PyObject* scri
 
 PyObject* SC_ScriptTable::GetScriptIdFromWidgetCallback(PyObject* callback) const {
     const int record = SC_IndexLastRecord(rowIndex, SC_WidgetByCallableFamily.id, callback);
-    return record < 0 ? nullptr : scripts[static_cast<size_t>(record)].scriptId;
+    return record < 0 ? nullptr : scripts[static_cast<size_t>(record)].scriptId.get();
 }
 
 const _SC_ScriptEntry* SC_ScriptTable::FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const {
@@ -72,7 +72,7 @@ void SC_ScriptTable::RemoveAllWidgetCallbacks(void* widgetId) {
         const int record = SC_IndexLastRecord(rowIndex, SC_WidgetFamily.id, widgetId);
         if (record < 0) return;
         const uint64_t before = rowIndex.generation;
-        RemoveWidgetCallback(scripts[static_cast<size_t>(record)].scriptId, widgetId);
+        RemoveWidgetCallback(scripts[static_cast<size_t>(record)].scriptId.get(), widgetId);
         if (rowIndex.generation == before) return;  // nothing removed: never spin
     }
 }

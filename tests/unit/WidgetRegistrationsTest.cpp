@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PythonForTests.h"
+#include "WalkLookup.h"
 #include "WidgetFamilies.h"
 
 using scriptorion_test::EnsurePython;
@@ -150,7 +151,7 @@ TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences)
             ASSERT_EQ(owner, SC_WalkLookup(table, SC_WidgetFamily, static_cast<const void*>(id)));
             const _WidgetCallbackTable* row = nullptr;
             const _SC_ScriptEntry* target = table.FindWidgetTarget(id, &row);
-            ASSERT_EQ(target ? target->scriptId : nullptr, owner);
+            ASSERT_EQ(target ? target->scriptId.get() : nullptr, owner);
             if (owner) {
                 ASSERT_EQ(row->callback.get(), model.first(model.find(owner)->callbacks, id));
             }
