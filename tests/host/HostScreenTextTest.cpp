@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "HostTestUtil.h"
 
@@ -44,8 +45,30 @@ TEST(HostScreenText, ClicksAndTypingReachThePluginAndTheScreenShowsThem) {
                                  "/no/such/folder/x.txt")) << log;
     // Title, button descriptor and the typed text, at the places they were drawn, in drawing order.
     const std::string shown = ReadFile(screen);
-    EXPECT_EQ(shown, "211 587 Fixture Panel\n146 546 Press me\n140 516 Box\n123 486 hi\n");
+    EXPECT_EQ(shown, "211 587 Fixture Panel\n146 546 Press me\n140 516 Box\n123 486 hi\n152 456 Reload\n");
     EXPECT_EQ(ReadFile(last), shown);  // the last frame shows the same window
+}
+
+// A reload asked for from inside a button's message runs after the frame's callbacks have returned: the
+// plugin is disabled, stopped, unloaded, loaded, started and enabled, and builds its panel again.
+TEST(HostScreenText, ReloadFromAWidgetRunsAtTheEndOfTheFrame) {
+    TempDir root;
+    const std::string screen = root.path() + "/screen.txt";
+    std::ofstream(root.path() + "/events.txt") << "2 click 170 460\n"
+                                                  "3 screen-text " + screen + "\n";
+    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_WIDGET_FIXTURE_PLUGIN, "--events",
+                           root.path() + "/events.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = hosttest::Lines(ReadFile(root.path() + "/Log.txt"));
+    ASSERT_GE(lines.size(), 10u);
+    const std::string plugin = std::string(HOST_WIDGET_FIXTURE_PLUGIN) + " (scriptorion.tests.widget_fixture) Widget Fixture";
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 8),
+              std::vector<std::string>({"widget fixture: message 1300 from \"Reload\" state 0",
+                                        "Reload of all plugins asked for by plugin 3; carried out at the end of the frame",
+                                        "Reloading all plugins",
+                                        "widget fixture: disable", "widget fixture: stop", "Unloaded: " + plugin,
+                                        "Loaded: " + plugin + ": Widgets for the host's tests"}));
+    EXPECT_NE(ReadFile(screen).find(" Fixture Panel\n"), std::string::npos);
 }
 
 }  // namespace

@@ -169,6 +169,18 @@ TEST_F(Widgets, OneZOrderWithTheDisplayWindows) {
     EXPECT_EQ(simhost::Windows().back().top, 580);
 }
 
+// A popup's menu covers the screen: while it is open, bringing another window forward leaves it in front.
+TEST_F(Widgets, FullScreenWindowsStayInFront) {
+    XPWidgetID window = Window("Panel");
+    auto take = [](XPLMWindowID, int, int, XPLMMouseStatus, void*) { return 1; };
+    XPLMWindowID menu = XPLMCreateWindow(0, 768, 1024, 0, 1, nullptr, nullptr, take, nullptr);
+    XPBringRootWidgetToFront(window);
+    EXPECT_EQ(simhost::MouseClick(150, 400), menu);
+    EXPECT_FALSE(XPIsWidgetInFront(window));
+    XPLMDestroyWindow(menu);
+    EXPECT_EQ(simhost::MouseClick(150, 400), XPGetWidgetUnderlyingWindow(window));
+}
+
 TEST_F(Widgets, DestroyWithChildrenTellsEachOnceChildrenFirst) {
     XPWidgetID window = Window("Panel");
     XPWidgetID sub = XPCreateCustomWidget(110, 590, 390, 310, 1, "Sub", 0, window, Record);
