@@ -20,9 +20,11 @@ constexpr int kTextInset = 3;        // text fields: from the left edge to the f
 
 WidgetRef Self(XPWidgetID id) { return FindWidget(id); }
 
+// The mouse record of a mouse message the host is delivering now; null for any other message or address
+// (a plugin may send a class a mouse message of its own with any parameter).
 const XPMouseState_t* Mouse(XPWidgetMessage message, intptr_t p1) {
     if (message != xpMsg_MouseDown && message != xpMsg_MouseDrag && message != xpMsg_MouseUp) return nullptr;
-    return reinterpret_cast<const XPMouseState_t*>(p1);
+    return IsLiveRecord(p1, RecordKind::Mouse) ? reinterpret_cast<const XPMouseState_t*>(p1) : nullptr;
 }
 
 bool Enabled(const HostWidget& w) { return w.Property(xpProperty_Enabled, 1) != 0; }
@@ -44,6 +46,8 @@ int MainWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2)
     WidgetRef w = Self(id);
     if (!w) return 0;
     const bool closeBoxes = w->Property(xpProperty_MainWindowHasCloseBoxes) != 0;
+    const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     switch (message) {
     case xpMsg_Draw: {
         const int translucent = w->Property(xpProperty_MainWindowType) == xpMainWindowStyle_Translucent;
@@ -58,7 +62,6 @@ int MainWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2)
         return 1;
     }
     case xpMsg_MouseDown: {
-        const XPMouseState_t* m = Mouse(message, p1);
         if (SelectIfNeeded(message, id, p1, p2, 1)) return 1;
         if (closeBoxes && InCloseBox(*w, m->x, m->y)) {
             w->pressed = true;
@@ -71,7 +74,6 @@ int MainWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2)
         DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
         return 1;
     case xpMsg_MouseUp: {
-        const XPMouseState_t* m = Mouse(message, p1);
         DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
         if (w->pressed) {
             w->pressed = false;
@@ -136,6 +138,7 @@ int Button(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     if (!w) return 0;
     const intptr_t behavior = w->Property(xpProperty_ButtonBehavior);
     const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     switch (message) {
     case xpMsg_Draw: {
         const intptr_t type = w->Property(xpProperty_ButtonType);
@@ -294,6 +297,7 @@ int TextField(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     WidgetRef w = Self(id);
     if (!w) return 0;
     const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     switch (message) {
     case xpMsg_Draw: {
         const intptr_t type = w->Property(xpProperty_TextFieldType);
@@ -311,7 +315,7 @@ int TextField(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     case xpMsg_KeyLoseFocus:
         return 1;
     case xpMsg_KeyPress:
-        return p1 ? KeyInTextField(id, w, *reinterpret_cast<const XPKeyState_t*>(p1)) : 0;
+        return IsLiveRecord(p1, RecordKind::Key) ? KeyInTextField(id, w, *reinterpret_cast<const XPKeyState_t*>(p1)) : 0;
     case xpMsg_MouseDown: {
         if (!Enabled(*w)) return 1;
         SetFocus(id);
@@ -368,6 +372,7 @@ int ScrollBar(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     const ScrollValues v = ScrollValuesOf(*w);
     const TrackMetrics t = TrackLayout(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w));
     const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     // Along the track from its bottom (vertical) or its left end.
     const int along = m ? (t.isVertical ? m->y - w->bottom : m->x - w->left) : 0;
     const int space = t.downPage + t.upPage;
@@ -491,7 +496,8 @@ int DragWidget(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t, in
 }
 
 int FixedLayout(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2) {
-    if (message != xpMsg_Reshape || p1 != reinterpret_cast<intptr_t>(id) || !p2) return 0;
+    if (message != xpMsg_Reshape || p1 != reinterpret_cast<intptr_t>(id) || !IsLiveRecord(p2, RecordKind::GeometryChange))
+        return 0;
     WidgetRef w = FindWidget(id);
     if (!w) return 0;
     const XPWidgetGeometryChange_t* change = reinterpret_cast<const XPWidgetGeometryChange_t*>(p2);

@@ -13,7 +13,13 @@
 namespace simhost {
 namespace {
 
+struct Record {
+    const void* address;
+    RecordKind kind;
+};
+
 struct WidgetState {
+    std::vector<Record> liveRecords;  // innermost delivery last
     std::vector<WidgetRef> all;  // creation order
     std::unordered_map<const void*, WidgetRef> byId;
     WidgetRef focused;
@@ -105,6 +111,7 @@ void DrawRoot(XPLMWindowID, void* refcon) {
 int MouseOnRoot(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
     WidgetState& state = State();
     XPMouseState_t mouse{x, y, 0, 0};
+    LiveRecord live(&mouse, RecordKind::Mouse);
     const intptr_t record = reinterpret_cast<intptr_t>(&mouse);
     if (status == xplm_MouseDown) {
         state.mouseOwner = nullptr;
@@ -138,6 +145,7 @@ void KeyOnRoot(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void
         return;
     }
     XPKeyState_t record{key, flags, virtualKey};
+    LiveRecord live(&record, RecordKind::Key);
     Send(focused, xpMsg_KeyPress, xpMode_UpChain, reinterpret_cast<intptr_t>(&record));
 }
 
@@ -177,7 +185,8 @@ void Forget(const WidgetRef& widget) {
 }
 
 void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
-    if (!widget->alive) return;
+    if (!widget->alive || widget->dying) return;
+    widget->dying = true;
     WidgetState& state = State();
     if (destroyChildren) {
         const std::vector<WidgetRef> children = widget->children;
@@ -201,6 +210,16 @@ void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
 }
 
 }  // namespace
+
+LiveRecord::LiveRecord(const void* record, RecordKind kind) { State().liveRecords.push_back({record, kind}); }
+
+LiveRecord::~LiveRecord() { State().liveRecords.pop_back(); }
+
+bool IsLiveRecord(intptr_t address, RecordKind kind) {
+    for (const Record& r : State().liveRecords)
+        if (reinterpret_cast<intptr_t>(r.address) == address && r.kind == kind) return address != 0;
+    return false;
+}
 
 WidgetRef FindWidget(XPWidgetID id) {
     if (!id) return nullptr;
@@ -306,6 +325,7 @@ void SetGeometry(XPWidgetID id, int left, int top, int right, int bottom) {
     widget->right = right;
     widget->bottom = bottom;
     SyncRootWindow(*widget);
+    LiveRecord live(&change, RecordKind::GeometryChange);
     Send(widget, xpMsg_Reshape, xpMode_UpChain, Id(widget), reinterpret_cast<intptr_t>(&change));
 }
 

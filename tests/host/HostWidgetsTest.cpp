@@ -2,6 +2,7 @@
 // API, acts as a user through the control API and looks at the messages its callbacks received.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -266,6 +267,40 @@ TEST_F(Widgets, PropertiesDescriptorsAndFocusMessages) {
     EXPECT_EQ(got[2].rfind("second 5 ", 0), 0u) << got[2];  // param1 the key record's address
     EXPECT_EQ(got[3], "second 7 0");
     EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+}
+
+// A plugin may send the standard classes their own input messages: an address that is not a record the
+// host is delivering is never read (the calls would crash otherwise), and the message is not handled.
+TEST_F(Widgets, MadeUpRecordsAreNeverRead) {
+    XPWidgetID window = Window("Panel");
+    const XPWidgetClass classes[] = {xpWidgetClass_MainWindow, xpWidgetClass_SubWindow, xpWidgetClass_Button,
+                                     xpWidgetClass_TextField, xpWidgetClass_ScrollBar};
+    XPMouseState_t stale{150, 490, 0, 0};
+    for (XPWidgetClass cls : classes) {
+        XPWidgetID w = Child(window, "x", cls, 120, 500, 200, 480);
+        for (intptr_t address : {intptr_t(0), intptr_t(16), reinterpret_cast<intptr_t>(&stale)}) {
+            for (int message : {xpMsg_MouseDown, xpMsg_MouseDrag, xpMsg_MouseUp, xpMsg_KeyPress})
+                EXPECT_EQ(XPSendMessageToWidget(w, message, xpMode_Direct, address, 0), 0) << cls << " " << message;
+            EXPECT_EQ(XPSendMessageToWidget(w, xpMsg_Reshape, xpMode_Direct, reinterpret_cast<intptr_t>(w), address),
+                      0);
+            EXPECT_EQ(XPUDragWidget(xpMsg_MouseDown, w, address, 0, 0, 768, 1024, 0), 0);
+        }
+    }
+    // A widget that destroys its parent while it is told of its own destruction is told once.
+    XPWidgetID leaf = XPCreateCustomWidget(0, 10, 10, 0, 1, "Leaf", 0, window,
+                                           [](XPWidgetMessage message, XPWidgetID self, intptr_t, intptr_t) {
+                                               if (message == xpMsg_Destroy) {
+                                                   heard.push_back("destroy");
+                                                   XPDestroyWidget(XPGetParentWidget(self), 1);
+                                               }
+                                               return 0;
+                                           });
+    Take();
+    XPDestroyWidget(leaf, 0);
+    const Lines got = Take();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "destroy"), 1);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "Panel 2 0"), 1);  // its parent went from inside, told once
+    EXPECT_TRUE(simhost::Widgets().empty());
 }
 
 TEST_F(Widgets, TrackMetricsAddUpAndFollowTheValue) {
