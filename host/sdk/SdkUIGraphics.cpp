@@ -13,12 +13,18 @@ struct ElementSize {
 
 // Elements not in the table are 16 x 16 and cannot be lit.
 const ElementSize kElements[] = {
-    {xpElement_TextField, 40, 20, 0},       {xpElement_CheckBox, 16, 16, 1},
-    {xpElement_CheckBoxLit, 16, 16, 1},     {xpElement_WindowCloseBox, 12, 12, 0},
-    {xpElement_WindowCloseBoxPressed, 12, 12, 0}, {xpElement_PushButton, 40, 20, 1},
-    {xpElement_PushButtonLit, 40, 20, 1},   {xpElement_LittleDownArrow, 12, 12, 0},
-    {xpElement_LittleUpArrow, 12, 12, 0},   {xpElement_WindowDragBar, 32, 18, 0},
-    {xpElement_WindowDragBarSmooth, 32, 18, 0}, {xpElement_EditingGrid, 32, 32, 0},
+    {xpElement_TextField, 40, 20, 0},
+    {xpElement_CheckBox, 16, 16, 1},
+    {xpElement_CheckBoxLit, 16, 16, 1},
+    {xpElement_WindowCloseBox, 12, 12, 0},
+    {xpElement_WindowCloseBoxPressed, 12, 12, 0},
+    {xpElement_PushButton, 40, 20, 1},
+    {xpElement_PushButtonLit, 40, 20, 1},
+    {xpElement_LittleDownArrow, 12, 12, 0},
+    {xpElement_LittleUpArrow, 12, 12, 0},
+    {xpElement_WindowDragBar, 32, 18, 0},
+    {xpElement_WindowDragBarSmooth, 32, 18, 0},
+    {xpElement_EditingGrid, 32, 32, 0},
     {xpElement_TextFieldMiddle, 32, 20, 0},
 };
 
@@ -68,8 +74,7 @@ HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidt
 
 HOST_SDK_API void XPGetTrackMetrics(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                                     XPTrackStyle inTrackStyle, int* outIsVertical, int* outDownBtnSize,
-                                    int* outDownPageSize, int* outThumbSize, int* outUpPageSize,
-                                    int* outUpBtnSize) {
+                                    int* outDownPageSize, int* outThumbSize, int* outUpPageSize, int* outUpBtnSize) {
     const simhost::TrackMetrics t = simhost::TrackLayout(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
     Put(outIsVertical, t.isVertical);
     Put(outDownBtnSize, t.downButton);

@@ -20,7 +20,7 @@ struct Record {
 
 struct WidgetState {
     std::vector<Record> liveRecords;  // innermost delivery last
-    std::vector<WidgetRef> all;  // creation order
+    std::vector<WidgetRef> all;       // creation order
     std::unordered_map<const void*, WidgetRef> byId;
     WidgetRef focused;
     WidgetRef mouseOwner;  // took the last mouse-down, until the up
@@ -33,8 +33,7 @@ WidgetState& State() {
 
 // ---- messages ---------------------------------------------------------------------------------------
 
-int Call(const WidgetCallback& callback, const HostWidget& widget, XPWidgetMessage message, intptr_t p1,
-         intptr_t p2) {
+int Call(const WidgetCallback& callback, const HostWidget& widget, XPWidgetMessage message, intptr_t p1, intptr_t p2) {
     PluginCall call(callback.owner);
     return callback.func(message, widget.id, p1, p2);
 }
@@ -55,28 +54,28 @@ int Offer(const WidgetRef& widget, XPWidgetMessage message, intptr_t p1, intptr_
 
 int Dispatch(const WidgetRef& widget, XPWidgetMessage message, XPDispatchMode mode, intptr_t p1, intptr_t p2) {
     switch (mode) {
-    case xpMode_Direct:
-        return Offer(widget, message, p1, p2, false);
-    case xpMode_UpChain:
-        for (WidgetRef at = widget; at && at->alive; at = ParentOf(*at))
-            if (Offer(at, message, p1, p2, false)) return 1;
-        return 0;
-    case xpMode_Recursive: {
-        // The widget, then each child's subtree in child order; the whole subtree is visited.
-        int handled = Offer(widget, message, p1, p2, false);
-        for (const WidgetRef& child : std::vector<WidgetRef>(widget->children))
-            if (child->alive) handled |= Dispatch(child, message, mode, p1, p2);
-        return handled;
-    }
-    case xpMode_DirectAllCallbacks:
-        return Offer(widget, message, p1, p2, true);
-    case xpMode_Once: {
-        if (widget->callbacks.empty()) return 0;
-        const WidgetCallback newest = widget->callbacks.back();
-        return Call(newest, *widget, message, p1, p2) != 0;
-    }
-    default:
-        return 0;  // not a mode
+        case xpMode_Direct:
+            return Offer(widget, message, p1, p2, false);
+        case xpMode_UpChain:
+            for (WidgetRef at = widget; at && at->alive; at = ParentOf(*at))
+                if (Offer(at, message, p1, p2, false)) return 1;
+            return 0;
+        case xpMode_Recursive: {
+            // The widget, then each child's subtree in child order; the whole subtree is visited.
+            int handled = Offer(widget, message, p1, p2, false);
+            for (const WidgetRef& child : std::vector<WidgetRef>(widget->children))
+                if (child->alive) handled |= Dispatch(child, message, mode, p1, p2);
+            return handled;
+        }
+        case xpMode_DirectAllCallbacks:
+            return Offer(widget, message, p1, p2, true);
+        case xpMode_Once: {
+            if (widget->callbacks.empty()) return 0;
+            const WidgetCallback newest = widget->callbacks.back();
+            return Call(newest, *widget, message, p1, p2) != 0;
+        }
+        default:
+            return 0;  // not a mode
     }
 }
 
@@ -269,8 +268,7 @@ void DestroyWidget(XPWidgetID id, int destroyChildren) {
     if (WidgetRef widget = FindWidget(id)) Destroy(widget, destroyChildren, 0);
 }
 
-int SendWidgetMessage(XPWidgetID id, XPWidgetMessage message, XPDispatchMode mode, intptr_t param1,
-                      intptr_t param2) {
+int SendWidgetMessage(XPWidgetID id, XPWidgetMessage message, XPDispatchMode mode, intptr_t param1, intptr_t param2) {
     return Send(FindWidget(id), message, mode, param1, param2);
 }
 
