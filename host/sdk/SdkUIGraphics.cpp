@@ -1,5 +1,6 @@
-// XPUIGraphics: drawing calls are recorded (with no GL context there is nothing to draw into); default
-// dimensions come from fixed tables, track metrics from the one track layout the scroll bars use too.
+// XPUIGraphics: drawing calls are recorded and drawn as plain shapes (nothing is drawn while no GL context is
+// current); default dimensions come from fixed tables, track metrics from the one track layout the scroll
+// bars use too.
 #include "HostSdk.h"
 #include "Widgets.h"
 #include "XPUIGraphics.h"
@@ -63,8 +64,8 @@ HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* out
 
 HOST_SDK_API void XPDrawTrack(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                               XPTrackStyle inTrackStyle, int inLit) {
-    (void)inMin, (void)inMax, (void)inValue;
     simhost::RecordUiDrawing("track", inX1, inY1, inX2, inY2, inTrackStyle, inLit != 0);
+    simhost::DrawTrackThumb(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
 }
 
 HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidth, int* outCanBeLit) {

@@ -19,6 +19,7 @@ struct HostWindow {
     void* refcon = nullptr;
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
     bool alive = true;  // false once destroyed; snapshot walks skip it
+    void* widget = nullptr;  // the root widget this window shows, for a widget window
 
     bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "Display.h"
 #include "Handles.h"
 #include "Plugins.h"
 #include "ScreenText.h"
@@ -151,6 +152,7 @@ void KeyOnRoot(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void
 void OpenRootWindow(HostWidget& root) {
     root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
+    if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
 }
 
 void SyncRootWindow(const HostWidget& widget) {

@@ -114,6 +114,7 @@ std::vector<WindowInfo> Windows() {
         info.refcon = w->refcon;
         info.owner = w->owner;
         info.focused = State().focused == w;
+        info.widget = w->widget;
         list.push_back(info);
     }
     return list;

@@ -155,6 +155,8 @@ TEST_F(Widgets, OneZOrderWithTheDisplayWindows) {
     XPBringRootWidgetToFront(window);
     EXPECT_EQ(simhost::MouseClick(150, 400), XPGetWidgetUnderlyingWindow(window));
     EXPECT_EQ(simhost::Windows().back().handle, XPGetWidgetUnderlyingWindow(window));
+    EXPECT_EQ(simhost::Windows().back().widget, window);
+    EXPECT_EQ(simhost::Windows().front().widget, nullptr);
     // Dragging the title bar moves the window and its children with it.
     XPWidgetID button = Child(window, "Go", xpWidgetClass_Button, 120, 500, 200, 480);
     simhost::MouseDown(250, 595);
