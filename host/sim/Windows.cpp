@@ -6,7 +6,6 @@
 
 #include "Display.h"
 #include "Handles.h"
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHostWindows.h"
 
@@ -41,6 +40,21 @@ void DropFocus(const WindowRef& next) {
     telling.push_back(previous.get());
     CallWindowKey(*previous, 0, 0, 0, 1);
     telling.pop_back();
+}
+
+bool FullScreen(const HostWindow& w) {
+    return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= kScreenWidth && w.top >= kScreenHeight;
+}
+
+// A window goes in front of the others, but behind visible full-screen windows (a popup's menu covers
+// the whole screen and stays in front of the rest while it is open).
+void PlaceInFront(const WindowRef& window) {
+    std::vector<WindowRef>& order = State().order;
+    order.erase(std::remove(order.begin(), order.end(), window), order.end());
+    auto at = order.end();
+    if (!FullScreen(*window))
+        at = std::find_if(order.begin(), order.end(), [](const WindowRef& w) { return FullScreen(*w); });
+    order.insert(at, window);
 }
 
 void Destroy(XPLMWindowID handle) {
@@ -100,6 +114,7 @@ std::vector<WindowInfo> Windows() {
         info.refcon = w->refcon;
         info.owner = w->owner;
         info.focused = State().focused == w;
+        info.widget = w->widget;
         list.push_back(info);
     }
     return list;
@@ -124,19 +139,16 @@ void ResetWindows() {
     State() = WindowState();
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-using simhost::Find;
-using simhost::HostWindow;
-
-HOST_SDK_API void XPLMGetScreenSize(int* outWidth, int* outHeight) {
+void GetScreenSize(int* outWidth, int* outHeight) {
     if (outWidth) *outWidth = simhost::kScreenWidth;
     if (outHeight) *outHeight = simhost::kScreenHeight;
 }
 
-HOST_SDK_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
-                                           XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
-                                           XPLMHandleMouseClick_f inMouseCallback, void* inRefcon) {
+XPLMWindowID CreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
+                          XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
+                          XPLMHandleMouseClick_f inMouseCallback, void* inRefcon) {
     auto window = std::make_shared<HostWindow>();
     window->handle = simhost::NewHandle();
     window->left = inLeft;
@@ -149,15 +161,14 @@ HOST_SDK_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, i
     window->mouse = inMouseCallback;
     window->refcon = inRefcon;
     window->owner = simhost::CurrentPlugin();
-    simhost::State().order.push_back(window);  // in front of the older ones
     simhost::State().byHandle[window->handle] = window;
+    simhost::PlaceInFront(window);  // in front of the older ones
     return window->handle;
 }
 
-HOST_SDK_API void XPLMDestroyWindow(XPLMWindowID inWindowID) { simhost::Destroy(inWindowID); }
+void DestroyWindow(XPLMWindowID inWindowID) { simhost::Destroy(inWindowID); }
 
-HOST_SDK_API void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight,
-                                        int* outBottom) {
+void GetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight, int* outBottom) {
     const HostWindow* w = Find(inWindowID);
     if (!w) return;
     if (outLeft) *outLeft = w->left;
@@ -166,8 +177,7 @@ HOST_SDK_API void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, i
     if (outBottom) *outBottom = w->bottom;
 }
 
-HOST_SDK_API void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight,
-                                        int inBottom) {
+void SetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom) {
     HostWindow* w = Find(inWindowID);
     if (!w) return;
     w->left = inLeft;
@@ -176,25 +186,25 @@ HOST_SDK_API void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int
     w->bottom = inBottom;
 }
 
-HOST_SDK_API int XPLMGetWindowIsVisible(XPLMWindowID inWindowID) {
+int GetWindowIsVisible(XPLMWindowID inWindowID) {
     const HostWindow* w = Find(inWindowID);
     return w ? w->visible : 0;
 }
 
-HOST_SDK_API void XPLMSetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible) {
+void SetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible) {
     if (HostWindow* w = Find(inWindowID)) w->visible = inIsVisible != 0;
 }
 
-HOST_SDK_API void* XPLMGetWindowRefCon(XPLMWindowID inWindowID) {
+void* GetWindowRefCon(XPLMWindowID inWindowID) {
     const HostWindow* w = Find(inWindowID);
     return w ? w->refcon : nullptr;
 }
 
-HOST_SDK_API void XPLMSetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon) {
+void SetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon) {
     if (HostWindow* w = Find(inWindowID)) w->refcon = inRefcon;
 }
 
-HOST_SDK_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow) {
+void TakeKeyboardFocus(XPLMWindowID inWindow) {
     // Null gives the focus back to the simulator; an unknown window changes nothing.
     simhost::WindowRef next = inWindow ? simhost::FindWindowRef(inWindow) : nullptr;
     if (inWindow && !next) return;
@@ -202,20 +212,19 @@ HOST_SDK_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow) {
     simhost::DropFocus(next);
 }
 
-HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) {
+int HasKeyboardFocus(XPLMWindowID inWindow) {
     const simhost::WindowRef& focused = simhost::State().focused;
     return inWindow ? (focused && focused->handle == inWindow) : !focused;
 }
 
-HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) {
+void BringWindowToFront(XPLMWindowID inWindow) {
     simhost::WindowRef window = simhost::FindWindowRef(inWindow);
-    if (!window) return;
-    std::vector<simhost::WindowRef>& order = simhost::State().order;
-    order.erase(std::remove(order.begin(), order.end(), window), order.end());
-    order.push_back(window);
+    if (window) simhost::PlaceInFront(window);
 }
 
-HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) {
+int IsWindowInFront(XPLMWindowID inWindow) {
     const std::vector<simhost::WindowRef>& order = simhost::State().order;
     return !order.empty() && inWindow && order.back()->handle == inWindow;
 }
+
+}  // namespace simhost
