@@ -123,7 +123,7 @@ TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisa
         |        self.first = reporter('first', ['Create', 'UserStart'], 1)
         |        self.added = reporter('added', ['Create', 'UserStart'], 0)
         |        self.c = XPCreateCustomWidget(self, 120, 100, 170, 50, 1, 'c', 1, 0, self.first)
-        |        print('add', XPAddWidgetCallback(self, self.c, self.added))
+        |        print('add', XPAddWidgetCallback(self, self.c, self.added), XPAddWidgetCallback(self, self.b, shared))
         |    def on_1(self):
         |        print('disable', PythonScriptMessaging.SC_DisableScript(self))
     )"));
@@ -131,7 +131,8 @@ TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisa
     OutputReader output(root);
     // b's creation is answered 0 (no row: its callable is a's), and the added callable is never called:
     // c's first callable hears of the attachment too.
-    EXPECT_EQ(output.Next(), "shared Create 1 0\nfirst Create 1 0\nfirst Create 1 0\nadd 1\n");
+    // Attaching shared to b as well records nothing (the script has it on a) and still answers 1.
+    EXPECT_EQ(output.Next(), "shared Create 1 0\nfirst Create 1 0\nfirst Create 1 0\nadd 1 1\n");
     XPWidgetID a = simhost::FindWidget("a"), b = simhost::FindWidget("b"), c = simhost::FindWidget("c");
     // The host calls the trampolines as it dispatches: xpMode_Once asks the newest callback only.
     EXPECT_EQ(XPSendMessageToWidget(a, xpMsg_UserStart, xpMode_Once, 7, 8), 1);
@@ -324,10 +325,15 @@ TEST(WidgetsScenario, ScreenTextShowsAWindowTitleAndAButtonsDescriptor) {
         |        XPCreateWidget(120, 560, 220, 540, 1, 'Press me', 0, w, xpWidgetClass_Button)
     )"));
     PluginSession session(root);
-    simhost::StepFrame();
-    std::vector<std::string> texts;
-    for (const simhost::ScreenTextLine& line : simhost::ScreenText()) texts.push_back(line.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"My Window", "Press me"}));
+    // The events file's verb, as a script author's CI would use it.
+    const std::string screen = root.Path() + "screen.txt";
+    std::vector<simhost::InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(simhost::ParseEvents("1 screen-text " + screen + "\n", &events, &error)) << error;
+    simhost::QueueEvents(events);
+    simhost::StepFrames(2);
+    // The title centred in the window's top bar, the label in the button, in drawing order.
+    EXPECT_EQ(ReadFile(screen), "223 587 My Window\n146 546 Press me\n");
 }
 
 TEST(WidgetsScenario, TheNineteenModulesAreRegisteredInOrderWithTheWidgetModulesWhole) {
