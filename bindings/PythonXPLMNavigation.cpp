@@ -110,8 +110,9 @@ PyObject* Query(const char* function, PyObject* const* args, Py_ssize_t nargs) {
 
 PyObject* PY_XPLMGetFirstNavAid(PyObject*, PyObject* const*, Py_ssize_t) {
     const SC_Call call = kStyle.Call("XPLMGetFirstNavAid");
-    return SC_WrapIgnoringArguments(call,
-                                    [&] { return SC_ToPython(SC_Guard(call, XPLM_NAV_NOT_FOUND, XPLMGetFirstNavAid)); });
+    return SC_WrapIgnoringArguments(call, [&] {
+        return SC_ToPython(SC_Guard(call, XPLM_NAV_NOT_FOUND, XPLMGetFirstNavAid));
+    });
 }
 
 PyObject* PY_XPLMGetNextNavAid(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
