@@ -33,6 +33,7 @@
 //       SC_METHOD(XPLMGetDatai, "Get Integer Dataref."),   // the Python name is PY_'s suffix
 //       SC_METHOD_END,
 //   };
+//   PyModuleDef XPLMDataAccessModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDataAccessMethods);
 //   Constants are SC_CONSTANT rows of an SC_IntConstant table (ConstantTables.h).
 //   A wrapper whose failures carry another error word says so in its call: kStyle.Call(name, word).
 //

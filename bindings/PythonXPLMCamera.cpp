@@ -54,24 +54,18 @@ PyObject* PY_XPLMIsCameraBeingControlled(PyObject*, PyObject* const*, Py_ssize_t
     });
 }
 
-// A tuple of one int, the answer of the camera position reader.
-PyObject* OneTuple(int value) {
-    PyObject* tuple = PyTuple_New(1);
-    if (tuple) PyTuple_SET_ITEM(tuple, 0, SC_Int(value));
-    return tuple;
-}
-
-// Appends the seven floats (x, y, z, pitch, heading, roll, zoom) to the list given.
+// Appends the seven floats (x, y, z, pitch, heading, roll, zoom) to the list given; answers (1,), or
+// (0,) when the guard caught a failure.
 PyObject* PY_XPLMReadCameraPosition(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMReadCameraPosition");
     return SC_Wrap(call, args, nargs, [&](SC_List list) -> PyObject* {
         XPLMCameraPosition_t position{};
-        if (!SC_GuardVoid(call, [&] { XPLMReadCameraPosition(&position); })) return OneTuple(0);
+        if (!SC_GuardVoid(call, [&] { XPLMReadCameraPosition(&position); })) return SC_Tuple(SC_Int(0));
         const float fields[] = {position.x,       position.y,    position.z,   position.pitch,
                                 position.heading, position.roll, position.zoom};
         for (float field : fields)
             if (!SC_ExtendOutList(list, PyFloat_FromDouble(field))) return nullptr;
-        return OneTuple(1);
+        return SC_Tuple(SC_Int(1));
     });
 }
 
