@@ -3,7 +3,7 @@
 // (SharedItems.cpp); their handles are found again at each start, after the sharing.
 #include <Python.h>
 
-#include "ModuleInits.h"
+#include "ServiceModuleInits.h"
 #include "WrapperStyle.h"
 #include "XPLMDataAccess.h"
 

@@ -4,7 +4,7 @@
 
 #include "ConsoleText.h"
 #include "LogFiles.h"
-#include "ModuleInits.h"
+#include "ServiceModuleInits.h"
 #include "WrapperStyle.h"
 
 namespace {

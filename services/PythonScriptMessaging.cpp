@@ -4,8 +4,8 @@
 // address, as an int of full pointer width.
 #include "PythonScriptMessaging.h"
 
-#include "ModuleInits.h"
-#include "ScriptLoading.h"
+#include "ScriptLifecycleCalls.h"
+#include "ServiceModuleInits.h"
 #include "ScriptorionClass.h"
 #include "WrapperStyle.h"
 
