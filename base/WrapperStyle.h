@@ -47,6 +47,7 @@
 
 #include <Python.h>
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
@@ -285,12 +286,58 @@ struct Signature<R (C::*)(A...) const> {
 template <class C, class R, class... A>
 struct Signature<R (C::*)(A...)> : Signature<R (C::*)(A...) const> {};
 
+// How many Python arguments a parameter of type T takes: one, except for a run (SC_Objects).
+template <class T>
+struct Width : std::integral_constant<size_t, 1> {};
+
+// Where each parameter's arguments start.
+template <class... T>
+constexpr std::array<size_t, sizeof...(T) + 1> Offsets() {
+    constexpr size_t widths[] = {Width<T>::value..., 0};
+    std::array<size_t, sizeof...(T) + 1> offsets{};
+    for (size_t i = 0; i < sizeof...(T); ++i) offsets[i + 1] = offsets[i] + widths[i];
+    return offsets;
+}
+
+template <class T>
+bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value) {
+    const int position = static_cast<int>(offset) + 1;
+    if constexpr (Width<T>::value == 1)
+        return SC_Arg<T>::From(call, position, at[offset], value);
+    else
+        return SC_Arg<T>::FromRun(call, position, at + offset, value);
+}
+
 template <class... T, size_t... I>
-bool ParseEach(const SC_Call& call, PyObject* const* args, std::tuple<T...>& values, std::index_sequence<I...>) {
-    return (SC_Arg<T>::From(call, static_cast<int>(I) + 1, args[I], std::get<I>(values)) && ...);
+bool ParseEach([[maybe_unused]] const SC_Call& call, [[maybe_unused]] PyObject* const* args,
+               [[maybe_unused]] std::tuple<T...>& values, std::index_sequence<I...>) {
+    [[maybe_unused]] constexpr auto offsets = Offsets<T...>();
+    return (ParseOne(call, args, offsets[I], std::get<I>(values)) && ...);
+}
+
+template <class... T>
+constexpr size_t ArgumentCount(const std::tuple<T...>*) {
+    return Offsets<T...>()[sizeof...(T)];
 }
 
 }  // namespace sc_style
+
+// A run of N arguments taken as they are ("O" N times), for a host function that takes a table of
+// callables in a fixed order.
+template <size_t N>
+struct SC_Objects {
+    PyObject* items[N] = {};
+    PyObject* operator[](size_t i) const { return items[i]; }
+};
+template <size_t N>
+struct sc_style::Width<SC_Objects<N>> : std::integral_constant<size_t, N> {};
+template <size_t N>
+struct SC_Arg<SC_Objects<N>> {
+    static bool FromRun(const SC_Call&, int, PyObject* const* objects, SC_Objects<N>& value) {
+        for (size_t i = 0; i < N; ++i) value.items[i] = objects[i];
+        return true;
+    }
+};
 
 // Enter, check the count, convert each argument to the body's parameter type, then run the body with
 // them. The body returns the wrapper's result (a new reference, or null with an error raised).
@@ -298,13 +345,14 @@ template <class Body>
 PyObject* SC_Wrap(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, Body&& body) {
     if (!SC_Enter(call)) return nullptr;
     using Values = typename sc_style::Signature<std::decay_t<Body>>::Values;
-    constexpr size_t kCount = std::tuple_size_v<Values>;
+    constexpr size_t kCount = sc_style::ArgumentCount(static_cast<const Values*>(nullptr));
     if (nargs != static_cast<Py_ssize_t>(kCount)) {
         SC_RaiseArgumentCount(call, nargs, static_cast<Py_ssize_t>(kCount));
         return nullptr;
     }
     Values values;
-    if (!sc_style::ParseEach(call, args, values, std::make_index_sequence<kCount>{})) return nullptr;
+    if (!sc_style::ParseEach(call, args, values, std::make_index_sequence<std::tuple_size_v<Values>>{}))
+        return nullptr;
     return std::apply(body, values);
 }
 

@@ -2,7 +2,7 @@
 // value the SDK declarations give it, so a misspelt name fails to compile.
 #pragma once
 
-#include "BindingSupport.h"
+#include "ModuleRegistration.h"
 
 #define SC_CONSTANT(name) \
     { #name, static_cast<long>(name) }

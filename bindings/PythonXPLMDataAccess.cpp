@@ -260,19 +260,18 @@ PyObject* PY_XPLMSetDatab(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 PyObject* NoScriptTable() { return PyErr_Format(PyExc_RuntimeError, "the script table is not there"); }
 
 // The host gets all twelve trampolines and the registration's own pair of blocks; the script's rows
-// are recorded in the host's order once the data reference is known.
+// are recorded in the host's order once the data reference is known. The twelve callables come in
+// the host's order: each type's reader, then its writer (int, float, double, int array, float array,
+// byte data).
 PyObject* PY_XPLMRegisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterDataAccessor");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, const SC_Text& name, int types, int writable,  //
-                       PyObject* getInt, PyObject* setInt, PyObject* getFloat, PyObject* setFloat,
-                       PyObject* getDouble, PyObject* setDouble, PyObject* getInts, PyObject* setInts,
-                       PyObject* getFloats, PyObject* setFloats, PyObject* getBytes, PyObject* setBytes,
+                   [&](PyObject* script, const SC_Text& name, int types, int writable, SC_Objects<12> c,
                        long readRefCon, long writeRefCon) {
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
-            PyObject* const readers[6] = {getInt, getFloat, getDouble, getInts, getFloats, getBytes};
-            PyObject* const writers[6] = {setInt, setFloat, setDouble, setInts, setFloats, setBytes};
+            PyObject* const readers[6] = {c[0], c[2], c[4], c[6], c[8], c[10]};
+            PyObject* const writers[6] = {c[1], c[3], c[5], c[7], c[9], c[11]};
             SC_DataAccessorRegistration* registration = SCTestTable->accessorBlocks.Add(readers, writers);
             void* ref = XPLMRegisterDataAccessor(
                 name.c_str, types, writable, SC_GetDatai_Callback, SC_SetDatai_Callback, SC_GetDataf_Callback,
@@ -283,18 +282,18 @@ PyObject* PY_XPLMRegisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize
             _DataAccessorGetCallbacks* get = &registration->get;
             _DataAccessorSetCallbacks* set = &registration->set;
             SC_ScriptTable& table = *SCTestTable;
-            table.SetGetDataiCallback(script, getInt, readRefCon, ref, get);
-            table.SetSetDataiCallback(script, setInt, writeRefCon, ref, set);
-            table.SetGetDatafCallback(script, getFloat, readRefCon, ref, get);
-            table.SetSetDatafCallback(script, setFloat, writeRefCon, ref, set);
-            table.SetGetDatadCallback(script, getDouble, readRefCon, ref, get);
-            table.SetSetDatadCallback(script, setDouble, writeRefCon, ref, set);
-            table.SetGetDataviCallback(script, getInts, readRefCon, ref, get);
-            table.SetSetDataviCallback(script, setInts, writeRefCon, ref, set);
-            table.SetGetDatavfCallback(script, getFloats, readRefCon, ref, get);
-            table.SetSetDatavfCallback(script, setFloats, writeRefCon, ref, set);
-            table.SetGetDatabCallback(script, getBytes, readRefCon, ref, get);
-            table.SetSetDatabCallback(script, setBytes, writeRefCon, ref, set);
+            table.SetGetDataiCallback(script, c[0], readRefCon, ref, get);
+            table.SetSetDataiCallback(script, c[1], writeRefCon, ref, set);
+            table.SetGetDatafCallback(script, c[2], readRefCon, ref, get);
+            table.SetSetDatafCallback(script, c[3], writeRefCon, ref, set);
+            table.SetGetDatadCallback(script, c[4], readRefCon, ref, get);
+            table.SetSetDatadCallback(script, c[5], writeRefCon, ref, set);
+            table.SetGetDataviCallback(script, c[6], readRefCon, ref, get);
+            table.SetSetDataviCallback(script, c[7], writeRefCon, ref, set);
+            table.SetGetDatavfCallback(script, c[8], readRefCon, ref, get);
+            table.SetSetDatavfCallback(script, c[9], writeRefCon, ref, set);
+            table.SetGetDatabCallback(script, c[10], readRefCon, ref, get);
+            table.SetSetDatabCallback(script, c[11], writeRefCon, ref, set);
             return SC_HandleToPython(ref);
         });
     });

@@ -96,8 +96,16 @@ PyObject* PY_Anything(PyObject*, PyObject* const*, Py_ssize_t) {
     return SC_WrapIgnoringArguments(kStyle.Call("Anything"), [] { return SC_Int(5); });
 }
 
+// A run of objects in the middle: the arguments after it keep their places.
+PyObject* PY_Run(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("Run"), args, nargs, [](int first, SC_Objects<3> run, int last) {
+        return SC_Tuple(SC_Int(first), Py_NewRef(run[0]), Py_NewRef(run[2]), SC_Int(last));
+    });
+}
+
 PyMethodDef SC_StyleTestMethods[] = {
     SC_METHOD(Add, nullptr), SC_METHOD(Echo, nullptr), SC_METHOD(Length, nullptr), SC_METHOD(Anything, nullptr),
+    SC_METHOD(Run, nullptr),
     SC_METHOD_END,
 };
 PyModuleDef kModule = SC_MODULE_DEFINITION(kStyle.name, SC_StyleTestMethods);
@@ -126,7 +134,8 @@ TEST(WrapperStyle, MirroredFunctionsTakeAndGiveTheHostTypesAndNameThemselvesInEr
     scriptorion_test::EnsurePython();
     ASSERT_NE(SC_RegisterModule(&kModule), nullptr);
     EXPECT_EQ(RunCalls("Add(2, 3.75);Add(2);Add(1, 2, 3);Add(1.0, 2);Add(x=1);Echo(2**40);Echo(1.0);Length('ab\\u00e9');"
-                  "Length(b'abc');Length('a\\udcff');Length('a\\0b');Length(3);Anything(1, 2, 3);Anything()"),
+                  "Length(b'abc');Length('a\\udcff');Length('a\\0b');Length(3);Anything(1, 2, 3);Anything();"
+                  "Run(1, 'x', None, 'z', 2);Run(1, 2, 3);Run(1, 'x', 'y', 'z', 'w')"),
               "5\n"
               "TypeError: Add() takes exactly 2 arguments (1 given)\n"
               "TypeError: Add() takes exactly 2 arguments (3 given)\n"
@@ -140,7 +149,10 @@ TEST(WrapperStyle, MirroredFunctionsTakeAndGiveTheHostTypesAndNameThemselvesInEr
               "ValueError: embedded null character\n"
               "TypeError: expected str or bytes, got int\n"
               "5\n"
-              "5");
+              "5\n"
+              "(1, 'x', 'z', 2)\n"
+              "TypeError: Run() takes exactly 5 arguments (3 given)\n"
+              "TypeError: 'str' object cannot be interpreted as an integer");
 }
 
 }  // namespace
