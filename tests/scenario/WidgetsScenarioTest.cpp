@@ -362,3 +362,47 @@ TEST(WidgetsScenario, TheNineteenModulesAreRegisteredInOrderWithTheWidgetModules
               "True\nXPWidgetDefs 3 36\nXPWidgets 29 0\nXPStandardWidgets 0 76\nXPUIGraphics 7 44\n"
               "XPWidgetUtils 6 2\n1200 1200 1200 10000 10000 Lose keyboard focuse.\n");
 }
+
+TEST(WidgetsScenario, DrawingAndBehaviourFunctionsHandTheHostTheirArgumentsInOrder) {
+    TempRoot root;
+    root.WriteScript("SC_drag.py", Script(R"(
+        |from XPUIGraphics import *
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.w = XPCreateCustomWidget(self, 100, 400, 300, 200, 1, 'drag', 1, 0, self.drag)
+        |        print('draw', XPDrawWindow(10, 20, 110, 220, xpWindow_SubWindow),
+        |              XPDrawElement(30, 40, 50, 60, xpElement_PushButton, 1),
+        |              XPDrawTrack(0, 0, 20, 200, 0, 10, 5, xpTrack_Slider, 0))
+        |    def drag(self, message, widget, p1, p2):
+        |        # Dragged by a strip along the top: only there does a click start the drag.
+        |        return XPUDragWidget(message, widget, p1, p2, *self.strip())
+        |    def strip(self):
+        |        left, top, right = [], [], []
+        |        XPGetWidgetGeometry(self.w, left, top, right, None)
+        |        return left[0], top[0], right[0], top[0] - 20
+        |    def on_1(self):
+        |        print('at', self.strip())
+    )"));
+    PluginSession session(root);
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "draw 1 1 1\n");
+    std::vector<simhost::UiDrawing> drawn = simhost::UiDrawings();
+    ASSERT_GE(drawn.size(), 3u);
+    const simhost::UiDrawing& window = drawn[drawn.size() - 3];
+    const simhost::UiDrawing& element = drawn[drawn.size() - 2];
+    const simhost::UiDrawing& track = drawn[drawn.size() - 1];
+    EXPECT_EQ(window.what + " " + std::to_string(window.left) + " " + std::to_string(window.bottom) + " " +
+                  std::to_string(window.right) + " " + std::to_string(window.top) + " " + std::to_string(window.style),
+              "window 10 20 110 220 2");
+    EXPECT_EQ(element.what + " " + std::to_string(element.style) + " " + std::to_string(element.lit), "element 16 1");
+    EXPECT_EQ(track.what + " " + std::to_string(track.style), "track 1");
+
+    simhost::MouseDown(150, 390);  // in the strip
+    simhost::MouseDrag(160, 395);
+    simhost::MouseUp(160, 395);
+    simhost::MouseDown(150, 300);  // below it: no drag
+    simhost::MouseDrag(250, 250);
+    simhost::MouseUp(250, 250);
+    Message(session, 1);
+    EXPECT_EQ(output.Next(), "at (110, 405, 310, 385)\n");
+}
