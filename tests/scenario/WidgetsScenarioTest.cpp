@@ -17,8 +17,8 @@ using namespace scriptorion_test;
 namespace {
 
 // The start of every script: the widget modules, a class whose XPluginReceiveMessage runs the
-// method named on_<message>, and a callable factory that prints the messages it is told to report
-// (by name) and answers `result`.
+// method named on_<message> (when it has one), and a callable factory that prints the messages it
+// is told to report (by name) and answers `result`.
 std::string Script(const std::string& body) {
     return R"(
         |from XPWidgetDefs import *
@@ -39,7 +39,7 @@ std::string Script(const std::string& body) {
         |    def XPluginStart(self):
         |        return 'Widgets', 'test.widgets', 'widget scenarios'
         |    def XPluginReceiveMessage(self, sender, message, param):
-        |        getattr(self, 'on_%d' % message)()
+        |        getattr(self, 'on_%d' % message, lambda: None)()
 )" + body;
 }
 
@@ -212,8 +212,10 @@ TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEach
     root.WriteScript("SC_destroy.py", Script(R"(
         |class Scriptorion(Scriptorion):
         |    def XPluginEnable(self):
-        |        self.win = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'win', 1, 0,
-        |                                        reporter('win', ['Destroy', 'UserStart']))
+        |        global WINDOW
+        |        self.win = WINDOW = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'win', 1, 0,
+        |                                                 reporter('win', ['Destroy', 'UserStart']))
+        |        XPAddWidgetCallback(self, self.win, reporter('win added', ['Destroy']))
         |        self.child = XPCreateCustomWidget(self, 10, 390, 100, 300, 1, 'child', 0, self.win,
         |                                          reporter('child', ['Destroy', 'UserStart']))
         |        self.button = XPCreateWidget(10, 290, 100, 270, 1, 'button', 0, self.win, xpWidgetClass_Button)
@@ -224,12 +226,20 @@ TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEach
         |        print('destroy', XPDestroyWidget(self, self.win, 1))
         |        print('objects', GetWidgetObject(self, self.win), GetWidgetObject(self, self.child))
     )"));
+    // Another script listens to the same window: its own callable still hears the window go, once.
+    root.WriteScript("SC_listener.py", Script(R"(
+        |import sys
+        |class Scriptorion(Scriptorion):
+        |    def on_2(self):
+        |        XPAddWidgetCallback(self, sys.modules['SC_destroy'].WINDOW, reporter('listener', ['Destroy']))
+    )"));
     PluginSession session(root);
+    Message(session, 2);
     OutputReader output(root);
     XPWidgetID win = simhost::FindWidget("win"), child = simhost::FindWidget("child");
     ASSERT_EQ(simhost::Widgets().size(), 3u);
     Message(session, 1);
-    EXPECT_EQ(output.Next(), "button Destroy 1 0\nchild Destroy 1 0\ndestroy 1\nobjects None None\n");
+    EXPECT_EQ(output.Next(), "button Destroy 1 0\nchild Destroy 1 0\nlistener Destroy 0 0\ndestroy 1\nobjects None None\n");
     EXPECT_TRUE(simhost::Widgets().empty());
     for (XPWidgetID gone : {win, child}) EXPECT_EQ(XPSendMessageToWidget(gone, xpMsg_UserStart, xpMode_Direct, 0, 0), 0);
     simhost::StepFrame();
