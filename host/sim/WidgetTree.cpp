@@ -110,6 +110,8 @@ void DrawRoot(XPLMWindowID, void* refcon) {
 // the one that took it gets the drags and the up. The root's window takes every click inside it.
 int MouseOnRoot(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
     WidgetState& state = State();
+    x = Coordinate(x);
+    y = Coordinate(y);
     XPMouseState_t mouse{x, y, 0, 0};
     LiveRecord live(&mouse, RecordKind::Mouse);
     const intptr_t record = reinterpret_cast<intptr_t>(&mouse);
@@ -246,10 +248,10 @@ XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, c
     if (!function) return nullptr;
     auto widget = std::make_shared<HostWidget>();
     widget->id = NewHandle();
-    widget->left = left;
-    widget->top = top;
-    widget->right = right;
-    widget->bottom = bottom;
+    widget->left = Coordinate(left);
+    widget->top = Coordinate(top);
+    widget->right = Coordinate(right);
+    widget->bottom = Coordinate(bottom);
     widget->visible = visible != 0;
     widget->isRoot = isRoot != 0;
     widget->descriptor = descriptor ? descriptor : "";
@@ -316,6 +318,10 @@ bool WidgetIsVisible(const WidgetRef& widget) {
 void SetGeometry(XPWidgetID id, int left, int top, int right, int bottom) {
     WidgetRef widget = FindWidget(id);
     if (!widget) return;
+    left = Coordinate(left);
+    top = Coordinate(top);
+    right = Coordinate(right);
+    bottom = Coordinate(bottom);
     XPWidgetGeometryChange_t change{left - widget->left, top - widget->top,
                                     (right - left) - (widget->right - widget->left),
                                     (top - bottom) - (widget->top - widget->bottom)};

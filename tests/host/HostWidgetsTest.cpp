@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -303,6 +304,42 @@ TEST_F(Widgets, MadeUpRecordsAreNeverRead) {
     EXPECT_EQ(std::count(got.begin(), got.end(), "destroy"), 1);
     EXPECT_EQ(std::count(got.begin(), got.end(), "Panel 2 0"), 1);  // its parent went from inside, told once
     EXPECT_TRUE(simhost::Widgets().empty());
+}
+
+// Coordinates at the ends of int: every widget still works (the sanitized build checks the arithmetic).
+TEST_F(Widgets, ExtremeCoordinatesAreHeldInRange) {
+    XPWidgetID window = XPCreateWidget(INT_MIN, INT_MAX, INT_MAX, INT_MIN, 1, "Huge", 1, nullptr,
+                                       xpWidgetClass_MainWindow);
+    const XPWidgetClass classes[] = {xpWidgetClass_Button, xpWidgetClass_TextField, xpWidgetClass_ScrollBar,
+                                     xpWidgetClass_Caption, xpWidgetClass_Progress};
+    for (XPWidgetClass cls : classes) {
+        XPWidgetID w = XPCreateWidget(INT_MIN, INT_MAX, INT_MAX, INT_MIN, 1, "x", 0, window, cls);
+        XPSetWidgetProperty(w, xpProperty_ScrollBarSlop, INTPTR_MIN);
+        XPSetWidgetProperty(w, xpProperty_ScrollPosition, INTPTR_MAX);
+        XPSetWidgetProperty(w, xpProperty_ScrollBarMax, INT_MAX);
+        XPSetWidgetProperty(w, xpProperty_ScrollBarMin, INT_MIN);
+    }
+    XPSetWidgetProperty(window, xpProperty_DragXOff, INTPTR_MIN);
+    const int ends[][2] = {{INT_MIN, INT_MAX}, {0, 0}, {INT_MAX, INT_MIN}};
+    for (const auto& end : ends) {
+        simhost::MouseDown(end[0], end[0]);
+        simhost::MouseDrag(end[1], end[0]);
+        simhost::MouseUp(end[0], end[1]);
+    }
+    simhost::TypeText("ok");
+    XPUMoveWidgetBy(window, INT_MAX, INT_MIN);
+    simhost::StepFrame();
+    int left = 0, top = 0;
+    XPGetWidgetGeometry(window, &left, &top, nullptr, nullptr);
+    EXPECT_GE(left, -(1 << 24));
+    EXPECT_LE(top, 1 << 24);
+    int v, db, dp, th, up, ub;
+    XPGetTrackMetrics(INT_MIN, INT_MIN, INT_MAX, INT_MIN + 5, INT_MIN, INT_MAX, INT_MAX - 1, xpTrack_ScrollBar, &v, &db,
+                      &dp, &th, &up, &ub);
+    EXPECT_EQ(v, 0);
+    EXPECT_GE(dp, 0);
+    EXPECT_GE(up, 0);
+    XPDrawTrack(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 0, xpTrack_Progress, 0);
 }
 
 TEST_F(Widgets, TrackMetricsAddUpAndFollowTheValue) {
