@@ -1,6 +1,8 @@
 // The widget tree: creation and destruction, the hierarchy, visibility, geometry, descriptors and
 // properties with their messages, the dispatch modes, keyboard focus, and the root windows through which
 // the window manager draws the trees, hands them the mouse and gives them keys.
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -95,8 +97,36 @@ WidgetRef RootOfWindow(void* refcon) {
 
 // Paints a visible widget: a widget that handles xpMsg_Paint paints itself and its children; otherwise it
 // gets xpMsg_Draw and its visible children are painted after it, so later children are on top.
+// A widget with xpProperty_Clip set draws (with its children) only inside its exposed area: OpenGL's
+// scissor box, restored afterwards (nothing happens while no GL context is current).
+class ClipToExposed {
+public:
+    explicit ClipToExposed(const HostWidget& widget) : on_(widget.Property(xpProperty_Clip) != 0) {
+        if (!on_) return;
+        wasOn_ = glIsEnabled(GL_SCISSOR_TEST);
+        glGetIntegerv(GL_SCISSOR_BOX, saved_);
+        int l = 0, t = 0, r = 0, b = 0;
+        ExposedGeometry(widget, &l, &t, &r, &b);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(l, b, std::max(0, r - l), std::max(0, t - b));
+    }
+    ~ClipToExposed() {
+        if (!on_) return;
+        glScissor(saved_[0], saved_[1], saved_[2], saved_[3]);
+        if (!wasOn_) glDisable(GL_SCISSOR_TEST);
+    }
+    ClipToExposed(const ClipToExposed&) = delete;
+    ClipToExposed& operator=(const ClipToExposed&) = delete;
+
+private:
+    bool on_;
+    GLboolean wasOn_ = GL_FALSE;
+    GLint saved_[4] = {0, 0, 0, 0};
+};
+
 void Paint(const WidgetRef& widget) {
     if (!widget->alive || !widget->visible) return;
+    ClipToExposed clip(*widget);
     if (Send(widget, xpMsg_Paint, xpMode_Direct)) return;
     Send(widget, xpMsg_Draw, xpMode_Direct);
     for (const WidgetRef& child : std::vector<WidgetRef>(widget->children)) Paint(child);

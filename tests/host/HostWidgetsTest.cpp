@@ -385,6 +385,38 @@ TEST_F(Widgets, ScrollBarArrowsPagesAndThumb) {
     EXPECT_EQ(Take(), Lines({"Panel 1500 " + id + " 1", "Panel 1500 " + id + " 11", "Panel 1500 " + id + " 128"}));
 }
 
+TEST_F(Widgets, SelectIfNeededEatsOnlyAClickThatBroughtItsWindowForward) {
+    XPWidgetID back = Window("Back");
+    XPWidgetID front = Window("Front");
+    XPWidgetID loose = XPCreateCustomWidget(0, 10, 10, 0, 1, "Loose", 0, nullptr, Record);
+    struct Case {
+        XPWidgetMessage message;
+        XPWidgetID widget;
+        int eat;
+        int result;
+        bool backInFront;  // afterwards
+    };
+    const Case cases[] = {
+        {xpMsg_MouseUp, back, 1, 0, false},  // only a mouse-down selects
+        {xpMsg_MouseDown, loose, 1, 0, false},  // no root: nothing to bring forward
+        {xpMsg_MouseDown, back, 1, 1, true},
+        {xpMsg_MouseDown, back, 1, 0, true},  // already in front
+        {xpMsg_MouseDown, front, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XPUSelectIfNeeded(c.message, c.widget, 0, 0, c.eat), c.result) << Name(c.widget);
+        EXPECT_EQ(XPIsWidgetInFront(back) != 0, c.backInFront) << Name(c.widget);
+    }
+    // Defocusing gives the keyboard back to the simulator on a mouse-down.
+    XPWidgetID field = Child(front, "", xpWidgetClass_TextField, 120, 500, 300, 480);
+    XPSetKeyboardFocus(field);
+    EXPECT_EQ(XPUDefocusKeyboard(xpMsg_MouseUp, field, 0, 0, 1), 0);
+    EXPECT_EQ(XPGetWidgetWithFocus(), field);
+    EXPECT_EQ(XPUDefocusKeyboard(xpMsg_MouseDown, field, 0, 0, 1), 1);
+    EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+    EXPECT_EQ(simhost::FocusedWindow(), nullptr);
+}
+
 TEST_F(Widgets, CreateWidgetsFromATable) {
     XPWidgetCreate_t rows[] = {
         {100, 600, 400, 300, 1, "Table", 1, NO_PARENT, xpWidgetClass_MainWindow},
@@ -397,6 +429,7 @@ TEST_F(Widgets, CreateWidgetsFromATable) {
     EXPECT_EQ(XPGetParentWidget(ids[2]), nullptr);
     EXPECT_EQ(simhost::FindWidget("Row button", xpWidgetClass_Button), ids[1]);
     EXPECT_EQ(XPCreateWidget(0, 10, 10, 0, 1, "bad", 1, nullptr, 42), nullptr);
+    XPSetWidgetProperty(ids[1], xpProperty_Clip, 1);  // clipped drawing needs no GL context either
     simhost::StepFrame();
     bool title = false, button = false;
     for (const simhost::ScreenTextLine& line : simhost::ScreenText()) {
