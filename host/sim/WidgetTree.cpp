@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "Display.h"
@@ -181,6 +182,45 @@ void KeyOnRoot(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void
     Send(focused, xpMsg_KeyPress, xpMode_UpChain, reinterpret_cast<intptr_t>(&record));
 }
 
+// The exposed boxes of a tree, taken before a change; afterwards each widget whose box changed is told with
+// xpMsg_ExposedChanged. Geometry changes nest (layouts move children from inside xpMsg_Reshape): only the
+// outermost change tells, once the whole change is done.
+class ExposureWatch {
+public:
+    explicit ExposureWatch(const WidgetRef& widget) {
+        if (depth_++ > 0) return;
+        WidgetRef top = widget;
+        while (ParentOf(*top)) top = ParentOf(*top);
+        Collect(top);
+    }
+    ~ExposureWatch() {
+        if (--depth_ > 0) return;
+        for (const Box& before : boxes_) {
+            if (!before.widget->alive) continue;
+            Box now{before.widget, {}};
+            ExposedGeometry(*now.widget, &now.box[0], &now.box[1], &now.box[2], &now.box[3]);
+            if (now.box != before.box) Send(now.widget, xpMsg_ExposedChanged, xpMode_Direct);
+        }
+    }
+    ExposureWatch(const ExposureWatch&) = delete;
+    ExposureWatch& operator=(const ExposureWatch&) = delete;
+
+private:
+    struct Box {
+        WidgetRef widget;
+        std::array<int, 4> box;
+    };
+    void Collect(const WidgetRef& widget) {
+        Box b{widget, {}};
+        ExposedGeometry(*widget, &b.box[0], &b.box[1], &b.box[2], &b.box[3]);
+        boxes_.push_back(b);
+        for (const WidgetRef& child : widget->children) Collect(child);
+    }
+    static int depth_;
+    std::vector<Box> boxes_;
+};
+int ExposureWatch::depth_ = 0;
+
 void OpenRootWindow(HostWidget& root) {
     root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
@@ -319,6 +359,7 @@ void PlaceWidget(XPWidgetID childId, XPWidgetID containerId) {
         siblings.push_back(child);
         return;
     }
+    ExposureWatch watch(child);
     Detach(child);
     if (container) {
         child->parent = container;
@@ -356,6 +397,7 @@ void SetGeometry(XPWidgetID id, int left, int top, int right, int bottom) {
                                     (right - left) - (widget->right - widget->left),
                                     (top - bottom) - (widget->top - widget->bottom)};
     if (left == widget->left && top == widget->top && right == widget->right && bottom == widget->bottom) return;
+    ExposureWatch watch(widget);
     widget->left = left;
     widget->top = top;
     widget->right = right;

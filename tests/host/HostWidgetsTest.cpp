@@ -206,6 +206,20 @@ TEST_F(Widgets, DestroyWithChildrenTellsEachOnceChildrenFirst) {
     EXPECT_FALSE(XPIsWidgetVisible(kept));
 }
 
+// A window widened so that a child sticking out of it is cut differently: the window and that child are
+// told once (the layout took the reshape); the child whose exposed box stays the same is not told.
+TEST_F(Widgets, ExposedChangedOnceAfterAMove) {
+    XPWidgetID root = XPCreateCustomWidget(0, 100, 100, 0, 1, "Root", 1, nullptr, Record);
+    XPAddWidgetCallback(root, XPUFixedLayout);
+    XPCreateCustomWidget(10, 90, 50, 50, 1, "Inside", 0, root, Record);
+    XPCreateCustomWidget(80, 90, 150, 50, 1, "Out", 0, root, Record);  // sticks out on the right
+    Take();
+    XPSetWidgetGeometry(root, 0, 100, 120, 0);  // wider: only the sticking-out child shows more
+    EXPECT_EQ(Take(), Lines({"Root 12 0", "Out 12 0"}));
+    XPSetWidgetGeometry(root, 0, 100, 120, 0);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(Widgets, DispatchModes) {
     XPWidgetID root = XPCreateCustomWidget(0, 100, 100, 0, 1, "Root", 1, nullptr, Record);
     XPWidgetID mid = XPCreateCustomWidget(0, 100, 100, 0, 1, "Mid", 0, root, Record);
