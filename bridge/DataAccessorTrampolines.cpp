@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
 #include "DataAccessorFamilies.h"
 #include "TrampolinePattern.h"
 

@@ -1,6 +1,7 @@
 #include "ScriptLoading.h"
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
 #include "LogFiles.h"
 #include "ScriptorionClass.h"
 

@@ -3,7 +3,8 @@
 // (SharedItems.cpp); their handles are found again at each start, after the sharing.
 #include <Python.h>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ModuleRegistration.h"
 #include "ModuleInits.h"
 #include "XPLMDataAccess.h"
 

@@ -4,7 +4,8 @@
 // address, as an int of full pointer width.
 #include "PythonScriptMessaging.h"
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ModuleRegistration.h"
 #include "ModuleInits.h"
 #include "ScriptLoading.h"
 #include "ScriptorionClass.h"
