@@ -5,7 +5,7 @@
 
 #include "Converters.h"
 #include "ModuleRegistration.h"
-#include "ModuleInits.h"
+#include "ServiceModuleInits.h"
 #include "XPLMDataAccess.h"
 
 XPLMDataRef gSR_CameraIndexSharedDataRef = nullptr;

@@ -7,7 +7,7 @@
 #include "ModuleRegistration.h"
 #include "ConsoleText.h"
 #include "LogFiles.h"
-#include "ModuleInits.h"
+#include "ServiceModuleInits.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "Converters.h"
 #include "ModuleRegistration.h"
-#include "ModuleInits.h"
-#include "ScriptLoading.h"
+#include "ServiceModuleInits.h"
+#include "ScriptLifecycleCalls.h"
 #include "ScriptorionClass.h"
 
 int CallScriptReceiveMessage(PyObject* receiver, PyObject* sender, long message, long parameter) {
