@@ -23,13 +23,10 @@
 #include "TextBuffers.h"
 #include "XPLMUtilities.h"
 
-const char ScriptorionVersionNumber[6] = "v1.92";
 std::string scriptFolderPath;
 std::string importPath;
 
 namespace {
-
-const char kCreditText[] = "- Python scripts as simulator plugins";
 
 // The library's memory survives the host's unloading of the plugin (it is never unmapped), so a new
 // start sets every global afresh.
@@ -100,7 +97,7 @@ void StartPython(int mode) {
     SC_OutputFileEnabled = 1;
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
     char banner[255];
-    std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, kCreditText);
+    std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, SC_CreditText);
     SC_WriteToLog(banner);
     SC_WriteToLog("Before Py_Initialize()\n");
     bool running = SC_EnsureInterpreter();
