@@ -173,6 +173,7 @@ void Key(const InputEvent& e) {
     KeyEvent(static_cast<char>(Number(e, 0)), Number(e, 1), static_cast<char>(Number(e, 2)));
 }
 void Type(const InputEvent& e) { TypeText(e.text); }
+void WriteScreenText(const InputEvent& e) { RequestScreenText(e.text, e.line); }
 void Message(const InputEvent& e) {
     void* param = reinterpret_cast<void*>(static_cast<std::intptr_t>(e.numbers.size() > 1 ? e.numbers[1] : 0));
     for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, Number(e, 0), param);
@@ -190,6 +191,7 @@ const Verb kVerbs[] = {
     {"set", "NAME VALUE", Args::NameValue, 0, 0, {}, {}, SetItem},
     {"print", "NAME", Args::OneWord, 0, 0, {}, {}, PrintItem},
     {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
+    {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
 };
 
 const Verb* FindVerb(const std::string& name) {
@@ -232,6 +234,8 @@ void QueueEvents(const std::vector<InputEvent>& events) {
 }
 
 int FailedEventCount() { return Queue().failed; }
+
+void NoteFailedEvent() { ++Queue().failed; }
 
 int LastQueuedEventFrame() { return Queue().pending.empty() ? 0 : Queue().pending.back().frame; }
 
