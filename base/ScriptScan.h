@@ -1,5 +1,7 @@
 // What the last scan of the script folder found, written by loading and read by the control panel:
-// the module names and the script chooser's texts.
+// the module names and the script chooser's texts. TestText and ScriptName are names kept for
+// compatibility: TestText is the list of module names (not test data), ScriptName the chooser's
+// current text.
 #pragma once
 
 #include <string>

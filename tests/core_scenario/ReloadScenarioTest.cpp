@@ -9,6 +9,7 @@
 
 #include "CoreSession.h"
 #include "ScriptorionClass.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -187,7 +188,7 @@ TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
     PyObject* script = SCTestTable->GetScriptIdFromModuleName("SC_off");
     ASSERT_NE(script, nullptr);
     SCTestTable->SetScriptEnabledStatus(script, 0);
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 101, nullptr);
+    SendFromHost(session.Id(), XPLM_MSG_PLANE_CRASHED);
     CoreSession::ReloadScripts();  // the stop reaches nothing; after the start it is enabled again
     EXPECT_EQ(root.Output(), "start\nenable\nstart\nenable\n");
     // The plugin stays enabled even when the last script is disabled.
