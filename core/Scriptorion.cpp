@@ -21,6 +21,7 @@
 #include "ScriptorionClass.h"
 #include "SharedItems.h"
 #include "TextBuffers.h"
+#include "WidgetStuff.h"
 #include "XPLMUtilities.h"
 
 std::string scriptFolderPath;
@@ -159,6 +160,10 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
         StartPython(0);
     } catch (...) {
     }
+    try {
+        SetupWidgets();
+    } catch (...) {
+    }
     SC_CopyText(outName, 256, "Scriptorion");
     SC_CopyText(outSignature, 256, "mirrowby.projects.scriptorion");
     SC_CopyText(outDescription, 256, "Scriptorion Plugin");
@@ -168,6 +173,10 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
 void SC_XPluginStop() {
     try {
         StopPython(0);
+    } catch (...) {
+    }
+    try {
+        DestroyWidgets();
         // The host drops the registrations a script left behind with the plugin; so go their holds.
         SC_ReleaseAllForHost();
     } catch (...) {
