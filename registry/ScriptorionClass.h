@@ -10,7 +10,9 @@
 //   _DataAccessorGetCallbacks, _DataAccessorSetCallbacks
 //                                a data accessor registration's blocks of callables
 //   GetScriptIdFrom...Callback   the owner (script instance) of a registration
-//   GetNumberOf...ScriptUsers    a family's user counter
+//   GetNumberOf...ScriptUsers    a family's usage counter, which the binding modules consult before
+//                                they unregister from the host (moved by the rules of SetRow and
+//                                the removals below, not a count of scripts)
 //   refCon                       the script's own reference value, handed back to its callable
 // The script registry: one record per loaded script instance, keyed by the identity of the instance.
 // Records are plain structures held by value; the table owns them and holds a strong reference to

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "CoreHooks.h"
 #include "CoreSession.h"
 #include "ScriptorionClass.h"
 #include "TestMessages.h"
@@ -179,6 +180,17 @@ TEST(ReloadScenario, ModeOneEnablesAndDisablesModeZeroLeavesItToTheHost) {
     StopPython(0);
     StartPython(0);
     EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\nstop\nstart\n");
+}
+
+TEST(ReloadScenario, ControlPanelHooksDoNothingBeforeThePluginStartsAndThenStopAndStartTheScripts) {
+    TempRoot root;
+    root.WriteScript("SC_hooked.py", kLifecycleScript);
+    SC_CoreStartPython(1);  // no plugin yet, so no hooks: nothing starts, not even the interpreter
+    EXPECT_FALSE(Py_IsInitialized());
+    CoreSession session(root);
+    SC_CoreStopPython(1);
+    SC_CoreStartPython(1);
+    EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\n");
 }
 
 TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
