@@ -2,6 +2,7 @@
 // interpreter buttons, the output-file box, the script chooser and the script information print-out.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -344,4 +345,70 @@ TEST(ControlPanelScenario, EventsFileOpensThePanelAndScreenTextShowsIt) {
     const std::string shown = ReadFile(screen);
     for (const char* line : {"570 430 hello from the script", "570 418 Stopping Python", "570 406 Python Stopped"})
         EXPECT_NE(shown.find(line), std::string::npos) << line << "\n" << shown;
+}
+
+TEST(ControlPanelScenario, AnyMouseAndKeyInputInAnyOrderLeavesThePluginWorking) {
+    TempRoot root;
+    for (int i = 0; i < 10; ++i) root.WriteScript("SC_R" + std::to_string(i) + ".py", LifecycleScript("R" + std::to_string(i)));
+    PanelDesk desk(root);
+    const char* menus[] = {"Control Panel", "Script Enable / Disable", "Script Information"};
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        auto pick = [](int low, int high) { return low + std::rand() % (high - low + 1); };
+        for (const char* menu : menus) desk.Do(std::string("menu Plugins/Scriptorion/") + menu);
+        for (int step = 0; step < 400; ++step) {
+            // Near the controls a user aims at (wherever their window was dragged to), over the control
+            // windows' first places (x 200 to 950, y 100 to 700), or anywhere at all.
+            struct Target {
+                const char* window;  // its title
+                int homeLeft, homeTop;
+                PanelPoint at;
+            };
+            const Target targets[] = {
+                {kTitle.c_str(), 500, 650, kStartButton},  {kTitle.c_str(), 500, 650, kStopButton},
+                {kTitle.c_str(), 500, 650, kOutputFileBox}, {kTitle.c_str(), 500, 650, kReloadScriptsButton},
+                {kTitle.c_str(), 500, 650, kClearButton}, {kTitle.c_str(), 500, 650, kScriptInfoButton},
+                {kTitle.c_str(), 500, 650, kPopupButton}, {kTitle.c_str(), 500, 650, kPanelBackground},
+                {kTitle.c_str(), 500, 650, kPanelCloseBox}, {kTitle.c_str(), 500, 650, {870, 220}},
+                {kTitle.c_str(), 500, 650, {870, 430}}, {kTitle.c_str(), 500, 650, {870, 300}},
+                {kTitle.c_str(), 500, 650, {870, 410}}, {kTitle.c_str(), 500, 650, {600, 300}},
+                {"Enable / Disable Scripts", 200, 550, {467, 479}}, {"Enable / Disable Scripts", 200, 550, {467, 454}},
+                {"Enable / Disable Scripts", 200, 550, {306, 277}}, {"Enable / Disable Scripts", 200, 550, {387, 277}},
+                {"Enable / Disable Scripts", 200, 550, {485, 541}}, {"Script Information", 290, 680, {458, 234}},
+                {"Script Information", 290, 680, {538, 234}}, {"Script Information", 290, 680, {698, 671}},
+            };
+            int where = pick(0, 9), x = 0, y = 0;
+            if (where < 6) {
+                const Target& t = targets[pick(0, sizeof(targets) / sizeof(targets[0]) - 1)];
+                simhost::WidgetInfo window;
+                XPWidgetID id = simhost::FindWidget(t.window, xpWidgetClass_MainWindow);
+                int dx = 0, dy = 0;
+                if (id && simhost::GetWidget(id, &window)) dx = window.left - t.homeLeft, dy = window.top - t.homeTop;
+                x = t.at.x + dx + pick(-6, 6), y = t.at.y + dy + pick(-6, 6);
+            } else if (where < 9) {
+                x = pick(200, 950), y = pick(100, 700);
+            } else {
+                x = pick(-50, 1100), y = pick(-50, 800);
+            }
+            const std::string at = " " + std::to_string(x) + " " + std::to_string(y);
+            switch (pick(0, 9)) {
+                case 0: case 1: case 2: desk.Do("click" + at); break;
+                case 3: desk.Do("down" + at); break;
+                case 4: case 5: desk.Do("drag" + at); break;
+                case 6: desk.Do("up" + at); break;
+                case 7: desk.Do("key " + std::to_string(pick(0, 255)) + " " + std::to_string(pick(0, 31)) + " " +
+                                std::to_string(pick(0, 255)));
+                        break;
+                case 8: desk.Do("move" + at); break;
+                default: desk.Do(std::string("menu Plugins/Scriptorion/") + menus[pick(0, 2)]);
+            }
+        }
+        desk.Do("up 0 0");
+    }
+    // Still there, and still doing what it is asked.
+    desk.OpenPanel();
+    EXPECT_TRUE(desk.Shows(kTitle));
+    EXPECT_EQ(simhost::FindWidgets(kTitle, xpWidgetClass_MainWindow).size(), 1u);
+    EXPECT_EQ(CountOf(simhost::MenuTreeText(), "Scriptorion >"), 1);
 }
