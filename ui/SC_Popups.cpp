@@ -49,7 +49,7 @@ void Line(int mode, int x1, int y1, int x2, int y2) {
     glEnd();
 }
 
-void SC_PopupDrawWindowCB(XPLMWindowID, void* refcon) {
+void DrawMenu(void* refcon) {
     auto* menu = static_cast<SC_PopupMenu_t*>(refcon);
     if (!menu || !OpenMenus().count(menu)) return;
     int mouseX = 0, mouseY = 0;
@@ -94,9 +94,7 @@ void SC_PopupDrawWindowCB(XPLMWindowID, void* refcon) {
     }
 }
 
-void SC_PopupHandleKeyCB(XPLMWindowID, char, XPLMKeyFlags, char, void*, int) {}
-
-int SC_PopupHandleMouseClickCB(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
+int MenuMouse(int x, int y, XPLMMouseStatus status, void* refcon) {
     auto* menu = static_cast<SC_PopupMenu_t*>(refcon);
     if (status != xplm_MouseUp || !menu || !OpenMenus().count(menu)) return 1;
     int index = XPItemForHeight(menu, x, y);
@@ -108,6 +106,24 @@ int SC_PopupHandleMouseClickCB(XPLMWindowID, int x, int y, XPLMMouseStatus statu
     CloseMenu(menu);
     if (callback) callback(index, pickRefcon);
     return 1;
+}
+
+// The host calls the menu window's callbacks directly: nothing may escape to it.
+void SC_PopupDrawWindowCB(XPLMWindowID, void* refcon) {
+    try {
+        DrawMenu(refcon);
+    } catch (...) {
+    }
+}
+
+void SC_PopupHandleKeyCB(XPLMWindowID, char, XPLMKeyFlags, char, void*, int) {}
+
+int SC_PopupHandleMouseClickCB(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
+    try {
+        return MenuMouse(x, y, status, refcon);
+    } catch (...) {
+        return 1;
+    }
 }
 
 // ---- the button ------------------------------------------------------------------------------------
