@@ -84,6 +84,7 @@ const std::vector<Option>& Options() {
              return !v.empty();
          }},
         {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
+        {"--screen-text", "FILE", [](CommandLine& c, const std::string& v) { c.screenText = v; return !v.empty(); }},
     };
     return options;
 }
@@ -101,6 +102,7 @@ std::string DefaultPluginPath() {
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
+           "               [--screen-text FILE]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -113,6 +115,8 @@ std::string CommandLineUsage() {
            "                         line \"NAME = VALUE\"; may be repeated\n"
            "  --events FILE          input events to apply, one a line: FRAME VERB ARGS (see README);\n"
            "                         the run lasts at least until the last event's frame\n"
+           "  --screen-text FILE     write every text drawn in the last frame to FILE, one line each:\n"
+           "                         X Y TEXT\n"
            "  --help                 show this text\n";
 }
 
