@@ -123,6 +123,9 @@ int PushButton(XPWidgetID button) {
 int PanelMessage(XPWidgetMessage message, intptr_t param1) {
     XPWidgetID sender = reinterpret_cast<XPWidgetID>(param1);
     switch (message) {
+        case xpMsg_Draw:
+            SC_DeliverConsoleLines();  // lines printed on a script's own threads since the last frame
+            return 0;
         case xpMessage_CloseButtonPushed:
             if (SC_MenuItem1 == 1) XPHideWidget(ScriptorionWidget);
             return 1;

@@ -412,3 +412,28 @@ TEST(ControlPanelScenario, AnyMouseAndKeyInputInAnyOrderLeavesThePluginWorking) 
     EXPECT_EQ(simhost::FindWidgets(kTitle, xpWidgetClass_MainWindow).size(), 1u);
     EXPECT_EQ(CountOf(simhost::MenuTreeText(), "Scriptorion >"), 1);
 }
+
+TEST(ControlPanelScenario, LinesPrintedOnAScriptsOwnThreadReachTheConsoleInOrder) {
+    TempRoot root;
+    root.WriteScript("SC_Threads.py", R"(
+        |import threading
+        |import MirrowbyUtilities as M
+        |class Scriptorion:
+        |    def XPluginStart(self): return 'Threads', 'test.threads', 'prints from a thread'
+        |    def XPluginStop(self): pass
+        |    def XPluginEnable(self): pass
+        |    def XPluginDisable(self): pass
+        |    def XPluginReceiveMessage(self, sender, message, param):
+        |        M.MirrowbyPrint('before')
+        |        worker = threading.Thread(target=lambda: [M.MirrowbyPrint('from the thread %d' % i) for i in range(3)])
+        |        worker.start()
+        |        worker.join()
+        |        M.MirrowbyPrint('after')
+    )");
+    PanelDesk desk(root);
+    desk.OpenPanel();
+    SendFromHost(desk.Plugin(), kFirstCue);
+    simhost::StepFrame();
+    EXPECT_EQ(desk.PrintConsole(),
+              (Lines{"before", "from the thread 0", "from the thread 1", "from the thread 2", "after"}));
+}
