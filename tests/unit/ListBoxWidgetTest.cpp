@@ -126,3 +126,32 @@ TEST_F(ListBoxWidget, ThumbReleasedOutsideTheTrackStaysHeld) {
     simhost::MouseUp(420, 470);
     EXPECT_EQ(Get(box, SC_ListBoxProp_ThumbHeld), 0);
 }
+
+TEST_F(ListBoxWidget, MouseUpOnALineSendsItsIndexUpTheChain) {
+    static std::vector<intptr_t> heard;
+    heard.clear();
+    XPAddWidgetCallback(window, [](XPWidgetMessage message, XPWidgetID, intptr_t, intptr_t param2) {
+        if (message != SC_ListBoxMsg_Chosen) return 0;
+        heard.push_back(param2);
+        return 1;
+    });
+    XPWidgetID box = Make("zero;one;two");
+    simhost::MouseClick(200, 600 - 12 - 3);  // the second row
+    EXPECT_EQ(heard, std::vector<intptr_t>{1});
+    EXPECT_EQ(XPGetWidgetProperty(box, SC_ListBoxProp_Selection, nullptr), 1);
+    char descriptor[16] = {};
+    XPGetWidgetDescriptor(box, descriptor, sizeof(descriptor));
+    EXPECT_STREQ(descriptor, "one");
+
+    // An owner's -1 selects nothing: the descriptor becomes "" and -1 goes up.
+    simhost::MouseDown(200, 520);  // below the lines: the selection stays
+    XPSetWidgetProperty(box, SC_ListBoxProp_Selection, -1);
+    simhost::MouseUp(200, 520);
+    EXPECT_EQ(heard, (std::vector<intptr_t>{1, -1}));
+    XPGetWidgetDescriptor(box, descriptor, sizeof(descriptor));
+    EXPECT_STREQ(descriptor, "");
+
+    XPSetWidgetProperty(box, SC_ListBoxProp_Clear, 1);
+    simhost::MouseClick(200, 595);  // an empty list sends nothing
+    EXPECT_EQ(heard.size(), 2u);
+}
