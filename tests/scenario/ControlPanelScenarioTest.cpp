@@ -241,14 +241,23 @@ TEST(ControlPanelScenario, ChoosingInThePopupPicksTheScriptToDescribe) {
     EXPECT_TRUE(desk.Shows(order[1]));
     desk.Click({600, 137});  // the second entry: 12 pixels below the first
     EXPECT_EQ(PropertyOf(PopupWidget(), 1800), 1);
-    desk.Click(kScriptInfoButton);
-    EXPECT_EQ(Tail(desk.PrintConsole(), 3)[0], "Name :- " + order[1].substr(3));
+    auto describedName = [&desk] {
+        desk.Click(kClearButton);
+        desk.Click(kScriptInfoButton);
+        Lines printed = desk.PrintConsole();
+        return printed.size() == 5 ? printed[2] : "(" + std::to_string(printed.size()) + " lines)";
+    };
+    EXPECT_EQ(describedName(), "Name :- " + order[1].substr(3));
 
     // Releasing outside every entry keeps the choice.
     desk.Click(kPopupButton);
     desk.Click({100, 700});
     EXPECT_EQ(PropertyOf(PopupWidget(), 1800), 1);
-    EXPECT_FALSE(desk.Shows("Name :- " + order[0].substr(3)));
+    EXPECT_EQ(describedName(), "Name :- " + order[1].substr(3));
+    // The menu now opens with the second entry at the button, so the first lies above it.
+    desk.Click(kPopupButton);
+    desk.Click({600, 161});
+    EXPECT_EQ(describedName(), "Name :- " + order[0].substr(3));
 }
 
 TEST(ControlPanelScenario, ConsoleSelectsAndScrollsWithTheMouse) {
