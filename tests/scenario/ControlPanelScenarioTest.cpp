@@ -130,6 +130,7 @@ TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) 
     }
     EXPECT_EQ(root.Output(), expected);
     EXPECT_EQ(InterpreterButtons(), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(DescriptorOf(PopupWidget()), *(reloaded.end() - 2));
     // Twenty lines: the view shows the first nineteen, the console's descriptor is the last one added.
     const Lines shown = Printed(desk.PrintConsole());
     ASSERT_GE(shown.size(), 7u);
