@@ -35,39 +35,39 @@ char kControlPanelRef[] = "ControlPanel";
 char kScriptEnableDisableRef[] = "ScriptEnableDisable";
 char kScriptInformationRef[] = "ScriptInformation";
 
-void ShowIfHidden(XPWidgetID window) {
-    if (window && !XPIsWidgetVisible(window)) XPShowWidget(window);
+void BuildPanel() { CreateScriptorion(500, 650, 450, 550); }
+void BuildAdmin() {
+    ScriptAdminScreenNumber = 0;
+    CreateScriptAdmin(200, 550, 294, 305);
+}
+void BuildInfo() {
+    ScriptInfoScreenNumber = 0;
+    CreateScriptInfo(290, 680, 417, 476);
 }
 
-bool IsRef(void* itemRef, const char* ref) {
-    return itemRef && std::strcmp(static_cast<const char*>(itemRef), ref) == 0;
-}
+// The submenu's items, in menu order: a choice builds the window while its flag is 0, and otherwise
+// shows it if it is hidden.
+struct MenuEntry {
+    const char* name;
+    char* ref;
+    int* flag;
+    XPWidgetID* window;
+    void (*build)();
+};
+const MenuEntry kMenuEntries[] = {
+    {"Control Panel", kControlPanelRef, &SC_MenuItem1, &ScriptorionWidget, BuildPanel},
+    {"Script Enable / Disable", kScriptEnableDisableRef, &SC_MenuItem2, &ScriptAdminWidget, BuildAdmin},
+    {"Script Information", kScriptInformationRef, &SC_MenuItem3, &ScriptInfoWidget, BuildInfo},
+};
 
 void MenuChoice(void* itemRef) {
-    if (IsRef(itemRef, kControlPanelRef)) {
-        if (SC_MenuItem1 == 0) {
-            CreateScriptorion(500, 650, 450, 550);
-            SC_MenuItem1 = 1;
-        } else {
-            ShowIfHidden(ScriptorionWidget);
-        }
-    }
-    if (IsRef(itemRef, kScriptEnableDisableRef)) {
-        if (SC_MenuItem2 == 0) {
-            ScriptAdminScreenNumber = 0;
-            CreateScriptAdmin(200, 550, 294, 305);
-            SC_MenuItem2 = 1;
-        } else {
-            ShowIfHidden(ScriptAdminWidget);
-        }
-    }
-    if (IsRef(itemRef, kScriptInformationRef)) {
-        if (SC_MenuItem3 == 0) {
-            ScriptInfoScreenNumber = 0;
-            CreateScriptInfo(290, 680, 417, 476);
-            SC_MenuItem3 = 1;
-        } else {
-            ShowIfHidden(ScriptInfoWidget);
+    for (const MenuEntry& entry : kMenuEntries) {
+        if (!itemRef || std::strcmp(static_cast<const char*>(itemRef), entry.ref) != 0) continue;
+        if (*entry.flag == 0) {
+            entry.build();
+            *entry.flag = 1;
+        } else if (*entry.window && !XPIsWidgetVisible(*entry.window)) {
+            XPShowWidget(*entry.window);
         }
     }
 }
@@ -150,9 +150,8 @@ void SetupWidgets() {
     XPLMMenuID plugins = XPLMFindPluginsMenu();
     int item = XPLMAppendMenuItem(plugins, "Scriptorion", nullptr, 1);
     XPLMMenuID menu = XPLMCreateMenu("Scriptorion", plugins, item, ScriptorionMenuHandler, nullptr);
-    XPLMAppendMenuItem(menu, "Control Panel", kControlPanelRef, 1);
-    XPLMAppendMenuItem(menu, "Script Enable / Disable", kScriptEnableDisableRef, 2);
-    XPLMAppendMenuItem(menu, "Script Information", kScriptInformationRef, 3);
+    int last = 1;  // the items' last arguments are 1, 2 and 3
+    for (const MenuEntry& entry : kMenuEntries) XPLMAppendMenuItem(menu, entry.name, entry.ref, last++);
     SC_MenuItem1 = SC_MenuItem2 = SC_MenuItem3 = 0;
     curItem = 0;
 }
