@@ -2,6 +2,7 @@
 // eight scripts, and ticking or unticking a box enabling or disabling a script for real.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -183,4 +184,21 @@ TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNoth
     desk.Click(AdminBox(0));
     EXPECT_EQ(root.Output(), output);
     EXPECT_TRUE(desk.Shows("(script no longer loaded)"));
+}
+
+TEST(ScriptWindowsScenario, ScriptsSharingASignatureShowTheIdOfTheFirstRegistered) {
+    TempRoot root;
+    root.WriteScript("SC_Twin1.py", LifecycleScript("Twin1", "test.twins"));
+    root.WriteScript("SC_Twin2.py", LifecycleScript("Twin2", "test.twins"));
+    root.WriteScript("SC_Other.py", LifecycleScript("Other"));
+    PanelDesk desk(root);
+    desk.Do("menu Plugins/Scriptorion/Script Information");
+    // Each row's "(id)" by the script's name.
+    std::map<std::string, std::string> idOf;
+    for (const std::string& row : InfoRows())
+        idOf[row.substr(row.find(") ") + 2)] = row.substr(0, row.find(") ") + 1);
+    ASSERT_EQ(idOf.size(), 3u);
+    EXPECT_EQ(idOf["Twin1 (Enabled)"], idOf["Twin2 (Enabled)"]);
+    EXPECT_NE(idOf["Twin1 (Enabled)"], idOf["Other (Enabled)"]);
+    EXPECT_TRUE(desk.Shows("Signature: test.twins"));
 }
