@@ -2,6 +2,7 @@
 // interpreter buttons, the output-file box, the script chooser and the script information print-out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "SimHostMenus.h"
 #include "TestMessages.h"
 #include "XPStandardWidgets.h"
+#include "XPWidgets.h"
 
 using namespace scriptorion_test;
 
@@ -446,4 +448,35 @@ TEST(ControlPanelScenario, LinesPrintedOnAScriptsOwnThreadReachTheConsoleInOrder
     simhost::StepFrame();
     EXPECT_EQ(desk.PrintConsole(),
               (Lines{"before", "from the thread 0", "from the thread 1", "from the thread 2", "after"}));
+}
+
+TEST(ControlPanelScenario, EveryPendingLineReachesTheConsoleUpToThePendingLimit) {
+    struct Case {
+        int printed;
+        intptr_t shown;  // lines of "line NNN;" (9 bytes) taken while the pending text was 7999 bytes or less
+    } cases[] = {{500, 500}, {1000, 889}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        TempRoot root;
+        root.WriteScript("SC_Lots.py", "import MirrowbyUtilities as M\n"
+                                       "class Scriptorion:\n"
+                                       "    def XPluginStart(self):\n"
+                                       "        for i in range(" + std::to_string(c.printed) + "):\n"
+                                       "            M.MirrowbyPrint('line %03d' % i)\n"
+                                       "        return 'Lots', 'test.lots', 'many lines'\n"
+                                       "    def XPluginStop(self): pass\n"
+                                       "    def XPluginEnable(self): pass\n"
+                                       "    def XPluginDisable(self): pass\n"
+                                       "    def XPluginReceiveMessage(self, s, m, p): pass\n");
+        PanelDesk desk(root);
+        desk.OpenPanel();
+        EXPECT_EQ(PropertyOf(PrintConsoleWidget(), 1910), c.shown);  // the scroll maximum: the line count
+        // Scrolled to its end (19 lines shown from the position 19), the console shows the last line taken.
+        XPSetWidgetProperty(PrintConsoleWidget(), 1911, 19);
+        simhost::StepFrame();
+        char last[16];
+        std::snprintf(last, sizeof(last), "line %03d", static_cast<int>(c.shown - 1));
+        ASSERT_FALSE(desk.PrintConsole().empty());
+        EXPECT_EQ(desk.PrintConsole().back(), last);
+    }
 }
