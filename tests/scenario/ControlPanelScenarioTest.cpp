@@ -54,6 +54,8 @@ TEST(ControlPanelScenario, ShowsTextPrintedBeforeItExistedAndIsBuiltOnce) {
         |        if message == 1:
         |            M.MirrowbyPrint('x;y')
         |            M.MirrowbyDisplay('later')
+        |        if message == 2:
+        |            M.MirrowbyClearDisplay()
     )");
     PanelDesk desk(root);
     const Lines before = {"alpha", "beta", std::string(20, 'a'), std::string(39, 'b')};
@@ -72,6 +74,9 @@ TEST(ControlPanelScenario, ShowsTextPrintedBeforeItExistedAndIsBuiltOnce) {
     after.push_back("x;y");
     EXPECT_EQ(desk.PrintConsole(), after);
     EXPECT_EQ(desk.DisplayConsole(), (Lines{"shown", "later"}));
+    SendFromHost(desk.Plugin(), kSecondCue);
+    simhost::StepFrame();
+    EXPECT_TRUE(desk.DisplayConsole().empty());
 
     desk.Click(kPanelCloseBox);
     EXPECT_FALSE(desk.Shows(kTitle));
