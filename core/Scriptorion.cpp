@@ -177,6 +177,9 @@ void SC_XPluginStop() {
     }
     try {
         DestroyWidgets();
+    } catch (...) {
+    }
+    try {
         // The host drops the registrations a script left behind with the plugin; so go their holds.
         SC_ReleaseAllForHost();
     } catch (...) {
