@@ -1,0 +1,43 @@
+// The simhost command line, parsed into one struct (new options add a field and a table row).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace simhost {
+
+struct CommandLineMessage {
+    int message = 0;
+    std::intptr_t param = 0;  // stuffed into the message's pointer parameter
+};
+
+struct CommandLineSetting {
+    std::string name;
+    std::string value;
+};
+
+struct CommandLine {
+    bool help = false;
+    std::string root;
+    std::string plugin;  // "" = the plugin the build produced
+    int frames = 1;
+    double fps = 60.0;
+    std::vector<CommandLineMessage> messages;
+    std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
+    std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
+    std::string events;  // "" = no events file
+    std::string screenText;  // "" = none; else the file the last frame's texts go to
+};
+
+// Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false
+// with a one-line *error for an unknown option, a missing value, a bad number or a missing --root.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error);
+
+// The --help text.
+std::string CommandLineUsage();
+
+// The plugin simhost loads when no --plugin is given: the Scriptorion plugin this build produced.
+std::string DefaultPluginPath();
+
+}  // namespace simhost

@@ -1,0 +1,45 @@
+// Reset of the whole host, subsystem by subsystem.
+#include "Camera.h"
+#include "DataStore.h"
+#include "Display.h"
+#include "FlightLoops.h"
+#include "Frames.h"
+#include "HostLog.h"
+#include "Menus.h"
+#include "Navigation.h"
+#include "Planes.h"
+#include "Plugins.h"
+#include "Root.h"
+#include "ScreenText.h"
+#include "SimHost.h"
+#include "SimHostGraphics.h"
+#include "SimHostUtilities.h"
+#include "Widgets.h"
+
+namespace simhost {
+
+void Reset() {
+    // Plugins should be unloaded by the caller; any left are unloaded properly rather than leaked with
+    // callbacks still registered.
+    UnloadAllPlugins();
+    ResetPlugins();
+    ResetDataStore();
+    ResetWidgets();
+    ResetWindows();
+    ResetDrawing();
+    ResetInput();
+    ResetEvents();
+    ResetFlightLoops();
+    ResetCamera();
+    ResetFrames();
+    ResetGraphics();
+    ResetScreenText();
+    ResetUtilities();
+    ResetNavigation();
+    ResetMenus();
+    ResetPlanes();
+    ResetRoot();
+    ResetLog();
+}
+
+}  // namespace simhost

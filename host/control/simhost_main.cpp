@@ -1,0 +1,85 @@
+// simhost: runs one plugin in the substitute host for a number of frames.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "CommandLine.h"
+#include "SimHost.h"
+#include "SimHostData.h"
+#include "SimHostPlugins.h"
+#include "SimHostWindows.h"
+#include "XPLMPlugin.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "simhost: %s\n", message.c_str());
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    simhost::CommandLine options;
+    std::string error;
+    if (!simhost::ParseCommandLine(argc, argv, &options, &error)) return Fail(error);
+    if (options.help) {
+        std::fputs(simhost::CommandLineUsage().c_str(), stdout);
+        return 0;
+    }
+    const std::string plugin = options.plugin.empty() ? simhost::DefaultPluginPath() : options.plugin;
+    struct stat info;
+    if (plugin.empty() || stat(plugin.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return Fail("no plugin file: " + plugin);
+
+    // A malformed events file stops the run before anything starts.
+    std::vector<simhost::InputEvent> events;
+    if (!options.events.empty()) {
+        // A folder opens and reads as empty; it is refused like a file that cannot be read.
+        std::ifstream in(options.events, std::ios::binary);
+        if (!in || (stat(options.events.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))
+            return Fail("cannot read events file " + options.events);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!simhost::ParseEvents(text.str(), &events, &error)) return Fail("events file " + options.events + " " + error);
+    }
+
+    if (!simhost::SetRoot(options.root, &error)) return Fail(error);
+    simhost::SetLogEcho(true);
+    simhost::SetFramesPerSecond(options.fps);
+    // The directory holds two record plugins beside the one loaded, as a simulator holds others.
+    simhost::AddFixturePlugins();
+    for (const simhost::CommandLineSetting& setting : options.settings)
+        if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
+
+    const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
+    if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
+    for (const simhost::CommandLineMessage& m : options.messages)
+        simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, m.message, reinterpret_cast<void*>(m.param));
+    simhost::QueueEvents(events);
+    const int lastEventFrame = simhost::LastQueuedEventFrame();
+    const int frames = options.frames > lastEventFrame ? options.frames : lastEventFrame;
+    simhost::StepFrames(frames - 1);
+    if (!options.screenText.empty()) simhost::RequestScreenText(options.screenText);
+    simhost::StepFrames(frames > 0 ? 1 : 0);
+    int status = 0;
+    for (const std::string& name : options.prints) {
+        std::string line;
+        if (simhost::FormatItem(name, &line)) {
+            std::printf("%s\n", line.c_str());
+        } else {
+            std::fprintf(stderr, "simhost: no data item %s\n", name.c_str());
+            status = 1;
+        }
+    }
+    std::fflush(stdout);
+    simhost::UnloadAllPlugins();
+    // An event that could not be carried out (its line is in the log) fails the run too.
+    if (simhost::FailedEventCount() != 0) status = 1;
+    return status;
+}

@@ -1,0 +1,216 @@
+// XPLMGraphics: drawing state, textures, world and local coordinates, and the drawing of dark boxes,
+// text and numbers, recorded in order (see SimHostGraphics.h). The state switches, texture bindings
+// and dark boxes also go to OpenGL, which does nothing while no context is current.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HostSdk.h"
+#include "ScreenText.h"
+#include "SimHostGraphics.h"
+#include "XPLMGraphics.h"
+
+namespace simhost {
+namespace {
+
+struct GraphicsRecord {
+    std::array<int, 7> state{};
+    std::map<int, int> bound;  // texture unit -> texture number
+    int nextTexture = kFirstGeneratedTexture;
+    std::vector<DrawRecord> drawn;
+};
+
+GraphicsRecord& State() {
+    static GraphicsRecord state;
+    return state;
+}
+
+// Width and height in pixels and digits-only, by font id.
+const FontMetrics kFonts[] = {
+    {6, 10, 0},  // Basic
+    {6, 12, 0},  // Menus
+    {8, 14, 0},  // Metal
+    {7, 12, 1},  // Led
+    {10, 12, 1}, // LedWide
+    {6, 10, 0},  // PanelHUD
+    {6, 10, 0},  // PanelEFIS
+    {7, 11, 0},  // PanelGPS
+    {8, 14, 1},  // RadiosGA
+    {8, 14, 1},  // RadiosBC
+    {8, 14, 1},  // RadiosHM
+    {6, 14, 1},  // RadiosGANarrow
+    {6, 14, 1},  // RadiosBCNarrow
+    {6, 14, 1},  // RadiosHMNarrow
+    {7, 12, 1},  // Timer
+    {8, 12, 1},  // FullRound
+    {6, 10, 1},  // SmallRound
+    {6, 12, 0},  // Menus_Localized
+};
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
+void Switch(GLenum capability, int on) {
+    if (on != 0)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+std::array<float, 3> Colour(const float* rgb) {
+    if (rgb == nullptr) return {};
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+// What a number shows: its decimals after the point, padded to the digits before it, with a sign when
+// asked for.
+// Digits past a thousand change nothing the text can hold, and would overflow the width sum and make
+// the formatting take minutes.
+constexpr int kMaxShownDigits = 1000;
+
+std::string NumberText(double value, int digits, int decimals, int showSign) {
+    decimals = std::clamp(decimals, 0, kMaxShownDigits);
+    digits = std::clamp(digits, 0, kMaxShownDigits);
+    char text[128];
+    std::snprintf(text, sizeof text, showSign ? "%+0*.*f" : "%0*.*f", digits + (decimals > 0 ? decimals + 1 : 0) +
+                  (showSign || value < 0 ? 1 : 0), decimals, value);
+    return text;
+}
+
+}  // namespace
+
+std::array<int, 7> GraphicsState() { return State().state; }
+
+int BoundTexture(int unit) {
+    auto it = State().bound.find(unit);
+    return it == State().bound.end() ? 0 : it->second;
+}
+
+std::vector<DrawRecord> DrawList() { return State().drawn; }
+
+void ClearDrawList() { State().drawn.clear(); }
+
+FontMetrics FontDimensions(int font) {
+    if (font < 0 || static_cast<std::size_t>(font) >= sizeof(kFonts) / sizeof(kFonts[0])) return {0, 0, 0};
+    return kFonts[font];
+}
+
+void ResetGraphics() { State() = GraphicsRecord(); }
+
+}  // namespace simhost
+
+HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting,
+                                       int inEnableAlphaTesting, int inEnableAlphaBlending, int inEnableDepthTesting,
+                                       int inEnableDepthWriting) {
+    simhost::State().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
+                              inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
+    simhost::Switch(GL_FOG, inEnableFog);
+    simhost::Switch(GL_TEXTURE_2D, inNumberTexUnits > 0);
+    simhost::Switch(GL_LIGHTING, inEnableLighting);
+    simhost::Switch(GL_ALPHA_TEST, inEnableAlphaTesting);
+    simhost::Switch(GL_BLEND, inEnableAlphaBlending);
+    simhost::Switch(GL_DEPTH_TEST, inEnableDepthTesting);
+    glDepthMask(inEnableDepthWriting != 0 ? GL_TRUE : GL_FALSE);
+}
+
+HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
+    simhost::State().bound[inTextureUnit] = inTextureNum;
+    if (inTextureUnit >= 0 && inTextureUnit < 32) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + inTextureUnit));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(inTextureNum));
+}
+
+HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
+    if (outTextureIDs == nullptr) return;
+    for (int i = 0; i < inCount; ++i) outTextureIDs[i] = simhost::State().nextTexture++;
+}
+
+HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
+    switch (inTexture) {
+        case xplm_Tex_GeneralInterface: return simhost::kInterfaceTexture;
+        case xplm_Tex_AircraftPaint: return simhost::kPaintTexture;
+        case xplm_Tex_AircraftLiteMap: return simhost::kLiteMapTexture;
+        default: return 0;
+    }
+}
+
+HOST_SDK_API void XPLMWorldToLocal(double inLatitude, double inLongitude, double inAltitude, double* outX,
+                                   double* outY, double* outZ) {
+    using namespace simhost;
+    if (outX != nullptr)
+        *outX = kEarthRadius * (inLongitude - kReferenceLongitude) * kRadiansPerDegree *
+                std::cos(kReferenceLatitude * kRadiansPerDegree);
+    if (outY != nullptr) *outY = inAltitude - kReferenceAltitude;
+    if (outZ != nullptr) *outZ = -kEarthRadius * (inLatitude - kReferenceLatitude) * kRadiansPerDegree;
+}
+
+HOST_SDK_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* outLatitude, double* outLongitude,
+                                   double* outAltitude) {
+    using namespace simhost;
+    if (outLatitude != nullptr) *outLatitude = kReferenceLatitude - inZ / (kEarthRadius * kRadiansPerDegree);
+    if (outLongitude != nullptr)
+        *outLongitude = kReferenceLongitude +
+                        inX / (kEarthRadius * kRadiansPerDegree * std::cos(kReferenceLatitude * kRadiansPerDegree));
+    if (outAltitude != nullptr) *outAltitude = inY + kReferenceAltitude;
+}
+
+HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom) {
+    simhost::DrawRecord record;
+    record.kind = simhost::DrawRecord::DarkBox;
+    record.left = inLeft;
+    record.top = inTop;
+    record.right = inRight;
+    record.bottom = inBottom;
+    simhost::State().drawn.push_back(record);
+    // Half-transparent black, over whatever blending state the plugin set.
+    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
+    glBegin(GL_QUADS);
+    glVertex2i(inLeft, inBottom);
+    glVertex2i(inRight, inBottom);
+    glVertex2i(inRight, inTop);
+    glVertex2i(inLeft, inTop);
+    glEnd();
+}
+
+HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
+                                 int* inWordWrapWidth, XPLMFontID inFontID) {
+    simhost::DrawRecord record;
+    record.kind = simhost::DrawRecord::String;
+    record.colour = simhost::Colour(inColorRGB);
+    record.x = inXOffset;
+    record.y = inYOffset;
+    record.text = inChar != nullptr ? inChar : "";
+    record.wraps = inWordWrapWidth != nullptr;
+    record.wrapWidth = inWordWrapWidth != nullptr ? *inWordWrapWidth : 0;
+    record.font = inFontID;
+    simhost::State().drawn.push_back(record);
+    simhost::NoteScreenText(inXOffset, inYOffset, record.text);
+}
+
+HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
+                                 int inDecimals, int inShowSign, XPLMFontID inFontID) {
+    simhost::DrawRecord record;
+    record.kind = simhost::DrawRecord::Number;
+    record.colour = simhost::Colour(inColorRGB);
+    record.x = inXOffset;
+    record.y = inYOffset;
+    record.value = inValue;
+    record.digits = inDigits;
+    record.decimals = inDecimals;
+    record.showSign = inShowSign;
+    record.font = inFontID;
+    record.text = simhost::NumberText(inValue, inDigits, inDecimals, inShowSign);
+    simhost::State().drawn.push_back(record);
+    simhost::NoteScreenText(inXOffset, inYOffset, record.text);
+}
+
+HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,
+                                        int* outDigitsOnly) {
+    simhost::FontMetrics metrics = simhost::FontDimensions(inFontID);
+    if (outCharWidth != nullptr) *outCharWidth = metrics.width;
+    if (outCharHeight != nullptr) *outCharHeight = metrics.height;
+    if (outDigitsOnly != nullptr) *outDigitsOnly = metrics.digitsOnly;
+}

@@ -1,0 +1,90 @@
+// Internal to the substitute host: what its window manager, drawing, input and frame code share.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "XPLMDefs.h"
+#include "XPLMDisplay.h"
+
+namespace simhost {
+
+struct HostWindow {
+    XPLMWindowID handle = nullptr;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int visible = 0;
+    XPLMDrawWindow_f draw = nullptr;
+    XPLMHandleKey_f key = nullptr;
+    XPLMHandleMouseClick_f mouse = nullptr;
+    void* refcon = nullptr;
+    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
+    bool alive = true;  // false once destroyed; snapshot walks skip it
+    void* widget = nullptr;  // the root widget this window shows, for a widget window
+
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+using WindowRef = std::shared_ptr<HostWindow>;
+
+// The live windows from back to front, copied: callbacks may create or destroy windows meanwhile.
+std::vector<WindowRef> WindowSnapshot();
+WindowRef FindWindowRef(XPLMWindowID handle);
+WindowRef FocusedWindowRef();
+
+// Calls into a window's callbacks, as its plugin.
+void CallWindowDraw(const HostWindow& window);
+void CallWindowKey(const HostWindow& window, char key, XPLMKeyFlags flags, char virtualKey, int losingFocus);
+int CallWindowMouse(const HostWindow& window, int x, int y, XPLMMouseStatus status);
+
+// The drawing stage of a frame: every phase with its before and after callbacks, the windows inside
+// the window phase.
+void DrawFrame();
+// The scripted events of a frame, applied at its start.
+void ApplyQueuedEvents(int frame);
+// Counts an event that could not be carried out (its line is in the host log).
+void NoteFailedEvent();
+
+// What a plugin left behind goes when it is unloaded (no call into its code remains).
+void ForgetPluginWindows(XPLMPluginID plugin);
+void ForgetPluginDrawing(XPLMPluginID plugin);
+void ForgetPluginInput(XPLMPluginID plugin);
+
+void ResetWindows();
+void ResetDrawing();
+void ResetInput();
+void ResetEvents();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin): drawing callbacks (Drawing.cpp),
+int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon);
+int UnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon);
+
+// ... the mouse location, key sniffers and hot keys (Input.cpp),
+void GetMouseLocation(int* outX, int* outY);
+int RegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon);
+int UnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon);
+XPLMHotKeyID RegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription, XPLMHotKey_f inCallback,
+                            void* inRefcon);
+void UnregisterHotKey(XPLMHotKeyID inHotKey);
+int CountHotKeys();
+XPLMHotKeyID GetNthHotKey(int inIndex);
+void GetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags, char* outDescription,
+                   XPLMPluginID* outPlugin);
+void SetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey, XPLMKeyFlags inFlags);
+
+// ... the windows (Windows.cpp).
+void GetScreenSize(int* outWidth, int* outHeight);
+XPLMWindowID CreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
+                          XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
+                          XPLMHandleMouseClick_f inMouseCallback, void* inRefcon);
+void DestroyWindow(XPLMWindowID inWindowID);
+void GetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight, int* outBottom);
+void SetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom);
+int GetWindowIsVisible(XPLMWindowID inWindowID);
+void SetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible);
+void* GetWindowRefCon(XPLMWindowID inWindowID);
+void SetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon);
+void TakeKeyboardFocus(XPLMWindowID inWindow);
+int HasKeyboardFocus(XPLMWindowID inWindow);
+void BringWindowToFront(XPLMWindowID inWindow);
+int IsWindowInFront(XPLMWindowID inWindow);
+
+}  // namespace simhost

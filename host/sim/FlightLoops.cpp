@@ -1,0 +1,166 @@
+// Flight loops as the simulator schedules them, on simulated time. An interval above 0 is seconds,
+// below 0 a number of frames, 0 stops the callback; after each call its answer is the next interval.
+// A registration is named by (callback, refcon): registering the pair again only sets its interval.
+#include "FlightLoops.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "Plugins.h"
+#include "SimHost.h"
+#include "SimHostFlightLoops.h"
+
+namespace simhost {
+namespace {
+
+// Simulated time is a sum of 1/fps steps; a call due at 0.5 s must not miss the frame at 0.4999999.
+constexpr double kTimeTolerance = 1e-7;
+
+struct FlightLoop {
+    FlightLoopInfo info;
+    double lastCallTime = 0.0;  // registration time until the first call
+    int lastCallFrame = 0;
+};
+
+struct FlightLoopState {
+    std::map<std::uint64_t, FlightLoop> loops;  // by serial: registration order
+    std::uint64_t nextSerial = 1;
+    double lastStageTime = 0.0;
+};
+
+FlightLoopState& State() {
+    static FlightLoopState state;
+    return state;
+}
+
+FlightLoop* Find(XPLMFlightLoop_f callback, void* refcon, std::uint64_t* serialOut = nullptr) {
+    for (auto& entry : State().loops) {
+        if (entry.second.info.callback == callback && entry.second.info.refcon == refcon) {
+            if (serialOut) *serialOut = entry.first;
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+// Sets the next call `interval` after the given moment.
+void Schedule(FlightLoop& loop, float interval, double baseTime, int baseFrame) {
+    FlightLoopInfo& info = loop.info;
+    if (!std::isfinite(interval) || interval == 0.0f) {
+        info.active = false;
+        return;
+    }
+    info.active = true;
+    info.countsFrames = interval < 0.0f;
+    if (info.countsFrames) {
+        // Counted in double: a count beyond the frame counter means never, not a wrapped-round int.
+        const double frames = std::max(1.0, std::round(-static_cast<double>(interval)));
+        info.nextCallFrame = frames >= static_cast<double>(INT_MAX) - baseFrame ? INT_MAX
+                                                                                 : baseFrame + static_cast<int>(frames);
+        info.nextCallTime = ElapsedSeconds() + (info.nextCallFrame - FrameCount()) / FramesPerSecond();
+    } else {
+        info.nextCallTime = baseTime + interval;
+    }
+}
+
+bool Due(const FlightLoopInfo& info, double now, int frame) {
+    if (!info.active) return false;
+    return info.countsFrames ? frame >= info.nextCallFrame : now + kTimeTolerance >= info.nextCallTime;
+}
+
+}  // namespace
+
+void RunFlightLoops(double elapsedSeconds, int frame) {
+    FlightLoopState& state = State();
+    float sinceLastFlightLoop = static_cast<float>(elapsedSeconds - state.lastStageTime);
+    state.lastStageTime = elapsedSeconds;
+    // Callbacks may register, unregister or reschedule flight loops: walk a snapshot of serials and
+    // look each one up again; loops registered during this stage wait for the next frame.
+    std::vector<std::uint64_t> serials;
+    for (const auto& entry : state.loops) serials.push_back(entry.first);
+    for (std::uint64_t serial : serials) {
+        auto it = state.loops.find(serial);
+        if (it == state.loops.end() || !Due(it->second.info, elapsedSeconds, frame)) continue;
+        FlightLoop& loop = it->second;
+        float sinceLastCall = static_cast<float>(elapsedSeconds - loop.lastCallTime);
+        XPLMFlightLoop_f callback = loop.info.callback;
+        void* refcon = loop.info.refcon;
+        float next;
+        {
+            PluginCall call(loop.info.plugin);
+            next = callback(sinceLastCall, sinceLastFlightLoop, frame, refcon);
+        }
+        it = state.loops.find(serial);
+        if (it == state.loops.end()) continue;  // it unregistered itself
+        FlightLoop& called = it->second;
+        called.lastCallTime = elapsedSeconds;
+        called.lastCallFrame = frame;
+        ++called.info.calls;
+        called.info.lastResult = next;
+        Schedule(called, next, elapsedSeconds, frame);
+    }
+}
+
+void ForgetPluginFlightLoops(XPLMPluginID plugin) {
+    auto& loops = State().loops;
+    for (auto it = loops.begin(); it != loops.end();) {
+        if (it->second.info.plugin == plugin) it = loops.erase(it);
+        else ++it;
+    }
+}
+
+void ResetFlightLoops() { State() = FlightLoopState(); }
+
+std::vector<FlightLoopInfo> FlightLoops() {
+    std::vector<FlightLoopInfo> list;
+    for (const auto& entry : State().loops) list.push_back(entry.second.info);
+    return list;
+}
+
+std::vector<FlightLoopInfo> ActiveFlightLoops() {
+    std::vector<FlightLoopInfo> list;
+    for (const auto& entry : State().loops)
+        if (entry.second.info.active) list.push_back(entry.second.info);
+    return list;
+}
+
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
+
+float GetElapsedTime() { return static_cast<float>(ElapsedSeconds()); }
+
+int GetCycleNumber() { return FrameCount(); }
+
+void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon) {
+    if (inFlightLoop == nullptr) return;
+    FlightLoop* loop = Find(inFlightLoop, inRefcon);
+    if (loop == nullptr) {
+        FlightLoopState& state = State();
+        loop = &state.loops[state.nextSerial++];
+        loop->info.plugin = CurrentPlugin();
+        loop->info.callback = inFlightLoop;
+        loop->info.refcon = inRefcon;
+        loop->lastCallTime = ElapsedSeconds();
+        loop->lastCallFrame = FrameCount();
+    }
+    Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
+}
+
+void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
+    std::uint64_t serial = 0;
+    if (Find(inFlightLoop, inRefcon, &serial) != nullptr) State().loops.erase(serial);
+}
+
+void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
+                                   void* inRefcon) {
+    FlightLoop* loop = Find(inFlightLoop, inRefcon);
+    if (loop == nullptr) return;
+    if (inRelativeToNow != 0)
+        Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
+    else
+        Schedule(*loop, inInterval, loop->lastCallTime, loop->lastCallFrame);
+}
+
+}  // namespace simhost

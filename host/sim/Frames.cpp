@@ -1,0 +1,78 @@
+// Frames on simulated time. One frame advances the clock by 1/fps, then runs the frame's stages in a
+// fixed order; each subsystem that has per-frame work adds its stage to RunFrameStages.
+#include "Frames.h"
+
+#include <climits>
+#include <cmath>
+
+#include "Camera.h"
+#include "DataStore.h"
+#include "Display.h"
+#include "FlightLoops.h"
+#include "Plugins.h"
+#include "ScreenText.h"
+#include "SimHost.h"
+
+namespace simhost {
+namespace {
+
+constexpr double kDefaultFramesPerSecond = 60.0;
+
+struct FrameState {
+    double fps = kDefaultFramesPerSecond;
+    int frames = 0;
+    double elapsed = 0.0;
+};
+
+FrameState& State() {
+    static FrameState state;
+    return state;
+}
+
+void RunFrameStages() {
+    const FrameState& state = State();
+    StartScreenTextFrame();
+    // 1. The simulator's own items follow the clock (before any plugin code reads them).
+    UpdateSimulatorItems(state.elapsed, state.fps);
+    // 2. Scripted input events of this frame, before any of the frame's plugin work.
+    ApplyQueuedEvents(state.frames);
+    // 3. Flight loops that are due.
+    RunFlightLoops(state.elapsed, state.frames);
+    // 4. The camera's controller places the camera for the frame.
+    RunCameraControl();
+    // 5. Drawing: every phase with its callbacks, the windows inside the window phase.
+    DrawFrame();
+    // Last: work the simulator defers until every callback of the frame has returned.
+    RunDeferredPluginWork();
+    // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
+    FinishScreenTextFrame();
+}
+
+}  // namespace
+
+void SetFramesPerSecond(double fps) {
+    // A rate that is not a positive finite number is ignored (it would stop or reverse the clock).
+    if (std::isfinite(fps) && fps > 0.0) State().fps = fps;
+}
+
+double FramesPerSecond() { return State().fps; }
+
+void StepFrame() {
+    FrameState& state = State();
+    if (state.frames == INT_MAX) return;
+    ++state.frames;
+    state.elapsed += 1.0 / state.fps;
+    RunFrameStages();
+}
+
+void StepFrames(int count) {
+    for (int i = 0; i < count; ++i) StepFrame();
+}
+
+int FrameCount() { return State().frames; }
+
+double ElapsedSeconds() { return State().elapsed; }
+
+void ResetFrames() { State() = FrameState(); }
+
+}  // namespace simhost

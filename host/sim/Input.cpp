@@ -1,0 +1,278 @@
+// Injected input: the mouse (location, down/drag/up routed to windows), keys (sniffers, the focused
+// window) and hot keys.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "Display.h"
+#include "Handles.h"
+#include "Plugins.h"
+#include "SimHostWindows.h"
+
+namespace simhost {
+namespace {
+
+// Hot-key descriptions are kept to this many bytes, so a caller's description buffer of 512 bytes
+// (the smallest a plugin should give XPLMGetHotKeyInfo) never overflows.
+constexpr std::size_t kMaxDescription = 511;
+constexpr XPLMKeyFlags kModifiers = xplm_ShiftFlag | xplm_OptionAltFlag | xplm_ControlFlag;
+
+struct Sniffer {
+    XPLMKeySniffer_f callback = nullptr;
+    int beforeWindows = 0;
+    void* refcon = nullptr;
+    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
+    bool alive = true;
+};
+using SnifferRef = std::shared_ptr<Sniffer>;
+
+struct HotKey {
+    XPLMHotKeyID handle = nullptr;
+    unsigned char virtualKey = 0;
+    XPLMKeyFlags flags = 0;
+    std::string description;
+    XPLMHotKey_f callback = nullptr;
+    void* refcon = nullptr;
+    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
+    bool alive = true;
+};
+using HotKeyRef = std::shared_ptr<HotKey>;
+
+struct InputState {
+    int mouseX = 0, mouseY = 0;
+    WindowRef mouseOwner;  // the window that took the last down, until the up
+    std::vector<SnifferRef> sniffers;
+    std::vector<HotKeyRef> hotKeys;
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+
+HotKey* FindHotKey(XPLMHotKeyID handle) {
+    for (const HotKeyRef& h : State().hotKeys)
+        if (h->handle == handle && handle) return h.get();
+    return nullptr;
+}
+
+// A description cut to kMaxDescription bytes, never inside a UTF-8 sequence.
+std::string CutDescription(const char* text) {
+    std::string description = text ? text : "";
+    if (description.size() <= kMaxDescription) return description;
+    std::size_t end = kMaxDescription;
+    while (end > 0 && (static_cast<unsigned char>(description[end]) & 0xC0) == 0x80) --end;
+    return description.substr(0, end);
+}
+
+// A hot key fires on the press unless it names the release; the modifiers must be the same.
+bool Matches(const HotKey& h, XPLMKeyFlags flags, unsigned char virtualKey) {
+    if (h.virtualKey != virtualKey || (h.flags & kModifiers) != (flags & kModifiers)) return false;
+    XPLMKeyFlags phase = h.flags & (xplm_DownFlag | xplm_UpFlag);
+    return (flags & (phase ? phase : xplm_DownFlag)) != 0;
+}
+
+// The sniffers of one side, in registration order; false when one consumed the key.
+bool RunSniffers(int beforeWindows, char key, XPLMKeyFlags flags, char virtualKey) {
+    const std::vector<SnifferRef> snapshot = State().sniffers;
+    for (const SnifferRef& s : snapshot) {
+        if (!s->alive || s->beforeWindows != beforeWindows) continue;
+        PluginCall call(s->owner);
+        if (s->callback(key, flags, virtualKey, s->refcon) == 0) return false;
+    }
+    return true;
+}
+
+void FireHotKeys(XPLMKeyFlags flags, char virtualKey) {
+    const std::vector<HotKeyRef> snapshot = State().hotKeys;
+    for (const HotKeyRef& h : snapshot) {
+        if (!h->alive || !h->callback || !Matches(*h, flags, static_cast<unsigned char>(virtualKey))) continue;
+        PluginCall call(h->owner);
+        h->callback(h->refcon);
+    }
+}
+
+// The mouse event to the window that took the down; dropped when there is none or it is gone.
+void ToMouseOwner(int x, int y, XPLMMouseStatus status) {
+    WindowRef owner = State().mouseOwner;
+    if (status == xplm_MouseUp) State().mouseOwner = nullptr;
+    if (owner && owner->alive) CallWindowMouse(*owner, x, y, status);
+}
+
+char VirtualKeyFor(unsigned char c) {
+    if (std::isalpha(c)) return static_cast<char>(std::toupper(c));  // XPLM_VK_A .. XPLM_VK_Z
+    if (std::isdigit(c) || c == ' ') return static_cast<char>(c);     // XPLM_VK_0 .. XPLM_VK_9, SPACE
+    if (c == '\n' || c == '\r') return 0x0D;                          // XPLM_VK_RETURN
+    if (c == '\t') return 0x09;                                       // XPLM_VK_TAB
+    return 0;
+}
+
+template <class T>
+void Drop(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+    item->alive = false;
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+void MouseMove(int x, int y) {
+    State().mouseX = x;
+    State().mouseY = y;
+}
+
+XPLMWindowID MouseDown(int x, int y) {
+    MouseMove(x, y);
+    State().mouseOwner = nullptr;
+    std::vector<WindowRef> snapshot = WindowSnapshot();
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        const WindowRef& w = *it;
+        if (!w->alive || !w->visible || !w->Contains(x, y)) continue;
+        if (CallWindowMouse(*w, x, y, xplm_MouseDown) != 0) {
+            if (!w->alive) return nullptr;  // it took the down and destroyed itself
+            State().mouseOwner = w;
+            return w->handle;
+        }
+    }
+    return nullptr;
+}
+
+void MouseDrag(int x, int y) {
+    MouseMove(x, y);
+    ToMouseOwner(x, y, xplm_MouseDrag);
+}
+
+void MouseUp(int x, int y) {
+    MouseMove(x, y);
+    ToMouseOwner(x, y, xplm_MouseUp);
+}
+
+XPLMWindowID MouseClick(int x, int y) {
+    XPLMWindowID taken = MouseDown(x, y);
+    MouseUp(x, y);
+    return taken;
+}
+
+bool KeyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
+    if (!RunSniffers(1, key, flags, virtualKey)) return false;
+    if (WindowRef focused = FocusedWindowRef()) {
+        CallWindowKey(*focused, key, flags, virtualKey, 0);
+        return false;
+    }
+    if (!RunSniffers(0, key, flags, virtualKey)) return false;
+    FireHotKeys(flags, virtualKey);
+    return true;
+}
+
+void TypeText(const std::string& text) {
+    for (unsigned char c : text) {
+        XPLMKeyFlags shift = std::isupper(c) ? xplm_ShiftFlag : 0;
+        char key = static_cast<char>(c);
+        KeyEvent(key, shift | xplm_DownFlag, VirtualKeyFor(c));
+        KeyEvent(key, shift | xplm_UpFlag, VirtualKeyFor(c));
+    }
+}
+
+int KeySnifferCount() { return static_cast<int>(State().sniffers.size()); }
+
+void ForgetPluginInput(XPLMPluginID plugin) {
+    InputState& state = State();
+    for (const SnifferRef& s : std::vector<SnifferRef>(state.sniffers))
+        if (s->owner == plugin) Drop(state.sniffers, s);
+    for (const HotKeyRef& h : std::vector<HotKeyRef>(state.hotKeys))
+        if (h->owner == plugin) Drop(state.hotKeys, h);
+    if (state.mouseOwner && state.mouseOwner->owner == plugin) state.mouseOwner = nullptr;
+}
+
+void ResetInput() {
+    for (const SnifferRef& s : State().sniffers) s->alive = false;
+    for (const HotKeyRef& h : State().hotKeys) h->alive = false;
+    State() = InputState();
+}
+
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
+
+void GetMouseLocation(int* outX, int* outY) {
+    if (outX) *outX = simhost::State().mouseX;
+    if (outY) *outY = simhost::State().mouseY;
+}
+
+int RegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
+    if (!inCallback) return 0;
+    // The same registration again is the one registration it already is.
+    const int before = inBeforeWindows != 0;
+    for (const simhost::SnifferRef& s : simhost::State().sniffers)
+        if (s->callback == inCallback && s->beforeWindows == before && s->refcon == inRefcon &&
+            s->owner == simhost::CurrentPlugin())
+            return 1;
+    auto s = std::make_shared<simhost::Sniffer>();
+    s->callback = inCallback;
+    s->beforeWindows = inBeforeWindows != 0;
+    s->refcon = inRefcon;
+    s->owner = simhost::CurrentPlugin();
+    simhost::State().sniffers.push_back(s);
+    return 1;
+}
+
+int UnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
+    const int before = inBeforeWindows != 0;
+    for (const simhost::SnifferRef& s : simhost::State().sniffers) {
+        if (s->callback == inCallback && s->beforeWindows == before && s->refcon == inRefcon &&
+            s->owner == simhost::CurrentPlugin()) {
+            simhost::Drop(simhost::State().sniffers, simhost::SnifferRef(s));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+XPLMHotKeyID RegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription, XPLMHotKey_f inCallback,
+                            void* inRefcon) {
+    auto h = std::make_shared<simhost::HotKey>();
+    h->handle = simhost::NewHandle();
+    h->virtualKey = static_cast<unsigned char>(inVirtualKey);
+    h->flags = inFlags;
+    h->description = simhost::CutDescription(inDescription);
+    h->callback = inCallback;
+    h->refcon = inRefcon;
+    h->owner = simhost::CurrentPlugin();
+    simhost::State().hotKeys.push_back(h);
+    return h->handle;
+}
+
+void UnregisterHotKey(XPLMHotKeyID inHotKey) {
+    for (const simhost::HotKeyRef& h : simhost::State().hotKeys) {
+        if (h->handle == inHotKey) {
+            simhost::Drop(simhost::State().hotKeys, simhost::HotKeyRef(h));
+            return;
+        }
+    }
+}
+
+int CountHotKeys() { return static_cast<int>(simhost::State().hotKeys.size()); }
+
+XPLMHotKeyID GetNthHotKey(int inIndex) {
+    const auto& hotKeys = simhost::State().hotKeys;
+    if (inIndex < 0 || static_cast<std::size_t>(inIndex) >= hotKeys.size()) return nullptr;
+    return hotKeys[static_cast<std::size_t>(inIndex)]->handle;
+}
+
+void GetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags, char* outDescription,
+                   XPLMPluginID* outPlugin) {
+    const simhost::HotKey* h = simhost::FindHotKey(inHotKey);
+    if (!h) return;
+    if (outVirtualKey) *outVirtualKey = static_cast<char>(h->virtualKey);
+    if (outFlags) *outFlags = h->flags;
+    if (outDescription) std::memcpy(outDescription, h->description.c_str(), h->description.size() + 1);
+    if (outPlugin) *outPlugin = h->owner;
+}
+
+void SetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey, XPLMKeyFlags inFlags) {
+    if (simhost::HotKey* h = simhost::FindHotKey(inHotKey)) {
+        h->virtualKey = static_cast<unsigned char>(inVirtualKey);
+        h->flags = inFlags;
+    }
+}
+
+}  // namespace simhost

@@ -1,0 +1,382 @@
+// Loading plugins and calling their entry points in the simulator's order, honouring their answers.
+#include "Plugins.h"
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Camera.h"
+#include "DataStore.h"
+#include "Display.h"
+#include "Menus.h"
+#include "FlightLoops.h"
+#include "Paths.h"
+#include "Planes.h"
+#include "SimHost.h"
+#include "SimHostPlugins.h"
+#include "Widgets.h"
+
+namespace simhost {
+namespace {
+
+constexpr std::size_t kInfoBufferSize = 256;
+
+struct LoadedPlugin {
+    PluginInfo info;
+    PluginEntries entries;
+    void* library = nullptr;  // dlopen handle; nullptr for entry points linked into the program
+    bool record = false;      // a host-side directory entry without code: its calls are logged only
+    bool fromLibrary = false; // opened from info.path, so a reload opens it again
+    bool enabling = false;    // its XPluginEnable is running; an enable from inside it is not another call
+};
+
+struct PluginState {
+    std::map<XPLMPluginID, std::unique_ptr<LoadedPlugin>> plugins;
+    XPLMPluginID nextId = 1;  // 0 is the simulator itself
+    XPLMPluginID current = XPLM_PLUGIN_XPLANE;
+    bool reloadRequested = false;
+    int reloads = 0;
+};
+
+PluginState& State() {
+    static PluginState state;
+    return state;
+}
+
+std::string Describe(const PluginInfo& info) {
+    return info.path + " (" + info.signature + ") " + info.name;
+}
+
+std::string BufferText(char* buffer) {
+    buffer[kInfoBufferSize - 1] = '\0';
+    return std::string(buffer, strnlen(buffer, kInfoBufferSize));
+}
+
+// XPluginStart with three 256-byte buffers; the plugin's answers become its directory entry.
+void CallStart(LoadedPlugin& p) {
+    if (p.record) {
+        p.info.started = true;
+        return;
+    }
+    char name[kInfoBufferSize] = {};
+    char signature[kInfoBufferSize] = {};
+    char description[kInfoBufferSize] = {};
+    int started;
+    {
+        PluginCall call(p.info.id);
+        started = p.entries.start(name, signature, description);
+    }
+    p.info.name = BufferText(name);
+    p.info.signature = BufferText(signature);
+    p.info.description = BufferText(description);
+    if (started == 0) {
+        HostLog("Start refused: " + Describe(p.info) + ": XPluginStart returned 0; the plugin stays stopped");
+        return;
+    }
+    p.info.started = true;
+    HostLog("Loaded: " + Describe(p.info) + ": " + p.info.description);
+}
+
+// XPluginEnable of a started plugin that is not enabled; true when it is enabled afterwards.
+bool CallEnable(LoadedPlugin& p) {
+    if (!p.info.started) return false;
+    if (p.info.enabled) return true;
+    if (p.record) {
+        p.info.enabled = true;
+        return true;
+    }
+    // Asked again from inside its own XPluginEnable: it is not enabled yet, and is not called twice.
+    if (p.enabling) return false;
+    int enabled;
+    {
+        PluginCall call(p.info.id);
+        p.enabling = true;
+        enabled = p.entries.enable();
+        p.enabling = false;
+    }
+    if (enabled == 0) {
+        HostLog("Enable refused: " + Describe(p.info) + ": XPluginEnable returned 0; the plugin stays disabled");
+        return false;
+    }
+    p.info.enabled = true;
+    return true;
+}
+
+LoadedPlugin* Find(XPLMPluginID id) {
+    auto it = State().plugins.find(id);
+    return it == State().plugins.end() ? nullptr : it->second.get();
+}
+
+XPLMPluginID Start(std::unique_ptr<LoadedPlugin> plugin) {
+    PluginState& state = State();
+    XPLMPluginID id = state.nextId++;
+    plugin->info.id = id;
+    state.plugins[id] = std::move(plugin);
+    // The entry points may unload plugins themselves; look the plugin up again after each.
+    if (LoadedPlugin* p = Find(id)) CallStart(*p);
+    if (LoadedPlugin* p = Find(id)) CallEnable(*p);
+    return id;
+}
+
+bool HasAllEntries(const PluginEntries& e) {
+    return e.start && e.stop && e.enable && e.disable && e.receiveMessage;
+}
+
+void Disable(LoadedPlugin& p) {
+    if (!p.info.enabled) return;
+    p.info.enabled = false;
+    if (p.record) return;
+    PluginCall call(p.info.id);
+    p.entries.disable();
+}
+
+void Stop(LoadedPlugin& p) {
+    if (!p.info.started) return;
+    p.info.started = false;
+    if (p.record) return;
+    PluginCall call(p.info.id);
+    p.entries.stop();
+}
+
+// Drops what the plugin left registered (its code may be unmapped next) and closes its library.
+// Records have nothing to close and leave no line.
+void CloseLibrary(LoadedPlugin& p) {
+    if (p.record) return;
+    ForgetPluginData(p.info.id);
+    ForgetPluginWidgets(p.info.id);
+    ForgetPluginWindows(p.info.id);
+    ForgetPluginDrawing(p.info.id);
+    ForgetPluginInput(p.info.id);
+    ForgetPluginFlightLoops(p.info.id);
+    ForgetPluginCamera(p.info.id);
+    ForgetPluginMenus(p.info.id);
+    ForgetPluginPlanes(p.info.id);
+    if (p.library != nullptr) dlclose(p.library);
+    p.library = nullptr;
+    HostLog("Unloaded: " + Describe(p.info));
+}
+
+void Close(std::unique_ptr<LoadedPlugin> p) { CloseLibrary(*p); }
+
+// dlopen(RTLD_NOW | RTLD_LOCAL) and the five entry points; "" on success, else what went wrong.
+std::string OpenLibrary(const std::string& absolute, LoadedPlugin& plugin) {
+    dlerror();
+    void* library = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        return "cannot open plugin " + absolute + ": " + (why ? why : "unknown error");
+    }
+    struct Entry {
+        const char* name;
+        void** slot;
+    };
+    PluginEntries e;
+    const Entry wanted[] = {
+        {"XPluginStart", reinterpret_cast<void**>(&e.start)},
+        {"XPluginStop", reinterpret_cast<void**>(&e.stop)},
+        {"XPluginEnable", reinterpret_cast<void**>(&e.enable)},
+        {"XPluginDisable", reinterpret_cast<void**>(&e.disable)},
+        {"XPluginReceiveMessage", reinterpret_cast<void**>(&e.receiveMessage)},
+    };
+    for (const Entry& entry : wanted) {
+        *entry.slot = dlsym(library, entry.name);
+        if (*entry.slot == nullptr) {
+            dlclose(library);
+            return "plugin " + absolute + " lacks the entry point " + entry.name;
+        }
+    }
+    plugin.library = library;
+    plugin.entries = e;
+    return std::string();
+}
+
+std::vector<XPLMPluginID> Ids() {
+    std::vector<XPLMPluginID> ids;
+    for (const auto& entry : State().plugins) ids.push_back(entry.first);
+    return ids;
+}
+
+}  // namespace
+
+XPLMPluginID CurrentPlugin() { return State().current; }
+
+PluginCall::PluginCall(XPLMPluginID plugin) : saved_(State().current) { State().current = plugin; }
+PluginCall::~PluginCall() { State().current = saved_; }
+
+XPLMPluginID LoadPlugin(const std::string& path, std::string* error) {
+    auto fail = [error](const std::string& message) {
+        if (error != nullptr) *error = message;
+        HostLog("Load failed: " + message);
+        return XPLM_NO_PLUGIN_ID;
+    };
+    if (path.empty()) return fail("no plugin path given");
+    if (path.find('\0') != std::string::npos) return fail("the plugin path contains a NUL byte");
+    // An absolute path also keeps dlopen from searching the library path for a bare file name.
+    std::string absolute = MakeAbsolute(path);
+    if (absolute.empty()) return fail("cannot make the plugin path absolute: " + path);
+
+    auto plugin = std::make_unique<LoadedPlugin>();
+    plugin->info.path = absolute;
+    plugin->fromLibrary = true;
+    std::string why = OpenLibrary(absolute, *plugin);
+    if (!why.empty()) return fail(why);
+    return Start(std::move(plugin));
+}
+
+XPLMPluginID LoadPluginEntries(const PluginEntries& entries, const std::string& path) {
+    if (!HasAllEntries(entries)) {
+        HostLog("Load failed: plugin " + path + " lacks an entry point");
+        return XPLM_NO_PLUGIN_ID;
+    }
+    auto plugin = std::make_unique<LoadedPlugin>();
+    plugin->entries = entries;
+    plugin->info.path = path;
+    return Start(std::move(plugin));
+}
+
+void UnloadPlugin(XPLMPluginID id) {
+    PluginState& state = State();
+    auto it = state.plugins.find(id);
+    if (it == state.plugins.end()) return;
+    Disable(*it->second);
+    Stop(*it->second);
+    // The entry points may have unloaded plugins themselves; look the plugin up again.
+    it = state.plugins.find(id);
+    if (it == state.plugins.end()) return;
+    std::unique_ptr<LoadedPlugin> plugin = std::move(it->second);
+    state.plugins.erase(it);
+    Close(std::move(plugin));
+}
+
+void UnloadAllPlugins() {
+    // As the simulator shuts down: every plugin is disabled, then every plugin is stopped, newest first.
+    PluginState& state = State();
+    std::vector<XPLMPluginID> ids;
+    for (auto it = state.plugins.rbegin(); it != state.plugins.rend(); ++it) ids.push_back(it->first);
+    for (XPLMPluginID id : ids) {
+        auto it = state.plugins.find(id);
+        if (it != state.plugins.end()) Disable(*it->second);
+    }
+    for (XPLMPluginID id : ids) {
+        auto it = state.plugins.find(id);
+        if (it != state.plugins.end()) Stop(*it->second);
+    }
+    for (XPLMPluginID id : ids) UnloadPlugin(id);
+}
+
+const PluginInfo* FindPlugin(XPLMPluginID id) {
+    auto it = State().plugins.find(id);
+    return it == State().plugins.end() ? nullptr : &it->second->info;
+}
+
+std::vector<PluginInfo> Plugins() {
+    std::vector<PluginInfo> list;
+    for (const auto& entry : State().plugins) list.push_back(entry.second->info);
+    return list;
+}
+
+void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) {
+    LoadedPlugin* p = Find(to);
+    if (p == nullptr || !p->info.enabled) return;
+    if (p->record) {
+        HostLog("Message to " + p->info.name + " from " + std::to_string(from) + ": " + std::to_string(message) +
+                " " + std::to_string(reinterpret_cast<std::intptr_t>(param)));
+        return;
+    }
+    XPluginReceiveMessage_f receive = p->entries.receiveMessage;
+    PluginCall call(to);
+    receive(from, message, param);
+}
+
+XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
+                             const std::string& description) {
+    auto plugin = std::make_unique<LoadedPlugin>();
+    plugin->record = true;
+    plugin->info.path = path;
+    plugin->info.name = name;
+    plugin->info.signature = signature;
+    plugin->info.description = description;
+    return Start(std::move(plugin));
+}
+
+void AddFixturePlugins() {
+    const std::string plugins = Root() + "Resources/plugins/";
+    AddRecordPlugin(plugins + "SimhostMap/64/lin.xpl", "Simhost Map", "simhost.fixture.map",
+                    "Moving map fixture of the substitute host");
+    AddRecordPlugin(plugins + "SimhostRadio/64/lin.xpl", "Simhost Radio", "simhost.fixture.radio",
+                    "Radio panel fixture of the substitute host");
+}
+
+bool EnablePlugin(XPLMPluginID id) {
+    if (id == XPLM_PLUGIN_XPLANE) return true;
+    LoadedPlugin* p = Find(id);
+    if (p == nullptr) return false;
+    bool was = p->info.enabled;
+    bool enabled = CallEnable(*p);
+    if (enabled && !was) HostLog("Enabled: " + Describe(p->info));
+    return enabled;
+}
+
+void DisablePlugin(XPLMPluginID id) {
+    LoadedPlugin* p = Find(id);
+    if (p == nullptr || !p->info.enabled) return;
+    Disable(*p);
+    HostLog("Disabled: " + Describe(p->info));
+}
+
+void RequestPluginReload() { State().reloadRequested = true; }
+
+bool PluginReloadRequested() { return State().reloadRequested; }
+
+int PluginReloadCount() { return State().reloads; }
+
+// As the simulator reloads its plugins: every plugin is disabled and stopped (newest first) and its
+// library closed; then every library is opened again, every plugin started and enabled (oldest first).
+// Plugins keep their ids. A library that no longer opens leaves the directory, with a line in the log.
+void ReloadPlugins() {
+    PluginState& state = State();
+    state.reloadRequested = false;
+    ++state.reloads;
+    HostLog("Reloading all plugins");
+    std::vector<XPLMPluginID> ids = Ids();
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (LoadedPlugin* p = Find(*it)) Disable(*p);
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (LoadedPlugin* p = Find(*it)) Stop(*p);
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (LoadedPlugin* p = Find(*it)) CloseLibrary(*p);
+    for (XPLMPluginID id : Ids()) {
+        LoadedPlugin* p = Find(id);
+        if (p == nullptr || !p->fromLibrary) continue;
+        std::string why = OpenLibrary(p->info.path, *p);
+        if (!why.empty()) {
+            HostLog("Load failed: " + why);
+            State().plugins.erase(id);
+        }
+    }
+    ids = Ids();
+    for (XPLMPluginID id : ids)
+        if (LoadedPlugin* p = Find(id)) CallStart(*p);
+    for (XPLMPluginID id : ids)
+        if (LoadedPlugin* p = Find(id)) CallEnable(*p);
+}
+
+void RunDeferredPluginWork() {
+    if (State().reloadRequested) ReloadPlugins();
+}
+
+void ResetPlugins() {
+    PluginState& state = State();
+    state.plugins.clear();
+    state.nextId = 1;
+    state.current = XPLM_PLUGIN_XPLANE;
+    state.reloadRequested = false;
+    state.reloads = 0;
+}
+
+}  // namespace simhost

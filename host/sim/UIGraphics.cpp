@@ -1,0 +1,96 @@
+// The interface drawing: the layout of tracks, the default dimensions of windows, elements and tracks,
+// and the record of what was asked to be drawn (there is no picture until a GL context exists).
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "SimHostWidgets.h"
+#include "Widgets.h"
+#include "XPUIGraphics.h"
+
+namespace simhost {
+namespace {
+
+std::vector<UiDrawing>& Drawn() {
+    static std::vector<UiDrawing> drawn;
+    return drawn;
+}
+
+void Fill(int left, int bottom, int right, int top, float grey, float alpha = 1.0f) {
+    glColor4f(grey, grey, grey, alpha);
+    glBegin(GL_QUADS);
+    glVertex2i(left, bottom);
+    glVertex2i(right, bottom);
+    glVertex2i(right, top);
+    glVertex2i(left, top);
+    glEnd();
+}
+
+}  // namespace
+
+// A track is vertical when taller than wide. Along its long side L, with W its short side: a scroll bar has
+// a button of W at each end (the down button at the bottom or the left, so the value grows upward or to
+// the right); scroll bars and sliders have a thumb of W, progress bars none; what is left is split between
+// the down page and the up page in proportion to where the value lies in the range. When the track is too
+// short, the buttons share it and the thumb gets what is left. The five lengths add up to L.
+TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
+    // Corners are held in the widgets' coordinate range, so every length fits an int.
+    const long long width = std::llabs(static_cast<long long>(Coordinate(x2)) - Coordinate(x1));
+    const long long height = std::llabs(static_cast<long long>(Coordinate(y2)) - Coordinate(y1));
+    TrackMetrics t;
+    t.isVertical = height > width;
+    const long long length = t.isVertical ? height : width, across = t.isVertical ? width : height;
+    const long long button = trackStyle == xpTrack_ScrollBar ? std::min(across, length / 2) : 0;
+    const long long thumb = trackStyle == xpTrack_Progress ? 0 : std::min(across, length - 2 * button);
+    const long long space = length - 2 * button - thumb;
+    long long down = 0;
+    if (max > min) {
+        const long long at = std::clamp<long long>(value, min, max) - min;
+        // In floating point: space and the range may each be near 2^32, their product past 2^63.
+        down = static_cast<long long>(static_cast<double>(space) * at / (static_cast<double>(max) - min));
+        down = std::clamp<long long>(down, 0, space);
+    }
+    t.downButton = t.upButton = static_cast<int>(button);
+    t.thumb = static_cast<int>(thumb);
+    t.downPage = static_cast<int>(down);
+    t.upPage = static_cast<int>(space - down);
+    return t;
+}
+
+void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style, int lit) {
+    UiDrawing d;
+    d.what = what;
+    d.left = std::min(x1, x2);
+    d.right = std::max(x1, x2);
+    d.bottom = std::min(y1, y2);
+    d.top = std::max(y1, y2);
+    d.style = style;
+    d.lit = lit;
+    Drawn().push_back(d);
+    // Plain shapes where a GL context is current (without one the calls do nothing): windows mid grey,
+    // elements lighter (lit ones lighter still), tracks dark.
+    const std::string kind = what;
+    const float grey = kind == "window" ? 0.55f : kind == "track" ? 0.35f : lit ? 0.9f : 0.75f;
+    Fill(d.left, d.bottom, d.right, d.top, grey);
+}
+
+void DrawTrackThumb(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
+    const TrackMetrics t = TrackLayout(x1, y1, x2, y2, min, max, value, trackStyle);
+    const long long left = std::min(x1, x2), bottom = std::min(y1, y2), right = std::max(x1, x2),
+                    top = std::max(y1, y2);
+    // The thumb, or for a progress bar the filled part, along the long side from the bottom or the left.
+    const long long from = static_cast<long long>(t.downButton) + (trackStyle == xpTrack_Progress ? 0 : t.downPage);
+    const long long length = trackStyle == xpTrack_Progress ? t.downPage : t.thumb;
+    auto at = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    if (t.isVertical) Fill(at(left), at(bottom + from), at(right), at(bottom + from + length), 0.8f);
+    else Fill(at(left + from), at(bottom), at(left + from + length), at(top), 0.8f);
+}
+
+std::vector<UiDrawing> UiDrawings() { return Drawn(); }
+
+void ClearUiDrawings() { Drawn().clear(); }
+
+}  // namespace simhost
