@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HostSdk.h"
+#include "ScreenText.h"
 #include "SimHostGraphics.h"
 #include "XPLMGraphics.h"
 
@@ -186,6 +187,7 @@ HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset
     record.wrapWidth = inWordWrapWidth != nullptr ? *inWordWrapWidth : 0;
     record.font = inFontID;
     simhost::State().drawn.push_back(record);
+    simhost::NoteScreenText(inXOffset, inYOffset, record.text);
 }
 
 HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
@@ -202,6 +204,7 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
     record.font = inFontID;
     record.text = simhost::NumberText(inValue, inDigits, inDecimals, inShowSign);
     simhost::State().drawn.push_back(record);
+    simhost::NoteScreenText(inXOffset, inYOffset, record.text);
 }
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,

@@ -73,4 +73,18 @@ int LastQueuedEventFrame();
 // logged with its line number.
 int FailedEventCount();
 
+// ---- what is on the screen, as text ------------------------------------------------------------
+// One text drawn during a frame, at (x, y) in screen pixels (y upward).
+struct ScreenTextLine {
+    int x = 0, y = 0;
+    std::string text;
+};
+// The texts drawn during the last finished frame, in drawing order: by plugins (XPLMDrawString,
+// XPLMDrawNumber) and by the host's own widgets (titles, button, caption and text-field descriptors).
+std::vector<ScreenTextLine> ScreenText();
+// Writes the texts of the frame now running (or of the next one, between frames) to path at its end,
+// one line each, "X Y TEXT". A path that cannot be written is a line in the host log and a failed event;
+// line is the events file's line, 0 when asked for otherwise.
+void RequestScreenText(const std::string& path, int line = 0);
+
 }  // namespace simhost

@@ -19,6 +19,7 @@
 #include "Planes.h"
 #include "SimHost.h"
 #include "SimHostPlugins.h"
+#include "Widgets.h"
 
 namespace simhost {
 namespace {
@@ -147,6 +148,7 @@ void Stop(LoadedPlugin& p) {
 void CloseLibrary(LoadedPlugin& p) {
     if (p.record) return;
     ForgetPluginData(p.info.id);
+    ForgetPluginWidgets(p.info.id);
     ForgetPluginWindows(p.info.id);
     ForgetPluginDrawing(p.info.id);
     ForgetPluginInput(p.info.id);

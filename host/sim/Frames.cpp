@@ -10,6 +10,7 @@
 #include "Display.h"
 #include "FlightLoops.h"
 #include "Plugins.h"
+#include "ScreenText.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -30,6 +31,7 @@ FrameState& State() {
 
 void RunFrameStages() {
     const FrameState& state = State();
+    StartScreenTextFrame();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
@@ -42,6 +44,8 @@ void RunFrameStages() {
     DrawFrame();
     // Last: work the simulator defers until every callback of the frame has returned.
     RunDeferredPluginWork();
+    // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
+    FinishScreenTextFrame();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "DataStore.h"
@@ -18,31 +19,28 @@
 namespace simhost {
 namespace {
 
-// A verb, what its arguments are, and the range of each number.
+// How a verb's arguments are read: numbers in ranges, or a text.
+enum class Args {
+    Numbers,   // minNumbers..maxNumbers decimal integers within min..max
+    RestText,  // the rest of the line as it stands (type)
+    PathText,  // the rest of the line without trailing blanks (menu, screen-text)
+    OneWord,   // one word (print)
+    NameValue  // a name, then the rest of the line (set)
+};
+
+// A verb: how its arguments are read and what it does when its frame comes.
 struct Verb {
     const char* name;
     const char* usage;   // for error messages
-    int minNumbers;      // numbers after the verb (type/set/print take texts instead)
+    Args args;
+    int minNumbers;
     int maxNumbers;
     long long min[3];
     long long max[3];
+    void (*apply)(const InputEvent& event);
 };
 
 constexpr long long kIntMin = INT_MIN, kIntMax = INT_MAX;
-
-const Verb kVerbs[] = {
-    {"move", "X Y", 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}},
-    {"down", "X Y", 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}},
-    {"drag", "X Y", 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}},
-    {"up", "X Y", 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}},
-    {"click", "X Y", 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}},
-    {"key", "CHAR FLAGS VKEY", 3, 3, {0, 0, 0}, {255, kIntMax, 255}},
-    {"message", "MSG [PARAM]", 1, 2, {kIntMin, INTPTR_MIN}, {kIntMax, INTPTR_MAX}},
-    {"type", "TEXT", 0, 0, {}, {}},
-    {"set", "NAME VALUE", 0, 0, {}, {}},
-    {"print", "NAME", 0, 0, {}, {}},
-    {"menu", "PATH", 0, 0, {}, {}},
-};
 
 struct EventQueue {
     std::vector<InputEvent> pending;  // in frame order, file order within a frame
@@ -82,26 +80,38 @@ std::string TextAfterVerb(const std::string& line) {
     return at == std::string::npos ? "" : line.substr(at + 1);
 }
 
+const Verb* FindVerb(const std::string& name);
+
+std::string TrimTrailing(std::string text, const char* blanks) {
+    while (!text.empty() && std::strchr(blanks, text.back()) != nullptr) text.pop_back();
+    return text;
+}
+
 // Parses one line that is neither blank nor a comment; "" on success, else what is wrong.
 std::string ParseLine(const std::string& line, InputEvent* event) {
     std::vector<std::string> words = Words(line);
     long long frame = 0;
     if (!ParseInteger(words[0], 1, kIntMax, &frame)) return "bad frame \"" + words[0] + "\" (expected a number from 1)";
     if (words.size() < 2) return "an event needs a verb after the frame";
-    const Verb* verb = nullptr;
-    for (const Verb& candidate : kVerbs)
-        if (words[1] == candidate.name) verb = &candidate;
+    const Verb* verb = FindVerb(words[1]);
     if (!verb) return "unknown verb \"" + words[1] + "\"";
     event->frame = static_cast<int>(frame);
     event->verb = verb->name;
     const std::vector<std::string> args(words.begin() + 2, words.end());
     const std::string usage = event->verb + " takes " + verb->usage;
-    if (event->verb == "type") {
-        event->text = TextAfterVerb(line);
-        while (!event->text.empty() && (event->text.back() == '\r')) event->text.pop_back();
+    switch (verb->args) {
+    case Args::RestText:
+        event->text = TrimTrailing(TextAfterVerb(line), "\r");
         return event->text.empty() ? usage : "";
-    }
-    if (event->verb == "set") {
+    case Args::PathText:
+        // Item names and file names may hold blanks: the text is the rest of the line.
+        event->text = TrimTrailing(TextAfterVerb(line), "\r \t");
+        return event->text.empty() ? usage : "";
+    case Args::OneWord:
+        if (args.size() != 1) return usage;
+        event->text = args[0];
+        return "";
+    case Args::NameValue: {
         // VALUE is the rest of the line, in --set's text forms (a number, a list "1,2,3", text for byte
         // data); which forms an item takes is known only when its frame comes, as plugins publish items.
         if (args.size() < 2) return usage;
@@ -113,18 +123,8 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
         event->value = rest.substr(start, end + 1 - start);
         return "";
     }
-    if (event->verb == "menu") {
-        // Item names may hold blanks: the path is the rest of the line.
-        event->text = TextAfterVerb(line);
-        while (!event->text.empty() && (event->text.back() == '\r' || event->text.back() == ' ' ||
-                                        event->text.back() == '\t'))
-            event->text.pop_back();
-        return event->text.empty() ? usage : "";
-    }
-    if (event->verb == "print") {
-        if (args.size() != 1) return usage;
-        event->text = args[0];
-        return "";
+    case Args::Numbers:
+        break;
     }
     if (static_cast<int>(args.size()) < verb->minNumbers || static_cast<int>(args.size()) > verb->maxNumbers)
         return usage;
@@ -160,6 +160,46 @@ void PickMenu(const InputEvent& event) {
     HostLog("events line " + std::to_string(event.line) + ": " + error);
 }
 
+int Number(const InputEvent& event, std::size_t i) {
+    return i < event.numbers.size() ? static_cast<int>(event.numbers[i]) : 0;
+}
+
+void Move(const InputEvent& e) { MouseMove(Number(e, 0), Number(e, 1)); }
+void Down(const InputEvent& e) { MouseDown(Number(e, 0), Number(e, 1)); }
+void Drag(const InputEvent& e) { MouseDrag(Number(e, 0), Number(e, 1)); }
+void Up(const InputEvent& e) { MouseUp(Number(e, 0), Number(e, 1)); }
+void Click(const InputEvent& e) { MouseClick(Number(e, 0), Number(e, 1)); }
+void Key(const InputEvent& e) {
+    KeyEvent(static_cast<char>(Number(e, 0)), Number(e, 1), static_cast<char>(Number(e, 2)));
+}
+void Type(const InputEvent& e) { TypeText(e.text); }
+void WriteScreenText(const InputEvent& e) { RequestScreenText(e.text, e.line); }
+void Message(const InputEvent& e) {
+    void* param = reinterpret_cast<void*>(static_cast<std::intptr_t>(e.numbers.size() > 1 ? e.numbers[1] : 0));
+    for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, Number(e, 0), param);
+}
+
+const Verb kVerbs[] = {
+    {"move", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Move},
+    {"down", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Down},
+    {"drag", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Drag},
+    {"up", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Up},
+    {"click", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Click},
+    {"key", "CHAR FLAGS VKEY", Args::Numbers, 3, 3, {0, 0, 0}, {255, kIntMax, 255}, Key},
+    {"message", "MSG [PARAM]", Args::Numbers, 1, 2, {kIntMin, INTPTR_MIN}, {kIntMax, INTPTR_MAX}, Message},
+    {"type", "TEXT", Args::RestText, 0, 0, {}, {}, Type},
+    {"set", "NAME VALUE", Args::NameValue, 0, 0, {}, {}, SetItem},
+    {"print", "NAME", Args::OneWord, 0, 0, {}, {}, PrintItem},
+    {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
+    {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
+};
+
+const Verb* FindVerb(const std::string& name) {
+    for (const Verb& verb : kVerbs)
+        if (name == verb.name) return &verb;
+    return nullptr;
+}
+
 }  // namespace
 
 bool ParseEvents(const std::string& text, std::vector<InputEvent>* events, std::string* error) {
@@ -183,22 +223,7 @@ bool ParseEvents(const std::string& text, std::vector<InputEvent>* events, std::
 }
 
 void ApplyEvent(const InputEvent& event) {
-    const std::vector<long long>& n = event.numbers;
-    auto at = [&n](std::size_t i) { return i < n.size() ? static_cast<int>(n[i]) : 0; };
-    if (event.verb == "move") MouseMove(at(0), at(1));
-    else if (event.verb == "down") MouseDown(at(0), at(1));
-    else if (event.verb == "drag") MouseDrag(at(0), at(1));
-    else if (event.verb == "up") MouseUp(at(0), at(1));
-    else if (event.verb == "click") MouseClick(at(0), at(1));
-    else if (event.verb == "key")
-        KeyEvent(static_cast<char>(at(0)), at(1), static_cast<char>(at(2)));
-    else if (event.verb == "type") TypeText(event.text);
-    else if (event.verb == "message") {
-        void* param = reinterpret_cast<void*>(static_cast<std::intptr_t>(n.size() > 1 ? n[1] : 0));
-        for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, at(0), param);
-    } else if (event.verb == "set") SetItem(event);
-    else if (event.verb == "print") PrintItem(event);
-    else if (event.verb == "menu") PickMenu(event);
+    if (const Verb* verb = FindVerb(event.verb)) verb->apply(event);
 }
 
 void QueueEvents(const std::vector<InputEvent>& events) {
@@ -209,6 +234,8 @@ void QueueEvents(const std::vector<InputEvent>& events) {
 }
 
 int FailedEventCount() { return Queue().failed; }
+
+void NoteFailedEvent() { ++Queue().failed; }
 
 int LastQueuedEventFrame() { return Queue().pending.empty() ? 0 : Queue().pending.back().frame; }
 

@@ -10,9 +10,11 @@
 #include "Planes.h"
 #include "Plugins.h"
 #include "Root.h"
+#include "ScreenText.h"
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
+#include "Widgets.h"
 
 namespace simhost {
 
@@ -22,6 +24,7 @@ void Reset() {
     UnloadAllPlugins();
     ResetPlugins();
     ResetDataStore();
+    ResetWidgets();
     ResetWindows();
     ResetDrawing();
     ResetInput();
@@ -30,6 +33,7 @@ void Reset() {
     ResetCamera();
     ResetFrames();
     ResetGraphics();
+    ResetScreenText();
     ResetUtilities();
     ResetNavigation();
     ResetMenus();

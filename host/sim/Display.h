@@ -39,6 +39,8 @@ int CallWindowMouse(const HostWindow& window, int x, int y, XPLMMouseStatus stat
 void DrawFrame();
 // The scripted events of a frame, applied at its start.
 void ApplyQueuedEvents(int frame);
+// Counts an event that could not be carried out (its line is in the host log).
+void NoteFailedEvent();
 
 // What a plugin left behind goes when it is unloaded (no call into its code remains).
 void ForgetPluginWindows(XPLMPluginID plugin);

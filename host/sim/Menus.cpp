@@ -96,52 +96,74 @@ void Destroy(XPLMMenuID handle) {
     for (XPLMMenuID child : children) Destroy(child);
 }
 
-std::vector<std::string> SplitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return parts;
+// How much of a path's rest a name takes: its length when the rest is the name or begins with the name and
+// "/", else 0. Names may hold "/" themselves ("Script Enable / Disable"), so a level takes the longest name
+// that fits.
+std::size_t Takes(const std::string& rest, const std::string& name) {
+    if (name.empty() || rest.compare(0, name.size(), name) != 0) return 0;
+    return rest.size() == name.size() || rest[name.size()] == '/' ? name.size() : 0;
 }
 
-Menu* BarMenu(const std::string& name) {
+// What the rest names at one level, up to its first "/", for error messages.
+std::string FirstName(const std::string& rest) { return rest.substr(0, rest.find('/')); }
+
+// The rest after a name of `length` and the "/" that follows it.
+std::string After(const std::string& rest, std::size_t length) {
+    return length < rest.size() ? rest.substr(length + 1) : std::string();
+}
+
+Menu* BarMenu(const std::string& rest, std::size_t* length) {
+    Menu* best = nullptr;
+    *length = 0;
     for (XPLMMenuID handle : State().bar) {
         Menu* menu = Find(handle);
-        if (menu != nullptr && menu->name == name) return menu;
-    }
-    return nullptr;
-}
-
-Item* ItemNamed(Menu& menu, const std::string& name, int* index = nullptr) {
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        if (!menu.items[i].separator && menu.items[i].name == name) {
-            if (index != nullptr) *index = static_cast<int>(i);
-            return &menu.items[i];
+        std::size_t takes = menu != nullptr ? Takes(rest, menu->name) : 0;
+        if (takes > *length) {
+            best = menu;
+            *length = takes;
         }
     }
-    return nullptr;
+    return best;
 }
 
-// Follows a path of a bar menu and submenu items; the menu reached, or nullptr with *error set.
-Menu* FollowMenus(const std::vector<std::string>& parts, std::size_t count, std::string* error) {
-    Menu* menu = BarMenu(parts[0]);
+Item* LongestItem(Menu& menu, const std::string& rest, std::size_t* length) {
+    Item* best = nullptr;
+    *length = 0;
+    for (Item& item : menu.items) {
+        std::size_t takes = item.separator ? 0 : Takes(rest, item.name);
+        if (takes > *length) {
+            best = &item;
+            *length = takes;
+        }
+    }
+    return best;
+}
+
+// Follows a path from a bar menu through submenu items. *item is the item the path ends at, or null when
+// it ends at a menu; the menu reached (the item's own menu), or nullptr with *error set.
+Menu* Walk(const std::string& path, Item** item, std::string* error) {
+    *item = nullptr;
+    std::size_t length = 0;
+    Menu* menu = BarMenu(path, &length);
     if (menu == nullptr) {
-        *error = "no menu \"" + parts[0] + "\" in the menu bar";
+        *error = "no menu \"" + FirstName(path) + "\" in the menu bar";
         return nullptr;
     }
-    for (std::size_t i = 1; i < count; ++i) {
-        Item* item = ItemNamed(*menu, parts[i]);
-        if (item == nullptr) {
-            *error = "no item \"" + parts[i] + "\" in the menu \"" + menu->name + "\"";
+    std::string rest = After(path, length);
+    while (!rest.empty()) {
+        Item* found = LongestItem(*menu, rest, &length);
+        if (found == nullptr) {
+            *error = "no item \"" + FirstName(rest) + "\" in the menu \"" + menu->name + "\"";
             return nullptr;
         }
-        Menu* next = Find(item->submenu);
+        rest = After(rest, length);
+        if (rest.empty()) {
+            *item = found;
+            return menu;
+        }
+        Menu* next = Find(found->submenu);
         if (next == nullptr) {
-            *error = "the item \"" + parts[i] + "\" opens no submenu";
+            *error = "the item \"" + found->name + "\" opens no submenu";
             return nullptr;
         }
         menu = next;
@@ -171,9 +193,10 @@ void AppendTree(const Menu& menu, int depth, std::string& out) {
 }  // namespace
 
 XPLMMenuID MenuAt(const std::string& menuPath) {
-    std::vector<std::string> parts = SplitPath(menuPath);
+    Item* item = nullptr;
     std::string error;
-    Menu* menu = FollowMenus(parts, parts.size(), &error);
+    Menu* menu = Walk(menuPath, &item, &error);
+    if (menu != nullptr && item != nullptr) menu = Find(item->submenu);
     return menu != nullptr ? menu->handle : nullptr;
 }
 
@@ -194,12 +217,10 @@ bool PickMenuItem(const std::string& path, std::string* error) {
         if (error != nullptr) *error = message + " (menu path \"" + path + "\")";
         return false;
     };
-    std::vector<std::string> parts = SplitPath(path);
-    if (parts.size() < 2) return fail("a menu path names a menu of the menu bar and at least one item");
-    Menu* menu = FollowMenus(parts, parts.size() - 1, &why);
+    Item* item = nullptr;
+    Menu* menu = Walk(path, &item, &why);
     if (menu == nullptr) return fail(why);
-    Item* item = ItemNamed(*menu, parts.back());
-    if (item == nullptr) return fail("no item \"" + parts.back() + "\" in the menu \"" + menu->name + "\"");
+    if (item == nullptr) return fail("a menu path names a menu of the menu bar and at least one item");
     if (Find(item->submenu) != nullptr) return fail("the item \"" + item->name + "\" opens a submenu");
     if (!item->enabled) return fail("the item \"" + item->name + "\" is disabled");
     if (menu->owner != XPLM_PLUGIN_XPLANE) {

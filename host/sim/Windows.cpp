@@ -43,6 +43,21 @@ void DropFocus(const WindowRef& next) {
     telling.pop_back();
 }
 
+bool FullScreen(const HostWindow& w) {
+    return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= kScreenWidth && w.top >= kScreenHeight;
+}
+
+// A window goes in front of the others, but behind visible full-screen windows (a popup's menu covers
+// the whole screen and stays in front of the rest while it is open).
+void PlaceInFront(const WindowRef& window) {
+    std::vector<WindowRef>& order = State().order;
+    order.erase(std::remove(order.begin(), order.end(), window), order.end());
+    auto at = order.end();
+    if (!FullScreen(*window))
+        at = std::find_if(order.begin(), order.end(), [](const WindowRef& w) { return FullScreen(*w); });
+    order.insert(at, window);
+}
+
 void Destroy(XPLMWindowID handle) {
     WindowState& state = State();
     auto it = state.byHandle.find(handle);
@@ -149,8 +164,8 @@ HOST_SDK_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, i
     window->mouse = inMouseCallback;
     window->refcon = inRefcon;
     window->owner = simhost::CurrentPlugin();
-    simhost::State().order.push_back(window);  // in front of the older ones
     simhost::State().byHandle[window->handle] = window;
+    simhost::PlaceInFront(window);  // in front of the older ones
     return window->handle;
 }
 
@@ -209,10 +224,7 @@ HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) {
 
 HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) {
     simhost::WindowRef window = simhost::FindWindowRef(inWindow);
-    if (!window) return;
-    std::vector<simhost::WindowRef>& order = simhost::State().order;
-    order.erase(std::remove(order.begin(), order.end(), window), order.end());
-    order.push_back(window);
+    if (window) simhost::PlaceInFront(window);
 }
 
 HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) {

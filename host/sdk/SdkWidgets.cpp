@@ -1,0 +1,146 @@
+// XPWidgets: each SDK function a thin entry over the widget tree. Unknown ids do nothing and answer 0.
+#include <cstring>
+
+#include "HostSdk.h"
+#include "Plugins.h"
+#include "Widgets.h"
+#include "XPWidgets.h"
+
+using simhost::FindWidget;
+using simhost::WidgetRef;
+
+HOST_SDK_API XPWidgetID XPCreateWidget(int inLeft, int inTop, int inRight, int inBottom, int inVisible,
+                                       const char* inDescriptor, int inIsRoot, XPWidgetID inContainer,
+                                       XPWidgetClass inClass) {
+    // A class that is not a standard one creates nothing.
+    return simhost::CreateWidget(inLeft, inTop, inRight, inBottom, inVisible, inDescriptor, inIsRoot, inContainer,
+                                 inClass, simhost::ClassFunction(inClass));
+}
+
+HOST_SDK_API XPWidgetID XPCreateCustomWidget(int inLeft, int inTop, int inRight, int inBottom, int inVisible,
+                                             const char* inDescriptor, int inIsRoot, XPWidgetID inContainer,
+                                             XPWidgetFunc_t inCallback) {
+    return simhost::CreateWidget(inLeft, inTop, inRight, inBottom, inVisible, inDescriptor, inIsRoot, inContainer,
+                                 xpWidgetClass_None, inCallback);
+}
+
+HOST_SDK_API void XPDestroyWidget(XPWidgetID inWidget, int inDestroyChildren) {
+    simhost::DestroyWidget(inWidget, inDestroyChildren);
+}
+
+HOST_SDK_API int XPSendMessageToWidget(XPWidgetID inWidget, XPWidgetMessage inMessage, XPDispatchMode inMode,
+                                       intptr_t inParam1, intptr_t inParam2) {
+    return simhost::SendWidgetMessage(inWidget, inMessage, inMode, inParam1, inParam2);
+}
+
+HOST_SDK_API void XPPlaceWidgetWithin(XPWidgetID inSubWidget, XPWidgetID inContainer) {
+    simhost::PlaceWidget(inSubWidget, inContainer);
+}
+
+HOST_SDK_API int XPCountChildWidgets(XPWidgetID inWidget) {
+    WidgetRef w = FindWidget(inWidget);
+    return w ? static_cast<int>(w->children.size()) : 0;
+}
+
+HOST_SDK_API XPWidgetID XPGetNthChildWidget(XPWidgetID inWidget, int inIndex) {
+    WidgetRef w = FindWidget(inWidget);
+    if (!w || inIndex < 0 || static_cast<std::size_t>(inIndex) >= w->children.size()) return nullptr;
+    return w->children[static_cast<std::size_t>(inIndex)]->id;
+}
+
+HOST_SDK_API XPWidgetID XPGetParentWidget(XPWidgetID inWidget) {
+    WidgetRef w = FindWidget(inWidget);
+    WidgetRef parent = w ? simhost::ParentOf(*w) : nullptr;
+    return parent ? parent->id : nullptr;
+}
+
+HOST_SDK_API void XPShowWidget(XPWidgetID inWidget) { simhost::SetWidgetVisible(inWidget, true); }
+
+HOST_SDK_API void XPHideWidget(XPWidgetID inWidget) { simhost::SetWidgetVisible(inWidget, false); }
+
+HOST_SDK_API int XPIsWidgetVisible(XPWidgetID inWidget) { return simhost::WidgetIsVisible(FindWidget(inWidget)); }
+
+HOST_SDK_API XPWidgetID XPFindRootWidget(XPWidgetID inWidget) {
+    WidgetRef root = simhost::RootOf(FindWidget(inWidget));
+    return root ? root->id : nullptr;
+}
+
+HOST_SDK_API void XPBringRootWidgetToFront(XPWidgetID inWidget) { simhost::BringToFront(inWidget); }
+
+HOST_SDK_API int XPIsWidgetInFront(XPWidgetID inWidget) { return simhost::IsInFront(inWidget); }
+
+HOST_SDK_API void XPGetWidgetGeometry(XPWidgetID inWidget, int* outLeft, int* outTop, int* outRight,
+                                      int* outBottom) {
+    WidgetRef w = FindWidget(inWidget);
+    if (!w) return;
+    if (outLeft) *outLeft = w->left;
+    if (outTop) *outTop = w->top;
+    if (outRight) *outRight = w->right;
+    if (outBottom) *outBottom = w->bottom;
+}
+
+HOST_SDK_API void XPSetWidgetGeometry(XPWidgetID inWidget, int inLeft, int inTop, int inRight, int inBottom) {
+    simhost::SetGeometry(inWidget, inLeft, inTop, inRight, inBottom);
+}
+
+HOST_SDK_API XPWidgetID XPGetWidgetForLocation(XPWidgetID inContainer, int inXOffset, int inYOffset,
+                                               int inRecursive, int inVisibleOnly) {
+    return simhost::WidgetForLocation(inContainer, inXOffset, inYOffset, inRecursive, inVisibleOnly);
+}
+
+HOST_SDK_API void XPGetWidgetExposedGeometry(XPWidgetID inWidgetID, int* outLeft, int* outTop, int* outRight,
+                                             int* outBottom) {
+    if (WidgetRef w = FindWidget(inWidgetID)) simhost::ExposedGeometry(*w, outLeft, outTop, outRight, outBottom);
+}
+
+HOST_SDK_API void XPSetWidgetDescriptor(XPWidgetID inWidget, const char* inDescriptor) {
+    simhost::SetDescriptor(inWidget, inDescriptor);
+}
+
+HOST_SDK_API int XPGetWidgetDescriptor(XPWidgetID inWidget, char* outDescriptor, int inMaxDescLength) {
+    WidgetRef w = FindWidget(inWidget);
+    if (!w) return 0;
+    const std::string& text = w->descriptor;
+    // As strncpy: terminated when it fits, cut and unterminated when it does not.
+    if (outDescriptor && inMaxDescLength > 0) {
+        const std::size_t room = static_cast<std::size_t>(inMaxDescLength);
+        std::memcpy(outDescriptor, text.data(), text.size() < room ? text.size() : room);
+        if (text.size() < room) std::memset(outDescriptor + text.size(), 0, room - text.size());
+    }
+    return static_cast<int>(text.size());
+}
+
+HOST_SDK_API XPLMWindowID XPGetWidgetUnderlyingWindow(XPWidgetID inWidget) {
+    WidgetRef root = simhost::RootOf(FindWidget(inWidget));
+    return root ? root->window : nullptr;
+}
+
+HOST_SDK_API void XPSetWidgetProperty(XPWidgetID inWidget, XPWidgetPropertyID inProperty, intptr_t inValue) {
+    simhost::SetProperty(inWidget, inProperty, inValue);
+}
+
+HOST_SDK_API intptr_t XPGetWidgetProperty(XPWidgetID inWidget, XPWidgetPropertyID inProperty, int* inExists) {
+    WidgetRef w = FindWidget(inWidget);
+    const bool exists = w && w->properties.count(inProperty) != 0;
+    if (inExists) *inExists = exists;
+    return exists ? w->properties.at(inProperty) : 0;
+}
+
+HOST_SDK_API XPWidgetID XPSetKeyboardFocus(XPWidgetID inWidget) { return simhost::SetFocus(inWidget); }
+
+HOST_SDK_API void XPLoseKeyboardFocus(XPWidgetID inWidget) { simhost::LoseFocus(inWidget); }
+
+HOST_SDK_API XPWidgetID XPGetWidgetWithFocus(void) { return simhost::WidgetWithFocus(); }
+
+HOST_SDK_API void XPAddWidgetCallback(XPWidgetID inWidget, XPWidgetFunc_t inNewCallback) {
+    WidgetRef w = FindWidget(inWidget);
+    if (!w || !inNewCallback) return;
+    w->callbacks.push_back({inNewCallback, simhost::CurrentPlugin()});
+    // The new callback hears at once that it was added as a subclass.
+    simhost::PluginCall call(simhost::CurrentPlugin());
+    inNewCallback(xpMsg_Create, inWidget, 1, 0);
+}
+
+HOST_SDK_API XPWidgetFunc_t XPGetWidgetClassFunc(XPWidgetClass inWidgetClass) {
+    return simhost::ClassFunction(inWidgetClass);
+}

@@ -1,0 +1,63 @@
+// The interface drawing: the layout of tracks, the default dimensions of windows, elements and tracks,
+// and the record of what was asked to be drawn (there is no picture until a GL context exists).
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "SimHostWidgets.h"
+#include "Widgets.h"
+#include "XPUIGraphics.h"
+
+namespace simhost {
+namespace {
+
+std::vector<UiDrawing>& Drawn() {
+    static std::vector<UiDrawing> drawn;
+    return drawn;
+}
+
+}  // namespace
+
+// A track is vertical when taller than wide. Along its long side L, with W its short side: a scroll bar has
+// a button of W at each end (the down button at the bottom or the left, so the value grows upward or to
+// the right); scroll bars and sliders have a thumb of W, progress bars none; what is left is split between
+// the down page and the up page in proportion to where the value lies in the range. When the track is too
+// short, the buttons share it and the thumb gets what is left. The five lengths add up to L.
+TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
+    const long long width = std::llabs(static_cast<long long>(x2) - x1);
+    const long long height = std::llabs(static_cast<long long>(y2) - y1);
+    TrackMetrics t;
+    t.isVertical = height > width;
+    const long long length = t.isVertical ? height : width, across = t.isVertical ? width : height;
+    const long long button = trackStyle == xpTrack_ScrollBar ? std::min(across, length / 2) : 0;
+    const long long thumb = trackStyle == xpTrack_Progress ? 0 : std::min(across, length - 2 * button);
+    const long long space = length - 2 * button - thumb;
+    long long down = 0;
+    if (max > min) {
+        const long long at = std::clamp<long long>(value, min, max) - min;
+        down = space * at / (static_cast<long long>(max) - min);
+    }
+    t.downButton = t.upButton = static_cast<int>(button);
+    t.thumb = static_cast<int>(thumb);
+    t.downPage = static_cast<int>(down);
+    t.upPage = static_cast<int>(space - down);
+    return t;
+}
+
+void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style, int lit) {
+    UiDrawing d;
+    d.what = what;
+    d.left = std::min(x1, x2);
+    d.right = std::max(x1, x2);
+    d.bottom = std::min(y1, y2);
+    d.top = std::max(y1, y2);
+    d.style = style;
+    d.lit = lit;
+    Drawn().push_back(d);
+}
+
+std::vector<UiDrawing> UiDrawings() { return Drawn(); }
+
+void ClearUiDrawings() { Drawn().clear(); }
+
+}  // namespace simhost

@@ -1,0 +1,440 @@
+// The widget tree: creation and destruction, the hierarchy, visibility, geometry, descriptors and
+// properties with their messages, the dispatch modes, keyboard focus, and the root windows through which
+// the window manager draws the trees, hands them the mouse and gives them keys.
+#include <algorithm>
+#include <unordered_map>
+
+#include "Handles.h"
+#include "Plugins.h"
+#include "ScreenText.h"
+#include "Widgets.h"
+#include "XPWidgets.h"
+
+namespace simhost {
+namespace {
+
+struct WidgetState {
+    std::vector<WidgetRef> all;  // creation order
+    std::unordered_map<const void*, WidgetRef> byId;
+    WidgetRef focused;
+    WidgetRef mouseOwner;  // took the last mouse-down, until the up
+};
+
+WidgetState& State() {
+    static WidgetState state;
+    return state;
+}
+
+// ---- messages ---------------------------------------------------------------------------------------
+
+int Call(const WidgetCallback& callback, const HostWidget& widget, XPWidgetMessage message, intptr_t p1,
+         intptr_t p2) {
+    PluginCall call(callback.owner);
+    return callback.func(message, widget.id, p1, p2);
+}
+
+// Offers a message to a widget's callbacks, newest first: until one handles it, or to all of them.
+int Offer(const WidgetRef& widget, XPWidgetMessage message, intptr_t p1, intptr_t p2, bool all) {
+    const std::vector<WidgetCallback> callbacks = widget->callbacks;
+    int handled = 0;
+    for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) {
+        if (!widget->alive && message != xpMsg_Destroy) break;
+        if (Call(*it, *widget, message, p1, p2) != 0) {
+            handled = 1;
+            if (!all) break;
+        }
+    }
+    return handled;
+}
+
+int Dispatch(const WidgetRef& widget, XPWidgetMessage message, XPDispatchMode mode, intptr_t p1, intptr_t p2) {
+    switch (mode) {
+    case xpMode_Direct:
+        return Offer(widget, message, p1, p2, false);
+    case xpMode_UpChain:
+        for (WidgetRef at = widget; at && at->alive; at = ParentOf(*at))
+            if (Offer(at, message, p1, p2, false)) return 1;
+        return 0;
+    case xpMode_Recursive: {
+        // The widget, then each child's subtree in child order; the whole subtree is visited.
+        int handled = Offer(widget, message, p1, p2, false);
+        for (const WidgetRef& child : std::vector<WidgetRef>(widget->children))
+            if (child->alive) handled |= Dispatch(child, message, mode, p1, p2);
+        return handled;
+    }
+    case xpMode_DirectAllCallbacks:
+        return Offer(widget, message, p1, p2, true);
+    case xpMode_Once: {
+        if (widget->callbacks.empty()) return 0;
+        const WidgetCallback newest = widget->callbacks.back();
+        return Call(newest, *widget, message, p1, p2) != 0;
+    }
+    default:
+        return 0;  // not a mode
+    }
+}
+
+int Send(const WidgetRef& widget, XPWidgetMessage message, XPDispatchMode mode, intptr_t p1 = 0, intptr_t p2 = 0) {
+    return widget && widget->alive ? Dispatch(widget, message, mode, p1, p2) : 0;
+}
+
+intptr_t Id(const WidgetRef& widget) { return widget ? reinterpret_cast<intptr_t>(widget->id) : 0; }
+
+// ---- the root windows ---------------------------------------------------------------------------------
+
+WidgetRef RootOfWindow(void* refcon) {
+    WidgetRef root = FindWidget(refcon);
+    return root && root->isRoot ? root : nullptr;
+}
+
+// Paints a visible widget: a widget that handles xpMsg_Paint paints itself and its children; otherwise it
+// gets xpMsg_Draw and its visible children are painted after it, so later children are on top.
+void Paint(const WidgetRef& widget) {
+    if (!widget->alive || !widget->visible) return;
+    if (Send(widget, xpMsg_Paint, xpMode_Direct)) return;
+    Send(widget, xpMsg_Draw, xpMode_Direct);
+    for (const WidgetRef& child : std::vector<WidgetRef>(widget->children)) Paint(child);
+}
+
+void DrawRoot(XPLMWindowID, void* refcon) {
+    if (WidgetRef root = RootOfWindow(refcon)) Paint(root);
+}
+
+// A mouse-down goes to the deepest visible widget under the point, then up to the root until one takes it;
+// the one that took it gets the drags and the up. The root's window takes every click inside it.
+int MouseOnRoot(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
+    WidgetState& state = State();
+    XPMouseState_t mouse{x, y, 0, 0};
+    const intptr_t record = reinterpret_cast<intptr_t>(&mouse);
+    if (status == xplm_MouseDown) {
+        state.mouseOwner = nullptr;
+        WidgetRef root = RootOfWindow(refcon);
+        if (!root) return 1;
+        std::vector<WidgetRef> chain;
+        for (WidgetRef at = FindWidget(WidgetForLocation(root->id, x, y, 1, 1)); at; at = ParentOf(*at))
+            chain.push_back(at);
+        for (const WidgetRef& widget : chain) {
+            if (Send(widget, xpMsg_MouseDown, xpMode_Direct, record)) {
+                if (widget->alive) state.mouseOwner = widget;
+                break;
+            }
+        }
+        return 1;
+    }
+    WidgetRef owner = state.mouseOwner;
+    if (status == xplm_MouseUp) state.mouseOwner = nullptr;
+    Send(owner, status == xplm_MouseUp ? xpMsg_MouseUp : xpMsg_MouseDrag, xpMode_Direct, record);
+    return 1;
+}
+
+void KeyOnRoot(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void* refcon, int losingFocus) {
+    WidgetState& state = State();
+    WidgetRef focused = state.focused;
+    if (!focused || RootOf(focused) != RootOfWindow(refcon)) return;
+    if (losingFocus) {
+        // Another window took the keyboard: the widget that held it loses it to the other one.
+        state.focused = nullptr;
+        Send(focused, xpMsg_KeyLoseFocus, xpMode_Direct, 1);
+        return;
+    }
+    XPKeyState_t record{key, flags, virtualKey};
+    Send(focused, xpMsg_KeyPress, xpMode_UpChain, reinterpret_cast<intptr_t>(&record));
+}
+
+void OpenRootWindow(HostWidget& root) {
+    root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
+                                   MouseOnRoot, root.id);
+}
+
+void SyncRootWindow(const HostWidget& widget) {
+    if (!widget.isRoot || !widget.window) return;
+    XPLMSetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
+    XPLMSetWindowIsVisible(widget.window, widget.visible);
+}
+
+bool IsAncestorOrSelf(const WidgetRef& candidate, const WidgetRef& widget) {
+    for (WidgetRef at = widget; at; at = ParentOf(*at))
+        if (at == candidate) return true;
+    return false;
+}
+
+void Detach(const WidgetRef& widget) {
+    WidgetRef parent = ParentOf(*widget);
+    widget->parent.reset();
+    if (!parent) return;
+    auto& siblings = parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), widget), siblings.end());
+    Send(parent, xpMsg_LoseChild, xpMode_Direct, Id(widget));
+}
+
+void Forget(const WidgetRef& widget) {
+    WidgetState& state = State();
+    widget->alive = false;
+    if (state.focused == widget) state.focused = nullptr;
+    if (state.mouseOwner == widget) state.mouseOwner = nullptr;
+    state.byId.erase(widget->id);
+    state.all.erase(std::remove(state.all.begin(), state.all.end(), widget), state.all.end());
+}
+
+void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
+    if (!widget->alive) return;
+    WidgetState& state = State();
+    if (destroyChildren) {
+        const std::vector<WidgetRef> children = widget->children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) Destroy(*it, 1, 1);
+    } else {
+        for (const WidgetRef& child : std::vector<WidgetRef>(widget->children)) {
+            child->parent.reset();
+            Send(child, xpMsg_AcceptParent, xpMode_Direct, 0);
+        }
+        widget->children.clear();
+    }
+    if (!widget->alive) return;  // a callback destroyed it meanwhile
+    Dispatch(widget, xpMsg_Destroy, xpMode_DirectAllCallbacks, recursive, 0);
+    // A widget that goes holds no focus and no mouse, and hears nothing more.
+    if (state.focused == widget) state.focused = nullptr;
+    Detach(widget);
+    XPLMWindowID window = widget->window;
+    widget->window = nullptr;
+    Forget(widget);
+    if (window) XPLMDestroyWindow(window);
+}
+
+}  // namespace
+
+WidgetRef FindWidget(XPWidgetID id) {
+    if (!id) return nullptr;
+    auto it = State().byId.find(id);
+    return it == State().byId.end() ? nullptr : it->second;
+}
+
+WidgetRef ParentOf(const HostWidget& widget) {
+    WidgetRef parent = widget.parent.lock();
+    return parent && parent->alive ? parent : nullptr;
+}
+
+WidgetRef RootOf(const WidgetRef& widget) {
+    WidgetRef top = widget;
+    while (top && ParentOf(*top)) top = ParentOf(*top);
+    return top && top->isRoot ? top : nullptr;
+}
+
+std::vector<WidgetRef> AllWidgets() { return State().all; }
+
+XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, const char* descriptor, int isRoot,
+                        XPWidgetID container, XPWidgetClass widgetClass, XPWidgetFunc_t function) {
+    if (!function) return nullptr;
+    auto widget = std::make_shared<HostWidget>();
+    widget->id = NewHandle();
+    widget->left = left;
+    widget->top = top;
+    widget->right = right;
+    widget->bottom = bottom;
+    widget->visible = visible != 0;
+    widget->isRoot = isRoot != 0;
+    widget->descriptor = descriptor ? descriptor : "";
+    widget->widgetClass = widgetClass;
+    widget->owner = CurrentPlugin();
+    widget->callbacks.push_back({function, widgetClass ? XPLM_PLUGIN_XPLANE : CurrentPlugin()});
+    SetClassDefaults(*widget);
+    State().all.push_back(widget);
+    State().byId[widget->id] = widget;
+    if (widget->isRoot) OpenRootWindow(*widget);
+    const XPWidgetID id = widget->id;
+    Send(widget, xpMsg_Create, xpMode_Direct, 0);
+    if (!widget->isRoot && container && widget->alive) PlaceWidget(id, container);
+    return id;
+}
+
+void DestroyWidget(XPWidgetID id, int destroyChildren) {
+    if (WidgetRef widget = FindWidget(id)) Destroy(widget, destroyChildren, 0);
+}
+
+int SendWidgetMessage(XPWidgetID id, XPWidgetMessage message, XPDispatchMode mode, intptr_t param1,
+                      intptr_t param2) {
+    return Send(FindWidget(id), message, mode, param1, param2);
+}
+
+void PlaceWidget(XPWidgetID childId, XPWidgetID containerId) {
+    WidgetRef child = FindWidget(childId);
+    WidgetRef container = FindWidget(containerId);
+    if (!child || child->isRoot || (containerId && !container)) return;
+    // A widget cannot go inside itself or its own descendants.
+    if (container && IsAncestorOrSelf(child, container)) return;
+    WidgetRef old = ParentOf(*child);
+    if (old && old == container) {
+        auto& siblings = container->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+        siblings.push_back(child);
+        return;
+    }
+    Detach(child);
+    if (container) {
+        child->parent = container;
+        container->children.push_back(child);
+    }
+    Send(child, xpMsg_AcceptParent, xpMode_Direct, Id(container));
+    if (container) Send(container, xpMsg_AcceptChild, xpMode_Direct, Id(child));
+}
+
+void SetWidgetVisible(XPWidgetID id, bool visible) {
+    WidgetRef widget = FindWidget(id);
+    if (!widget || widget->visible == visible) return;
+    widget->visible = visible;
+    SyncRootWindow(*widget);
+    Send(widget, visible ? xpMsg_Shown : xpMsg_Hidden, xpMode_UpChain, Id(widget));
+}
+
+bool WidgetIsVisible(const WidgetRef& widget) {
+    WidgetRef at = widget;
+    for (; at; at = ParentOf(*at)) {
+        if (!at->visible) return false;
+        if (!ParentOf(*at)) break;
+    }
+    return at && at->isRoot;
+}
+
+void SetGeometry(XPWidgetID id, int left, int top, int right, int bottom) {
+    WidgetRef widget = FindWidget(id);
+    if (!widget) return;
+    XPWidgetGeometryChange_t change{left - widget->left, top - widget->top,
+                                    (right - left) - (widget->right - widget->left),
+                                    (top - bottom) - (widget->top - widget->bottom)};
+    if (left == widget->left && top == widget->top && right == widget->right && bottom == widget->bottom) return;
+    widget->left = left;
+    widget->top = top;
+    widget->right = right;
+    widget->bottom = bottom;
+    SyncRootWindow(*widget);
+    Send(widget, xpMsg_Reshape, xpMode_UpChain, Id(widget), reinterpret_cast<intptr_t>(&change));
+}
+
+void ExposedGeometry(const HostWidget& widget, int* left, int* top, int* right, int* bottom) {
+    int l = widget.left, t = widget.top, r = widget.right, b = widget.bottom;
+    for (WidgetRef at = ParentOf(widget); at; at = ParentOf(*at)) {
+        l = std::max(l, at->left);
+        t = std::min(t, at->top);
+        r = std::min(r, at->right);
+        b = std::max(b, at->bottom);
+    }
+    if (left) *left = l;
+    if (top) *top = t;
+    if (right) *right = r;
+    if (bottom) *bottom = b;
+}
+
+XPWidgetID WidgetForLocation(XPWidgetID containerId, int x, int y, int recursive, int visibleOnly) {
+    WidgetRef container = FindWidget(containerId);
+    if (!container || (visibleOnly && !container->visible) || !container->Contains(x, y)) return nullptr;
+    // The closest child (the last) first; a child is hit only inside its parent's box.
+    const std::vector<WidgetRef> children = container->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const WidgetRef& child = *it;
+        if (!child->alive || (visibleOnly && !child->visible) || !child->Contains(x, y)) continue;
+        return recursive ? WidgetForLocation(child->id, x, y, recursive, visibleOnly) : child->id;
+    }
+    return container->id;
+}
+
+void SetDescriptor(XPWidgetID id, const char* text) {
+    WidgetRef widget = FindWidget(id);
+    if (!widget) return;
+    widget->descriptor = text ? text : "";
+    Send(widget, xpMsg_DescriptorChanged, xpMode_Direct);
+}
+
+void SetProperty(XPWidgetID id, XPWidgetPropertyID property, intptr_t value) {
+    WidgetRef widget = FindWidget(id);
+    if (!widget) return;
+    widget->properties[property] = value;
+    Send(widget, xpMsg_PropertyChanged, xpMode_Direct, property, value);
+}
+
+void BringToFront(XPWidgetID id) {
+    WidgetRef root = RootOf(FindWidget(id));
+    if (root && root->window) XPLMBringWindowToFront(root->window);
+}
+
+bool IsInFront(XPWidgetID id) {
+    WidgetRef root = RootOf(FindWidget(id));
+    return root && root->window && XPLMIsWindowInFront(root->window);
+}
+
+// The widget offered the focus takes it by handling xpMsg_KeyTakeFocus; only then does the holder lose it.
+// Keys reach a focused widget through its root's window, which takes the keyboard focus with it.
+XPWidgetID SetFocus(XPWidgetID id) {
+    WidgetState& state = State();
+    if (!id) {
+        WidgetRef old = state.focused;
+        state.focused = nullptr;
+        if (old) {
+            WidgetRef root = RootOf(old);
+            Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 0);
+            if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+        }
+        return nullptr;
+    }
+    WidgetRef widget = FindWidget(id);
+    if (!widget || widget == state.focused) return WidgetWithFocus();
+    if (!Send(widget, xpMsg_KeyTakeFocus, xpMode_Direct, 0) || !widget->alive) return WidgetWithFocus();
+    WidgetRef old = state.focused;
+    state.focused = widget;
+    if (old) Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 1);
+    WidgetRef root = RootOf(widget);
+    if (root && root->window && state.focused == widget) XPLMTakeKeyboardFocus(root->window);
+    return WidgetWithFocus();
+}
+
+void LoseFocus(XPWidgetID id) {
+    WidgetState& state = State();
+    WidgetRef widget = FindWidget(id);
+    if (!widget || widget != state.focused) return;
+    WidgetRef root = RootOf(widget);
+    state.focused = nullptr;
+    Send(widget, xpMsg_KeyLoseFocus, xpMode_Direct, 0);
+    // The nearest ancestor that accepts it takes the focus over; when none does, the simulator has it.
+    for (WidgetRef at = ParentOf(*widget); at; at = ParentOf(*at)) {
+        if (Send(at, xpMsg_KeyTakeFocus, xpMode_Direct, 1)) {
+            state.focused = at;
+            return;
+        }
+    }
+    if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+}
+
+XPWidgetID WidgetWithFocus() {
+    WidgetRef focused = State().focused;
+    return focused && focused->alive ? focused->id : nullptr;
+}
+
+void DrawWidgetText(int x, int y, const std::string& text) { NoteScreenText(x, y, text); }
+
+void ForgetPluginWidgets(XPLMPluginID plugin) {
+    // Without calling into the plugin: its code may be gone. Its widgets go, and its callbacks on others'.
+    for (const WidgetRef& widget : AllWidgets()) {
+        if (widget->owner == plugin) {
+            for (const WidgetRef& child : widget->children) child->parent.reset();
+            if (WidgetRef parent = ParentOf(*widget)) {
+                auto& siblings = parent->children;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), widget), siblings.end());
+            }
+            widget->parent.reset();
+            Forget(widget);
+            continue;
+        }
+        auto& callbacks = widget->callbacks;
+        callbacks.erase(std::remove_if(callbacks.begin(), callbacks.end(),
+                                       [plugin](const WidgetCallback& c) { return c.owner == plugin; }),
+                        callbacks.end());
+    }
+}
+
+void ResetWidgets() {
+    for (const WidgetRef& widget : State().all) {
+        widget->alive = false;
+        widget->children.clear();
+    }
+    State() = WidgetState();
+}
+
+}  // namespace simhost
