@@ -125,7 +125,7 @@ const Plugins& EnsureLoaded() {
 // The callables the scripts' rows hold; *error says what went wrong when not every script has both.
 std::vector<ScriptCallables> Collect(std::string* error) {
     std::vector<ScriptCallables> found;
-    for (const _SC_ScriptEntry& entry : SCTestTable->scripts) {
+    for (const _SC_ScriptEntry& entry : SCTestTable->Records()) {
         if (entry.flightLoopCallbacks.size() != 1 || entry.drawCallbacks.size() != 1) continue;
         found.push_back({entry.flightLoopCallbacks[0].callback.get(), static_cast<long>(entry.flightLoopCallbacks[0].refCon),
                          entry.drawCallbacks[0].callback.get(), static_cast<long>(entry.drawCallbacks[0].refCon)});
@@ -138,7 +138,7 @@ std::vector<ScriptCallables> Collect(std::string* error) {
 
 // True when a frame runs the first script's flight loop (its body moves self.next).
 bool FrameReachesScripts() {
-    PyObject* first = SCTestTable->scripts.front().scriptId;
+    PyObject* first = SCTestTable->Records().front().scriptId.get();
     PyObject* before = PyObject_GetAttrString(first, "next");
     simhost::StepFrame();
     PyObject* after = PyObject_GetAttrString(first, "next");
@@ -183,7 +183,7 @@ double HostAloneFrameSeconds(const Plugins& plugins, const std::vector<ScriptCal
 }
 
 void SetAllEnabled(int enabled) {
-    for (const _SC_ScriptEntry& entry : SCTestTable->scripts) SCTestTable->SetScriptEnabledStatus(entry.scriptId, enabled);
+    for (const _SC_ScriptEntry& entry : SCTestTable->Records()) SCTestTable->SetScriptEnabledStatus(entry.scriptId.get(), enabled);
 }
 
 void Frame(benchmark::State& state) {

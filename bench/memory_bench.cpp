@@ -147,7 +147,7 @@ std::string ScriptText(int n, bool registers) {
 // Rows of every family, over all records.
 bench::ChildResults RowCounts() {
     bench::ChildResults rows;
-    for (const _SC_ScriptEntry& e : SCTestTable->scripts) {
+    for (const _SC_ScriptEntry& e : SCTestTable->Records()) {
         rows["rows_flight_loop"] += static_cast<double>(e.flightLoopCallbacks.size());
         rows["rows_draw"] += static_cast<double>(e.drawCallbacks.size());
         rows["rows_key_sniffer"] += static_cast<double>(e.keySnifferCallbacks.size());

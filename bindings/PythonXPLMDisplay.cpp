@@ -46,10 +46,8 @@ SC_HostRegistration HostSniffer(PyObject* callable, int beforeWindows) {
 SC_HostRegistration HostHotKey(void* hotKey) { return {SC_HotKeyFamily.id, hotKey, 0, {}}; }
 
 bool AnyRowHoldsHotKey(void* hotKey) {
-    for (const _SC_ScriptEntry& entry : SCTestTable->scripts)
-        for (const _HotKeyCallbackTable& row : entry.hotKeyCallbacks)
-            if (row.hotKeyId == hotKey) return true;
-    return false;
+    return SCTestTable->AnyRowWhere(SC_HotKeyFamily,
+                                    [hotKey](const _HotKeyCallbackTable& row) { return row.hotKeyId == hotKey; });
 }
 
 PyObject* BoxRefCon(void* refcon) { return PyLong_FromSsize_t(static_cast<Py_ssize_t>(reinterpret_cast<intptr_t>(refcon))); }

@@ -1,8 +1,8 @@
 // The eight callback kinds: each is its values, the arguments it boxes and what it makes of the
-// result; the road from host to callable is SC_CallUser (TrampolinePattern.h).
+// result; the road from host to callable is SC_CallScript (CallPath.h), found by refCon.
 #include "CallbackTrampolines.h"
 
-#include "TrampolinePattern.h"
+#include "CallPath.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ template <class Row>
 int CallWithRefConOnly(const SC_RowFamily<Row>& family, void* callable, const SC_KindValues<int>& values) {
     return SC_CallUser(
         family, callable, values,
-        [](const Row&, PyObject* refCon, PyObject** args) {
-            args[0] = refCon;
+        [](const SC_CallTarget& target, PyObject** args) {
+            args[0] = SC_BoxRowRefCon(target);
             return size_t{1};
         },
         SC_IgnoreResult());
@@ -73,11 +73,11 @@ float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTi
                                  void* inRefcon) {
     return SC_CallUser(
         SC_FlightLoopFamily, inRefcon, kFlightLoop,
-        [&](const _FlightLoopCallbackTable&, PyObject* refCon, PyObject** args) {
+        [&](const SC_CallTarget& target, PyObject** args) {
             args[0] = SC_BoxFloat(inElapsedSinceLastCall);
             args[1] = SC_BoxFloat(inElapsedTimeSinceLastFlightLoop);
             args[2] = SC_BoxInt(inCounter);
-            args[3] = refCon;
+            args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
         SC_ConvertResult(SC_ResultToFloat));
@@ -86,10 +86,10 @@ float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTi
 int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon) {
     return SC_CallUser(
         SC_DrawFamily, inRefcon, kDraw,
-        [&](const _DrawCallbackTable&, PyObject* refCon, PyObject** args) {
+        [&](const SC_CallTarget& target, PyObject** args) {
             args[0] = SC_BoxInt(inPhase);
             args[1] = SC_BoxInt(inIsBefore);
-            args[2] = refCon;
+            args[2] = SC_BoxRowRefCon(target);
             return size_t{3};
         },
         SC_ConvertResult(SC_ResultToInt));
@@ -100,11 +100,11 @@ int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefco
 int CallUserKeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtualKey, void* inRefcon) {
     return SC_CallUser(
         SC_KeySnifferFamily, inRefcon, kKeySniffer,
-        [&](const _KeySnifferCallbackTable&, PyObject* refCon, PyObject** args) {
+        [&](const SC_CallTarget& target, PyObject** args) {
             args[0] = SC_BoxInt(static_cast<signed char>(inChar));
             args[1] = SC_BoxInt(inFlags);
             args[2] = SC_BoxInt(static_cast<unsigned char>(inVirtualKey));
-            args[3] = refCon;
+            args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
         SC_ConvertResult(SC_ResultToInt));
@@ -124,8 +124,8 @@ int CallUserPlanesAvailableCallback(void* inRefcon) {
 int CallUserMenuCallback(void* inMenuRef, void* inItemRef) {
     return SC_CallUser(
         SC_MenuFamily, inMenuRef, kMenu,
-        [&](const _MenuCallbackTable&, PyObject* refCon, PyObject** args) {
-            args[0] = refCon;
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = SC_BoxRowRefCon(target);
             args[1] = PyLong_FromSsize_t(reinterpret_cast<Py_ssize_t>(inItemRef));
             return size_t{2};
         },
@@ -138,11 +138,11 @@ int CallUserCameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int i
     SC_Ref list;
     return SC_CallUser(
         SC_CameraControlFamily, inRefcon, kCameraControl,
-        [&](const _CameraControlCallbackTable&, PyObject* refCon, PyObject** args) {
+        [&](const SC_CallTarget& target, PyObject** args) {
             if (outCameraPosition) list = SC_Ref::Stolen(CameraList(outCameraPosition));
             args[0] = outCameraPosition ? SC_Boxed(list.get()) : SC_BoxInt(0);
             args[1] = SC_BoxInt(inIsLosingControl);
-            args[2] = refCon;
+            args[2] = SC_BoxRowRefCon(target);
             return size_t{3};
         },
         [&](PyObject* result, int* value) {

@@ -1,5 +1,6 @@
 // The twelve data accessor kinds: each is its values, the arguments it boxes and what it makes of the
-// result. The road from the host's block to the script's bound method is CallAccessor, written once.
+// result. The road from the host's block to the script's bound method is SC_CallScript (CallPath.h),
+// found by block.
 #include "DataAccessorTrampolines.h"
 
 #include <algorithm>
@@ -7,12 +8,9 @@
 
 #include "BindingSupport.h"
 #include "DataAccessorFamilies.h"
-#include "TrampolinePattern.h"
+#include "CallPath.h"
 
 namespace {
-
-// The most arguments an accessor kind hands its callable: refCon, list, offset, count.
-constexpr size_t kMaxAccessorArgs = 4;
 
 // The instance a callable is bound to, or null (None, a plain function or any other object has
 // none). Leaves no Python error set.
@@ -20,41 +18,39 @@ PyObject* BoundInstance(PyObject* callable) {
     return (callable && PyMethod_Check(callable)) ? PyMethod_GET_SELF(callable) : nullptr;
 }
 
-// From the host's block to the script's callable:
-//   the kind's callable out of the block; it must be a bound method (else notFound),
-//   the registry's owner of that callable (none: notFound) must be the instance it is bound to
-//   (another instance: notFound when that instance is no enabled script, else the default),
-//   and enabled (else notFound); then the call as for every trampoline (SC_CallUser).
-// The block is read before the call: the callable may unregister its own item and free the block.
+// Data accessors by block: the host hands back the registration's block of its side, and the kind's
+// callable is taken out of it. It must be a bound method (else notFound), and the registry's owner of
+// that callable (none: notFound) must be the instance it is bound to (another instance: notFound when
+// that instance is no enabled script, else the default). The block is read before the call: the
+// callable may unregister its own item and free the block.
+template <class Block, class Result>
+auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family, Result defaultValue) {
+    return [block, field, &family, defaultValue](SC_CallTarget& target, Result* answer) {
+        if (!block) return false;
+        PyObject* callable = (static_cast<const Block*>(block)->*field).get();
+        PyObject* instance = BoundInstance(callable);
+        if (!instance) return false;
+        const SC_DataAccessorRow* row = nullptr;
+        const _SC_ScriptEntry* entry = nullptr;
+        target.owner = SCTestTable->LookupRow(family, callable, &row, &entry);
+        if (!target.owner) return true;
+        if (instance != target.owner) {
+            if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
+            return false;
+        }
+        target.enabled = entry->enabled != 0;
+        target.callable = callable;
+        target.boxedValue = row->boxedRefCon.get();
+        target.value = row->refCon;
+        return true;
+    };
+}
+
 template <class Block, class Result, class Box, class Finish>
 Result CallAccessor(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family,
                     const SC_KindValues<Result>& values, Box&& box, Finish&& finish) {
-    return SC_Enter(values.notFound, [&]() -> Result {
-        if (!block) return values.notFound;
-        PyObject* callable = (static_cast<const Block*>(block)->*field).get();
-        PyObject* instance = BoundInstance(callable);
-        if (!instance) return values.notFound;
-        const SC_DataAccessorRow* row = nullptr;
-        const _SC_ScriptEntry* entry = nullptr;
-        PyObject* owner = SCTestTable->LookupRow(family, callable, &row, &entry);
-        if (!owner) return values.notFound;
-        if (instance != owner)
-            return SCTestTable->GetScriptEnabledStatus(instance) ? values.defaultValue : values.notFound;
-        if (entry->enabled == 0) return values.disabled;
-        SC_CallHold hold(callable, owner);
-        PyObject* refCon = row->boxedRefCon ? SC_Boxed(row->boxedRefCon.get()) : SC_BoxRefCon(row->refCon);
-        // From here on the row may go: the callable can change the table.
-        row = nullptr;
-        entry = nullptr;
-        PyObject* args[kMaxAccessorArgs];
-        args[0] = refCon;
-        size_t count = box(args);
-        PyObject* result = SC_CallScriptCallable(callable, args, count);
-        Result value = values.defaultValue;
-        finish(result, &value);
-        Py_XDECREF(result);
-        return value;
-    });
+    return SC_CallScript(values, FindByBlock(block, field, family, values.defaultValue), std::forward<Box>(box),
+                         std::forward<Finish>(finish));
 }
 
 template <class Result>
@@ -79,12 +75,16 @@ constexpr auto kSetDatab = Setter("Cannot find method UserSetDatab_Callback\n");
 // ---- the kinds' pieces ----------------------------------------------------------------------------
 
 auto RefConOnly() {
-    return [](PyObject**) { return size_t{1}; };
+    return [](const SC_CallTarget& target, PyObject** args) {
+        args[0] = SC_BoxRowRefCon(target);
+        return size_t{1};
+    };
 }
 
 template <class Boxer>
 auto RefConAnd(Boxer boxValue) {
-    return [boxValue](PyObject** args) {
+    return [boxValue](const SC_CallTarget& target, PyObject** args) {
+        args[0] = SC_BoxRowRefCon(target);
         args[1] = boxValue();
         return size_t{2};
     };
@@ -94,7 +94,8 @@ auto RefConAnd(Boxer boxValue) {
 // touched before the entry guard and the owner checks), and kept in `list` for the copy back.
 template <class MakeList>
 auto RefConListOffsetCount(SC_Ref& list, MakeList makeList, int offset, int count) {
-    return [&list, makeList, offset, count](PyObject** args) {
+    return [&list, makeList, offset, count](const SC_CallTarget& target, PyObject** args) {
+        args[0] = SC_BoxRowRefCon(target);
         list = makeList();
         args[1] = SC_Boxed(list.get());
         args[2] = SC_BoxInt(offset);

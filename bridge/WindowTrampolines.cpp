@@ -2,52 +2,33 @@
 
 #include <cstdint>
 
-#include "CallScript.h"
-#include "EntryGuard.h"
-#include "LogFiles.h"
+#include "CallPath.h"
 
 namespace {
 
-constexpr int kNotFound = 0;
+// A window without a row, or whose script is disabled, answers 0; a failed call the kind's default.
+constexpr SC_KindValues<int> kDrawKind{1, 0, 0, "Cannot find method DrawWindowCallback\n"};
+constexpr SC_KindValues<int> kKeyKind{1, 0, 0, "Cannot find method KeyCallback\n"};
+constexpr SC_KindValues<int> kMouseKind{0, 0, 0, "Cannot find method MouseClickCallback\n"};
+constexpr int kDraw = 0, kKey = 1, kMouseClick = 2;  // the kinds' numbers in the window rows
 
-struct WindowKind {
-    int kind;  // 0 draw, 1 key, 2 mouse click
-    int fallback;
-    const char* missingLine;
-};
-constexpr WindowKind kDrawKind{0, 1, "Cannot find method DrawWindowCallback\n"};
-constexpr WindowKind kKeyKind{1, 1, "Cannot find method KeyCallback\n"};
-constexpr WindowKind kMouseKind{2, 0, "Cannot find method MouseClickCallback\n"};
-
-// The callable of a window event and its owner; when there is nothing to call, `answer` is what the
-// host gets.
-struct WindowTarget {
-    PyObject* callable = nullptr;
-    PyObject* owner = nullptr;
-    PyObject* boxedWindow = nullptr;  // the row's boxed handle (borrowed), or null
-    int answer = kNotFound;
-};
-
-WindowTarget FindTarget(const WindowKind& kind, XPLMWindowID window) {
-    WindowTarget target;
-    PyObject* callable = nullptr;
-    const _SC_ScriptEntry* owner = SCTestTable->FindWindowTarget(kind.kind, window, &callable, &target.boxedWindow);
-    if (!owner || !owner->enabled) return target;
-    if (!callable) {
-        SC_PrintPythonError();
-        SC_WriteToLog(kind.missingLine);
-        target.answer = kind.fallback;
-        return target;
-    }
-    target.callable = callable;
-    target.owner = owner->scriptId;
-    target.answer = kind.fallback;
-    return target;
+// Windows by handle: the host calls every window's trampolines with the window handle, and the last
+// row of that window leads to the kind's callable and its owner.
+auto FindByWindow(int kind, XPLMWindowID window) {
+    return [kind, window](SC_CallTarget& target, int*) {
+        const _SC_ScriptEntry* owner = SCTestTable->FindWindowTarget(kind, window, &target.callable, &target.boxedValue);
+        if (!owner) return true;
+        target.owner = owner->scriptId.get();
+        target.enabled = owner->enabled != 0;
+        target.value = reinterpret_cast<intptr_t>(window);
+        return true;
+    };
 }
 
 // The window handle at full width: the row's int, boxed when it was recorded, else a new one.
-PyObject* BoxWindow(const WindowTarget& target, XPLMWindowID window) {
-    return target.boxedWindow ? SC_Boxed(target.boxedWindow) : SC_HandleToPython(window);
+PyObject* BoxWindow(const SC_CallTarget& target) {
+    return target.boxedValue ? SC_Boxed(target.boxedValue)
+                             : SC_HandleToPython(reinterpret_cast<const void*>(target.value));
 }
 PyObject* BoxRefCon(void* refcon) { return SC_BoxRefCon(reinterpret_cast<intptr_t>(refcon)); }
 PyObject* BoxSignedChar(char value) { return SC_BoxInt(static_cast<signed char>(value)); }
@@ -55,45 +36,45 @@ PyObject* BoxSignedChar(char value) { return SC_BoxInt(static_cast<signed char>(
 }  // namespace
 
 int CallUserDrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) {
-    return SC_Enter(kNotFound, [&] {
-        WindowTarget target = FindTarget(kDrawKind, inWindowID);
-        if (!target.callable) return target.answer;
-        SC_CallHold hold(target.callable, target.owner);
-        PyObject* args[] = {BoxWindow(target, inWindowID), BoxRefCon(inRefcon)};
-        Py_XDECREF(SC_CallScriptCallable(target.callable, args, 2));
-        return kDrawKind.fallback;
-    });
+    return SC_CallScript(
+        kDrawKind, FindByWindow(kDraw, inWindowID),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = BoxWindow(target);
+            args[1] = BoxRefCon(inRefcon);
+            return size_t{2};
+        },
+        SC_IgnoreResult());
 }
 
 int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlags, char inVirtualKey,
                         void* inRefcon, int losingFocus) {
-    return SC_Enter(kNotFound, [&] {
-        WindowTarget target = FindTarget(kKeyKind, inWindowID);
-        if (!target.callable) return target.answer;
-        SC_CallHold hold(target.callable, target.owner);
-        PyObject* args[] = {BoxWindow(target, inWindowID), BoxSignedChar(inKey),  SC_BoxInt(inFlags),
-                            BoxSignedChar(inVirtualKey), BoxRefCon(inRefcon), SC_BoxInt(losingFocus)};
-        Py_XDECREF(SC_CallScriptCallable(target.callable, args, 6));
-        return kKeyKind.fallback;
-    });
+    return SC_CallScript(
+        kKeyKind, FindByWindow(kKey, inWindowID),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = BoxWindow(target);
+            args[1] = BoxSignedChar(inKey);
+            args[2] = SC_BoxInt(inFlags);
+            args[3] = BoxSignedChar(inVirtualKey);
+            args[4] = BoxRefCon(inRefcon);
+            args[5] = SC_BoxInt(losingFocus);
+            return size_t{6};
+        },
+        SC_IgnoreResult());
 }
 
+// An answer that does not convert is printed, and the default (0) stands.
 int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
-    return SC_Enter(kNotFound, [&] {
-        WindowTarget target = FindTarget(kMouseKind, inWindowID);
-        if (!target.callable) return target.answer;
-        SC_CallHold hold(target.callable, target.owner);
-        PyObject* args[] = {BoxWindow(target, inWindowID), SC_BoxInt(x), SC_BoxInt(y), SC_BoxInt(inMouse),
-                            BoxRefCon(inRefcon)};
-        PyObject* result = SC_CallScriptCallable(target.callable, args, 5);
-        int answer = kMouseKind.fallback;
-        if (result) {
-            int value = 0;
-            if (SC_ResultToInt(result, &value)) answer = value;  // one that does not convert is printed
-            Py_DECREF(result);
-        }
-        return answer;
-    });
+    return SC_CallScript(
+        kMouseKind, FindByWindow(kMouseClick, inWindowID),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = BoxWindow(target);
+            args[1] = SC_BoxInt(x);
+            args[2] = SC_BoxInt(y);
+            args[3] = SC_BoxInt(inMouse);
+            args[4] = BoxRefCon(inRefcon);
+            return size_t{5};
+        },
+        SC_ConvertResult(SC_ResultToInt));
 }
 
 void SC_DrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) { CallUserDrawWindowCallback(inWindowID, inRefcon); }

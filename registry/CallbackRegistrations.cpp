@@ -95,7 +95,7 @@ PyObject* SC_ScriptTable::GetScriptIdFromPlanesAvailableCallback(PyObject* callb
 PyObject* SC_ScriptTable::GetScriptIdFromMenuRef(intptr_t menuRef) const {
     for (const _SC_ScriptEntry& entry : scripts)
         for (const _MenuCallbackTable& row : entry.menuCallbacks)
-            if (row.refCon == menuRef) return entry.scriptId;
+            if (row.refCon == menuRef) return entry.scriptId.get();
     return nullptr;
 }
 

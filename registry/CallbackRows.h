@@ -12,55 +12,27 @@
 
 #include "PyRef.h"
 
-struct _FlightLoopCallbackTable {
+// The row every callback kind shares. The named row types stay distinct types (a family's rows
+// cannot be handed to another family), and hot keys and menus add the host's handle they are
+// removed by.
+struct SC_CallbackRow {
     SC_Ref callback;
     intptr_t refCon = 0;
     SC_Ref boxedRefCon;
 };
 
-struct _DrawCallbackTable {
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
-};
-
-struct _KeySnifferCallbackTable {
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
-};
-
-struct _HotKeyCallbackTable {
+struct _FlightLoopCallbackTable : SC_CallbackRow {};
+struct _DrawCallbackTable : SC_CallbackRow {};
+struct _KeySnifferCallbackTable : SC_CallbackRow {};
+struct _HotKeyCallbackTable : SC_CallbackRow {
     void* hotKeyId = nullptr;
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
 };
-
-struct _SharedDataCallbackTable {
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
-};
-
-struct _MenuCallbackTable {
+struct _SharedDataCallbackTable : SC_CallbackRow {};
+struct _MenuCallbackTable : SC_CallbackRow {
     void* menuId = nullptr;
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
 };
-
-struct _CameraControlCallbackTable {
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
-};
-
-struct _PlanesAvailableTable {
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
-};
+struct _CameraControlCallbackTable : SC_CallbackRow {};
+struct _PlanesAvailableTable : SC_CallbackRow {};
 
 // A row of any of the kinds above for (callable, refCon), with its own references to both.
 template <class Row>

@@ -12,19 +12,6 @@ bool SameCallable(const SC_DataAccessorRow& existing, const SC_DataAccessorRow& 
     return existing.callback.get() == added.callback.get();
 }
 
-void SetAccessor(SC_ScriptTable& table, const SC_AccessorFamily& family, PyObject* script, PyObject* callback,
-                 intptr_t refCon, void* dataRef, const void* block) {
-    SC_DataAccessorRow row = SC_MakeCallbackRow<SC_DataAccessorRow>(callback, refCon);
-    row.dataRef = dataRef;
-    row.accessors = block;
-    // A callable the script already holds in the family records nothing and leaves the flag alone.
-    if (const _SC_ScriptEntry* entry = table.FindEntry(script))
-        for (const SC_DataAccessorRow& existing : entry->*family.list)
-            if (SameCallable(existing, row)) return;
-    table.SetRow(family, script, std::move(row), SameCallable);
-    table.EntryFor(script).*SideFlag(family) = 1;
-}
-
 PyObject* OwnerOf(const SC_ScriptTable& table, const SC_AccessorFamily& family, PyObject* callback,
                   intptr_t* refConOut) {
     const SC_DataAccessorRow* row = nullptr;
@@ -33,52 +20,79 @@ PyObject* OwnerOf(const SC_ScriptTable& table, const SC_AccessorFamily& family, 
     return owner;
 }
 
-void RemoveAccessor(SC_ScriptTable& table, const SC_AccessorFamily& family, PyObject* script, void* dataRef) {
-    bool removed =
-        table.RemoveFirstRow(family, script, [dataRef](const SC_DataAccessorRow& row) { return row.dataRef == dataRef; });
-    // The removed row's release may have run Python code; look the record up again.
-    if (_SC_ScriptEntry* entry = removed ? table.FindEntry(script) : nullptr) entry->*SideFlag(family) = 0;
+}  // namespace
+
+void SC_ScriptTable::SetAccessorRow(const SC_AccessorFamily& family, PyObject* script, PyObject* callback,
+                                    intptr_t refCon, void* dataRef, const void* block) {
+    SC_DataAccessorRow row = SC_MakeCallbackRow<SC_DataAccessorRow>(callback, refCon);
+    row.dataRef = dataRef;
+    row.accessors = block;
+    // A callable the script already holds in the family records nothing and leaves the flag alone.
+    if (const _SC_ScriptEntry* entry = FindEntry(script))
+        for (const SC_DataAccessorRow& existing : entry->*family.list)
+            if (SameCallable(existing, row)) return;
+    SetRow(family, script, std::move(row), SameCallable);
+    EntryFor(script).*SideFlag(family) = 1;
 }
 
-}  // namespace
+void SC_ScriptTable::RemoveAccessorRow(const SC_AccessorFamily& family, PyObject* script, void* dataRef) {
+    bool removed = RemoveFirstRow(family, script, [dataRef](const SC_DataAccessorRow& row) { return row.dataRef == dataRef; });
+    // The removed row's release may have run Python code; look the record up again.
+    if (_SC_ScriptEntry* entry = removed ? MutableEntry(script) : nullptr) entry->*SideFlag(family) = 0;
+}
+
+void SC_ScriptTable::SetDataAccessorRows(PyObject* script, PyObject* const callables[kSC_AccessorFamilyCount],
+                                         intptr_t readRefCon, intptr_t writeRefCon,
+                                         SC_DataAccessorRegistration* registration) {
+    for (int k = 0; k < kSC_AccessorFamilyCount; ++k) {
+        const SC_AccessorFamily& family = *kSC_AccessorFamilies[k];
+        const bool get = SC_IsGetSide(family);
+        const void* block = get ? static_cast<const void*>(&registration->get) : &registration->set;
+        SetAccessorRow(family, script, callables[k], get ? readRefCon : writeRefCon, registration->dataRef, block);
+    }
+}
+
+void SC_ScriptTable::RemoveDataAccessorRows(PyObject* script, void* dataRef) {
+    for (const SC_AccessorFamily* family : kSC_AccessorFamilies) RemoveAccessorRow(*family, script, dataRef);
+}
 
 // ---- recording ----------------------------------------------------------------------------------
 
 void SC_ScriptTable::SetGetDataiCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessor(*this, SC_GetDataiFamily, s, c, r, d, b);
+    SetAccessorRow(SC_GetDataiFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetSetDataiCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessor(*this, SC_SetDataiFamily, s, c, r, d, b);
+    SetAccessorRow(SC_SetDataiFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetGetDatafCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessor(*this, SC_GetDatafFamily, s, c, r, d, b);
+    SetAccessorRow(SC_GetDatafFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetSetDatafCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessor(*this, SC_SetDatafFamily, s, c, r, d, b);
+    SetAccessorRow(SC_SetDatafFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetGetDatadCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessor(*this, SC_GetDatadFamily, s, c, r, d, b);
+    SetAccessorRow(SC_GetDatadFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetSetDatadCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessor(*this, SC_SetDatadFamily, s, c, r, d, b);
+    SetAccessorRow(SC_SetDatadFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetGetDataviCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessor(*this, SC_GetDataviFamily, s, c, r, d, b);
+    SetAccessorRow(SC_GetDataviFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetSetDataviCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessor(*this, SC_SetDataviFamily, s, c, r, d, b);
+    SetAccessorRow(SC_SetDataviFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetGetDatavfCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessor(*this, SC_GetDatavfFamily, s, c, r, d, b);
+    SetAccessorRow(SC_GetDatavfFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetSetDatavfCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessor(*this, SC_SetDatavfFamily, s, c, r, d, b);
+    SetAccessorRow(SC_SetDatavfFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetGetDatabCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessor(*this, SC_GetDatabFamily, s, c, r, d, b);
+    SetAccessorRow(SC_GetDatabFamily, s, c, r, d, b);
 }
 void SC_ScriptTable::SetSetDatabCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessor(*this, SC_SetDatabFamily, s, c, r, d, b);
+    SetAccessorRow(SC_SetDatabFamily, s, c, r, d, b);
 }
 
 // ---- lookups ------------------------------------------------------------------------------------
@@ -122,15 +136,15 @@ PyObject* SC_ScriptTable::GetScriptIdFromSetDatabCallback(PyObject* c, intptr_t*
 
 // ---- removal ------------------------------------------------------------------------------------
 
-void SC_ScriptTable::RemoveGetDataiCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_GetDataiFamily, s, d); }
-void SC_ScriptTable::RemoveSetDataiCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_SetDataiFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatafCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_GetDatafFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatafCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_SetDatafFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatadCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_GetDatadFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatadCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_SetDatadFamily, s, d); }
-void SC_ScriptTable::RemoveGetDataviCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_GetDataviFamily, s, d); }
-void SC_ScriptTable::RemoveSetDataviCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_SetDataviFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatavfCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_GetDatavfFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatavfCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_SetDatavfFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatabCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_GetDatabFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatabCallback(PyObject* s, void* d) { RemoveAccessor(*this, SC_SetDatabFamily, s, d); }
+void SC_ScriptTable::RemoveGetDataiCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDataiFamily, s, d); }
+void SC_ScriptTable::RemoveSetDataiCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDataiFamily, s, d); }
+void SC_ScriptTable::RemoveGetDatafCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatafFamily, s, d); }
+void SC_ScriptTable::RemoveSetDatafCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatafFamily, s, d); }
+void SC_ScriptTable::RemoveGetDatadCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatadFamily, s, d); }
+void SC_ScriptTable::RemoveSetDatadCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatadFamily, s, d); }
+void SC_ScriptTable::RemoveGetDataviCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDataviFamily, s, d); }
+void SC_ScriptTable::RemoveSetDataviCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDataviFamily, s, d); }
+void SC_ScriptTable::RemoveGetDatavfCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatavfFamily, s, d); }
+void SC_ScriptTable::RemoveSetDatavfCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatavfFamily, s, d); }
+void SC_ScriptTable::RemoveGetDatabCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatabFamily, s, d); }
+void SC_ScriptTable::RemoveSetDatabCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatabFamily, s, d); }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "CallbackRows.h"
 #include "PyRef.h"
 
 struct _DataAccessorGetCallbacks {
@@ -26,13 +27,21 @@ struct _DataAccessorSetCallbacks {
     SC_Ref setDatai, setDataf, setDatad, setDatavi, setDatavf, setDatab;
 };
 
+// A block's six fields in the host's order of kinds (int, float, double, int array, float array, data).
+constexpr int kSC_AccessorKinds = 6;
+inline constexpr SC_Ref _DataAccessorGetCallbacks::*kSC_GetFields[kSC_AccessorKinds] = {
+    &_DataAccessorGetCallbacks::getDatai,  &_DataAccessorGetCallbacks::getDataf,
+    &_DataAccessorGetCallbacks::getDatad,  &_DataAccessorGetCallbacks::getDatavi,
+    &_DataAccessorGetCallbacks::getDatavf, &_DataAccessorGetCallbacks::getDatab};
+inline constexpr SC_Ref _DataAccessorSetCallbacks::*kSC_SetFields[kSC_AccessorKinds] = {
+    &_DataAccessorSetCallbacks::setDatai,  &_DataAccessorSetCallbacks::setDataf,
+    &_DataAccessorSetCallbacks::setDatad,  &_DataAccessorSetCallbacks::setDatavi,
+    &_DataAccessorSetCallbacks::setDatavf, &_DataAccessorSetCallbacks::setDatab};
+
 // One row layout serves the twelve reader and writer families: the callable of its kind, the
 // script's read (get rows) or write (set rows) reference value, boxed once when recorded, the host's
 // data reference of the registration, and the registration's block of its side.
-struct SC_DataAccessorRow {
-    SC_Ref callback;
-    intptr_t refCon = 0;
-    SC_Ref boxedRefCon;
+struct SC_DataAccessorRow : SC_CallbackRow {
     void* dataRef = nullptr;
     const void* accessors = nullptr;
 };
@@ -62,15 +71,12 @@ class SC_AccessorBlocks {
 public:
     // A new pair of blocks holding the six readers and six writers (int, float, double, int array,
     // float array, data), each with its own reference.
-    SC_DataAccessorRegistration* Add(PyObject* const readers[6], PyObject* const writers[6]) {
+    SC_DataAccessorRegistration* Add(PyObject* const readers[kSC_AccessorKinds],
+                                     PyObject* const writers[kSC_AccessorKinds]) {
         auto registration = std::make_unique<SC_DataAccessorRegistration>();
-        SC_Ref* get[6] = {&registration->get.getDatai,  &registration->get.getDataf,  &registration->get.getDatad,
-                          &registration->get.getDatavi, &registration->get.getDatavf, &registration->get.getDatab};
-        SC_Ref* set[6] = {&registration->set.setDatai,  &registration->set.setDataf,  &registration->set.setDatad,
-                          &registration->set.setDatavi, &registration->set.setDatavf, &registration->set.setDatab};
-        for (int i = 0; i < 6; ++i) {
-            *get[i] = SC_Ref::Borrowed(readers[i]);
-            *set[i] = SC_Ref::Borrowed(writers[i]);
+        for (int i = 0; i < kSC_AccessorKinds; ++i) {
+            registration->get.*kSC_GetFields[i] = SC_Ref::Borrowed(readers[i]);
+            registration->set.*kSC_SetFields[i] = SC_Ref::Borrowed(writers[i]);
         }
         registrations_.push_back(std::move(registration));
         return registrations_.back().get();
@@ -92,13 +98,8 @@ public:
     // released, for the caller to let go once the table is consistent.
     void Empty(std::vector<SC_Ref>& released) {
         for (auto& registration : registrations_) {
-            for (SC_Ref* field : {&registration->get.getDatai, &registration->get.getDataf,
-                                  &registration->get.getDatad, &registration->get.getDatavi,
-                                  &registration->get.getDatavf, &registration->get.getDatab,
-                                  &registration->set.setDatai, &registration->set.setDataf,
-                                  &registration->set.setDatad, &registration->set.setDatavi,
-                                  &registration->set.setDatavf, &registration->set.setDatab})
-                released.push_back(std::move(*field));
+            for (auto field : kSC_GetFields) released.push_back(std::move(registration->get.*field));
+            for (auto field : kSC_SetFields) released.push_back(std::move(registration->set.*field));
         }
     }
     size_t Size() const { return registrations_.size(); }

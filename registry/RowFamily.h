@@ -4,7 +4,7 @@
 // Results are those of a plain walk over the table: within a record the first row with the key
 // counts, and of all records holding the key the last one in table order wins. The walk is answered
 // through an index kept in step with every recording, removal and clear, so a lookup costs the same
-// with one row or thousands. SC_WalkLookup keeps the plain walk as the reference.
+// with one row or thousands. The tests keep the plain walk as the reference (tests/support/WalkLookup.h).
 #pragma once
 
 #include <Python.h>
@@ -18,15 +18,77 @@
 #include <vector>
 
 struct _SC_ScriptEntry;
-class SC_ScriptTable;
+struct SC_UsageCounters;
+
+// Every family's id, in groups. An id is part of the index key, so two families with one id would
+// silently share their rows: the ids are named here and nowhere else, each group is listed in
+// kSC_FamilyGroups, and the check below refuses to compile when two groups overlap. A new group
+// (the widget families, say) takes a free range, ends with its own ...End, and adds its row.
+enum SC_FamilyId : int {
+    // The callbacks the host is handed a script's callable for (CallbackRows.h).
+    kSC_FlightLoopFamily = 1,
+    kSC_DrawFamily,
+    kSC_KeySnifferFamily,
+    kSC_HotKeyFamily,
+    kSC_SharedDataFamily,
+    kSC_MenuFamily,
+    kSC_CameraControlFamily,
+    kSC_PlanesAvailableFamily,
+    kSC_CallbackFamiliesEnd,
+    // Windows: one family by window handle, one by the callable of each of the five kinds.
+    kSC_WindowFamily = 20,
+    kSC_WindowDrawFamily,
+    kSC_WindowKeyFamily,
+    kSC_WindowMouseClickFamily,
+    kSC_WindowExtra1Family,
+    kSC_WindowExtra2Family,
+    kSC_WindowFamiliesEnd,
+    // Data accessors, in the host's order of accessor kinds (get int, set int, get float, ..., set
+    // data): get families are the even ones.
+    kSC_GetDataiFamily = 30,
+    kSC_SetDataiFamily,
+    kSC_GetDatafFamily,
+    kSC_SetDatafFamily,
+    kSC_GetDatadFamily,
+    kSC_SetDatadFamily,
+    kSC_GetDataviFamily,
+    kSC_SetDataviFamily,
+    kSC_GetDatavfFamily,
+    kSC_SetDatavfFamily,
+    kSC_GetDatabFamily,
+    kSC_SetDatabFamily,
+    kSC_AccessorFamiliesEnd,
+    // Free from 50 on (the widget families go here).
+};
+
+struct SC_FamilyGroup {
+    int first;
+    int end;  // one past the last
+};
+inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
+    {kSC_FlightLoopFamily, kSC_CallbackFamiliesEnd},
+    {kSC_WindowFamily, kSC_WindowFamiliesEnd},
+    {kSC_GetDataiFamily, kSC_AccessorFamiliesEnd},
+};
+
+template <size_t N>
+constexpr bool SC_FamilyGroupsApart(const SC_FamilyGroup (&groups)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (groups[i].first <= 0 || groups[i].end <= groups[i].first) return false;
+        for (size_t j = i + 1; j < N; ++j)
+            if (groups[i].first < groups[j].end && groups[j].first < groups[i].end) return false;
+    }
+    return true;
+}
+static_assert(SC_FamilyGroupsApart(kSC_FamilyGroups), "two row families share an id: their groups overlap");
 
 // A family: its list in each record, its counter (or none), and the key a lookup finds rows by.
 template <class RowT>
 struct SC_RowFamily {
     using Row = RowT;
-    int id;                                       // unique per family; part of the index key
+    SC_FamilyId id;                               // unique per family; part of the index key
     std::vector<Row> _SC_ScriptEntry::*list;      // the family's list in every record
-    int SC_ScriptTable::*counter;                 // usage counter, or nullptr
+    int SC_UsageCounters::*counter;               // usage counter, or nullptr
     const void* (*lookupKey)(const Row&);         // what the trampolines find a row by
 };
 

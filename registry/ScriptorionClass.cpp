@@ -8,11 +8,11 @@ SC_ScriptTable::~SC_ScriptTable() { ClearScriptTable(); }
 
 int SC_ScriptTable::FindEntryIndex(PyObject* instance) const {
     for (size_t i = 0; i < scripts.size(); ++i)
-        if (scripts[i].scriptId == instance) return static_cast<int>(i);
+        if (scripts[i].scriptId.get() == instance) return static_cast<int>(i);
     return -1;
 }
 
-_SC_ScriptEntry* SC_ScriptTable::FindEntry(PyObject* instance) {
+_SC_ScriptEntry* SC_ScriptTable::MutableEntry(PyObject* instance) {
     int i = FindEntryIndex(instance);
     return i < 0 ? nullptr : &scripts[static_cast<size_t>(i)];
 }
@@ -23,10 +23,9 @@ const _SC_ScriptEntry* SC_ScriptTable::FindEntry(PyObject* instance) const {
 }
 
 _SC_ScriptEntry& SC_ScriptTable::EntryFor(PyObject* instance) {
-    if (_SC_ScriptEntry* found = FindEntry(instance)) return *found;
+    if (_SC_ScriptEntry* found = MutableEntry(instance)) return *found;
     _SC_ScriptEntry entry;
-    Py_XINCREF(instance);
-    entry.scriptId = instance;
+    entry.scriptId = SC_Ref::Borrowed(instance);
     entry.enabled = 1;
     scripts.push_back(std::move(entry));
     return scripts.back();
@@ -38,7 +37,7 @@ void SC_ScriptTable::AddScriptId(PyObject* instance, const std::string& moduleNa
 }
 
 int SC_ScriptTable::SetScriptEnabledStatus(PyObject* instance, int status) {
-    _SC_ScriptEntry* entry = FindEntry(instance);
+    _SC_ScriptEntry* entry = MutableEntry(instance);
     if (!entry) return 0;
     int previous = entry->enabled;
     entry->enabled = status;
@@ -52,7 +51,7 @@ int SC_ScriptTable::GetScriptEnabledStatus(PyObject* instance) const {
 
 void SC_ScriptTable::SetScriptDescriptions(PyObject* instance, const std::string& name,
                                            const std::string& signature, const std::string& description) {
-    _SC_ScriptEntry* entry = FindEntry(instance);
+    _SC_ScriptEntry* entry = MutableEntry(instance);
     if (!entry) return;
     entry->name = name;
     entry->signature = signature;
@@ -70,29 +69,27 @@ void SC_ScriptTable::GetScriptDescriptions(PyObject* instance, std::string& name
 
 PyObject* SC_ScriptTable::GetScriptIdFromSignature(const std::string& signature) const {
     for (const _SC_ScriptEntry& entry : scripts)
-        if (entry.signature == signature) return entry.scriptId;
+        if (entry.signature == signature) return entry.scriptId.get();
     return nullptr;
 }
 
 PyObject* SC_ScriptTable::GetScriptIdFromModuleName(const std::string& moduleName) const {
     for (const _SC_ScriptEntry& entry : scripts)
-        if (entry.moduleName == moduleName) return entry.scriptId;
+        if (entry.moduleName == moduleName) return entry.scriptId.get();
     return nullptr;
 }
 
 void SC_ScriptTable::SetScriptId(int index, PyObject* instance) {
     if (index < 0 || index >= GetScriptTableSize()) return;
-    PyObject*& slot = scripts[static_cast<size_t>(index)].scriptId;
-    if (slot == instance) return;
-    PyObject* old = slot;
-    Py_XINCREF(instance);
-    slot = instance;
-    Py_XDECREF(old);
+    SC_Ref& slot = scripts[static_cast<size_t>(index)].scriptId;
+    if (slot.get() == instance) return;
+    // The old instance is released once the slot holds the new one.
+    slot = SC_Ref::Borrowed(instance);
 }
 
 PyObject* SC_ScriptTable::GetScriptId(int index) const {
     if (index < 0 || index >= GetScriptTableSize()) return nullptr;
-    return scripts[static_cast<size_t>(index)].scriptId;
+    return scripts[static_cast<size_t>(index)].scriptId.get();
 }
 
 void SC_ScriptTable::ClearScriptTable() {
@@ -104,6 +101,5 @@ void SC_ScriptTable::ClearScriptTable() {
     std::vector<SC_Ref> blockCallables;
     accessorBlocks.Empty(blockCallables);
     ++windowGeneration;
-    // Rows release their own references when `removed` goes; the instances are released here.
-    for (_SC_ScriptEntry& entry : removed) Py_XDECREF(entry.scriptId);
+    // Rows and instances release their references when `removed` goes.
 }

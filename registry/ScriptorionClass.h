@@ -1,6 +1,11 @@
 // The script registry: one record per loaded script instance, keyed by the identity of the instance.
 // Records are plain structures held by value; the table owns them and holds a strong reference to
 // every Python object it stores, so nothing a script registered is ever used after it was freed.
+// Everything outside the registry reaches the records through the table's operations.
+//
+// Names kept for compatibility: SCTestTable is the live table (not a test fixture); a
+// "...CallbackTable" struct is one row of a family, not a table; a "script id" is the script's
+// instance (the object its module's PythonInterface class made).
 #pragma once
 
 #include <Python.h>
@@ -16,7 +21,7 @@
 #include "WindowRows.h"
 
 struct _SC_ScriptEntry {
-    PyObject* scriptId = nullptr;  // the script instance (strong reference held by the table)
+    SC_Ref scriptId;  // the script instance
     int enabled = 0;
     int getAccessorsRegistered = 0;
     int setAccessorsRegistered = 0;
@@ -46,6 +51,20 @@ struct _SC_ScriptEntry {
     std::vector<_GetDatabCallbackTable> getDatabCallbacks;
     std::vector<_SetDatabCallbackTable> setDatabCallbacks;
     std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
+};
+
+// The usage counters of the families that have one (see SC_RowFamily::counter).
+struct SC_UsageCounters {
+    int cameraControlScriptUsers = 0;
+    int drawScriptUsers = 0;
+    int drawWindowScriptUsers = 0;
+    int flightLoopScriptUsers = 0;
+    int hotKeyScriptUsers = 0;
+    int keySnifferScriptUsers = 0;
+    int menuScriptUsers = 0;
+    int planesAvailableScriptUsers = 0;
+    int sharedDataScriptUsers = 0;
+    int widgetScriptUsers = 0;
 };
 
 class SC_ScriptTable {
@@ -165,39 +184,36 @@ public:
     void RemoveGetDatabCallback(PyObject* script, void* dataRef);
     void RemoveSetDatabCallback(PyObject* script, void* dataRef);
 
+    // One registration's twelve rows, in the host's order of kinds: callables[k] is the callable of
+    // accessor family k (get int, set int, get float, ..., set data), recorded with the read refCon
+    // and the get block, or the write refCon and the set block.
+    void SetDataAccessorRows(PyObject* script, PyObject* const callables[12], intptr_t readRefCon,
+                             intptr_t writeRefCon, SC_DataAccessorRegistration* registration);
+    // The script's rows of the data reference in every accessor family, in the same order.
+    void RemoveDataAccessorRows(PyObject* script, void* dataRef);
+
     // The blocks of every data accessor registration: emptied by ClearScriptTable, freed by the
-    // unregistration of their data reference or with the table.
+    // unregistration of their data reference or with the table. An object of its own: its
+    // operations (Add, Free, Size, Holds) are what callers use.
     SC_AccessorBlocks accessorBlocks;
 
-    int GetNumberOfCameraControlScriptUsers() const { return cameraControlScriptUsers; }
-    int GetNumberOfDrawScriptUsers() const { return drawScriptUsers; }
-    int GetNumberOfDrawWindowScriptUsers() const { return drawWindowScriptUsers; }
-    int GetNumberOfFlightLoopScriptUsers() const { return flightLoopScriptUsers; }
-    int GetNumberOfHotKeyScriptUsers() const { return hotKeyScriptUsers; }
-    int GetNumberOfKeySnifferScriptUsers() const { return keySnifferScriptUsers; }
-    int GetNumberOfMenuScriptUsers() const { return menuScriptUsers; }
-    int GetNumberOfPlanesAvailableScriptUsers() const { return planesAvailableScriptUsers; }
-    int GetNumberOfSharedDataScriptUsers() const { return sharedDataScriptUsers; }
-    int GetNumberOfWidgetScriptUsers() const { return widgetScriptUsers; }
+    int GetNumberOfCameraControlScriptUsers() const { return counters_.cameraControlScriptUsers; }
+    int GetNumberOfDrawScriptUsers() const { return counters_.drawScriptUsers; }
+    int GetNumberOfDrawWindowScriptUsers() const { return counters_.drawWindowScriptUsers; }
+    int GetNumberOfFlightLoopScriptUsers() const { return counters_.flightLoopScriptUsers; }
+    int GetNumberOfHotKeyScriptUsers() const { return counters_.hotKeyScriptUsers; }
+    int GetNumberOfKeySnifferScriptUsers() const { return counters_.keySnifferScriptUsers; }
+    int GetNumberOfMenuScriptUsers() const { return counters_.menuScriptUsers; }
+    int GetNumberOfPlanesAvailableScriptUsers() const { return counters_.planesAvailableScriptUsers; }
+    int GetNumberOfSharedDataScriptUsers() const { return counters_.sharedDataScriptUsers; }
+    int GetNumberOfWidgetScriptUsers() const { return counters_.widgetScriptUsers; }
 
     // The record of an instance, or null. Records added by registrations start enabled.
-    _SC_ScriptEntry* FindEntry(PyObject* instance);
     const _SC_ScriptEntry* FindEntry(PyObject* instance) const;
     int FindEntryIndex(PyObject* instance) const;
-    // The record of an instance, appended (enabled, with the table's own reference) when missing.
-    _SC_ScriptEntry& EntryFor(PyObject* instance);
-
-    std::vector<_SC_ScriptEntry> scripts;
-    int cameraControlScriptUsers = 0;
-    int drawScriptUsers = 0;
-    int drawWindowScriptUsers = 0;
-    int flightLoopScriptUsers = 0;
-    int hotKeyScriptUsers = 0;
-    int keySnifferScriptUsers = 0;
-    int menuScriptUsers = 0;
-    int planesAvailableScriptUsers = 0;
-    int sharedDataScriptUsers = 0;
-    int widgetScriptUsers = 0;
+    // Every record in table order, to read (the rows a script holds, for tests, benchmarks and
+    // reports); changes go through the operations above.
+    const std::vector<_SC_ScriptEntry>& Records() const { return scripts; }
 
     // ---- row families (see RowFamily.h) --------------------------------------------------------
     // Records the row for the script, unless one of its rows already matches (same(existing, row)):
@@ -221,6 +237,15 @@ public:
     template <class Row>
     bool AnyRowHolds(const SC_RowFamily<Row>& family, const void* key) const {
         return SC_IndexLastRecord(rowIndex, family.id, key) >= 0;
+    }
+    // True while any record holds a row of the family for which match(row) holds (a plain walk:
+    // for what the index is not keyed by, such as a hot key's handle).
+    template <class Row, class Match>
+    bool AnyRowWhere(const SC_RowFamily<Row>& family, Match match) const {
+        for (const _SC_ScriptEntry& entry : scripts)
+            for (const Row& row : entry.*family.list)
+                if (match(row)) return true;
+        return false;
     }
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
@@ -247,6 +272,23 @@ public:
                                             PyObject** boxedWindow) const;
     // The last row of the window in table order, or null.
     const _DrawWindowCallbackTable* LastWindowRow(void* window) const;
+
+private:
+    _SC_ScriptEntry* MutableEntry(PyObject* instance);
+    // The record of an instance, appended (enabled, with the table's own reference) when missing.
+    _SC_ScriptEntry& EntryFor(PyObject* instance);
+    void SetAccessorRow(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* script, PyObject* callback,
+                        intptr_t refCon, void* dataRef, const void* block);
+    void RemoveAccessorRow(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* script, void* dataRef);
+    template <class Row>
+    void LowerCounter(const SC_RowFamily<Row>& family) {
+        if (!family.counter) return;
+        int& counter = counters_.*family.counter;
+        counter = counter - 1 > 0 ? counter - 1 : 0;
+    }
+
+    std::vector<_SC_ScriptEntry> scripts;
+    SC_UsageCounters counters_;
 
     struct WindowTargetSlot {
         const void* window = nullptr;
@@ -279,7 +321,7 @@ void SC_ScriptTable::SetRow(const SC_RowFamily<Row>& family, PyObject* script, R
     const void* key = family.lookupKey(row);
     (entry.*family.list).push_back(std::move(row));
     SC_IndexAdd(rowIndex, family.id, key, record);
-    if (!newRecord && family.counter) ++(this->*family.counter);
+    if (!newRecord && family.counter) ++(counters_.*family.counter);
 }
 
 template <class Row>
@@ -305,7 +347,7 @@ PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void*
     const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(slot.record)];
     if (rowOut) *rowOut = &(entry.*family.list)[slot.row];
     if (entryOut) *entryOut = &entry;
-    return entry.scriptId;
+    return entry.scriptId.get();
 }
 
 template <class Row, class Match>
@@ -319,10 +361,7 @@ bool SC_ScriptTable::RemoveFirstRow(const SC_RowFamily<Row>& family, PyObject* s
         Row removed = std::move(list[i]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         SC_IndexRemove(rowIndex, family.id, family.lookupKey(removed), record);
-        if (family.counter) {
-            int& counter = this->*family.counter;
-            counter = counter - 1 > 0 ? counter - 1 : 0;
-        }
+        LowerCounter(family);
         return true;
     }
     return false;
@@ -335,52 +374,32 @@ bool SC_ScriptTable::RemoveAllRows(const SC_RowFamily<Row>& family, PyObject* sc
     std::vector<Row> removed;
     removed.swap(scripts[static_cast<size_t>(record)].*family.list);
     for (const Row& row : removed) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
-    if (family.counter) {
-        int& counter = this->*family.counter;
-        counter = counter - 1 > 0 ? counter - 1 : 0;
-    }
+    LowerCounter(family);
     return true;
 }
 
-// The plain walk the index stands in for, kept as the reference for tests: every record in table
-// order, the first row with the key in each, the last such record wins.
-template <class Row>
-PyObject* SC_WalkLookup(const SC_ScriptTable& table, const SC_RowFamily<Row>& family, const void* key,
-                        const Row** rowOut = nullptr) {
-    PyObject* result = nullptr;
-    for (const _SC_ScriptEntry& entry : table.scripts) {
-        for (const Row& row : entry.*family.list) {
-            if (family.lookupKey(row) != key) continue;
-            result = entry.scriptId;
-            if (rowOut) *rowOut = &row;
-            break;
-        }
-    }
-    return result;
-}
-
 // ---- the callback families --------------------------------------------------------------------
-// Ids 1-8; the trampolines look their rows up through these.
+// The trampolines look their rows up through these.
 inline const SC_RowFamily<_FlightLoopCallbackTable> SC_FlightLoopFamily{
-    1, &_SC_ScriptEntry::flightLoopCallbacks, &SC_ScriptTable::flightLoopScriptUsers,
+    kSC_FlightLoopFamily, &_SC_ScriptEntry::flightLoopCallbacks, &SC_UsageCounters::flightLoopScriptUsers,
     &SC_CallbackKey<_FlightLoopCallbackTable>};
 inline const SC_RowFamily<_DrawCallbackTable> SC_DrawFamily{
-    2, &_SC_ScriptEntry::drawCallbacks, &SC_ScriptTable::drawScriptUsers, &SC_CallbackKey<_DrawCallbackTable>};
+    kSC_DrawFamily, &_SC_ScriptEntry::drawCallbacks, &SC_UsageCounters::drawScriptUsers, &SC_CallbackKey<_DrawCallbackTable>};
 inline const SC_RowFamily<_KeySnifferCallbackTable> SC_KeySnifferFamily{
-    3, &_SC_ScriptEntry::keySnifferCallbacks, &SC_ScriptTable::keySnifferScriptUsers,
+    kSC_KeySnifferFamily, &_SC_ScriptEntry::keySnifferCallbacks, &SC_UsageCounters::keySnifferScriptUsers,
     &SC_CallbackKey<_KeySnifferCallbackTable>};
 inline const SC_RowFamily<_HotKeyCallbackTable> SC_HotKeyFamily{
-    4, &_SC_ScriptEntry::hotKeyCallbacks, &SC_ScriptTable::hotKeyScriptUsers, &SC_CallbackKey<_HotKeyCallbackTable>};
+    kSC_HotKeyFamily, &_SC_ScriptEntry::hotKeyCallbacks, &SC_UsageCounters::hotKeyScriptUsers, &SC_CallbackKey<_HotKeyCallbackTable>};
 inline const SC_RowFamily<_SharedDataCallbackTable> SC_SharedDataFamily{
-    5, &_SC_ScriptEntry::sharedDataCallbacks, &SC_ScriptTable::sharedDataScriptUsers,
+    kSC_SharedDataFamily, &_SC_ScriptEntry::sharedDataCallbacks, &SC_UsageCounters::sharedDataScriptUsers,
     &SC_CallbackKey<_SharedDataCallbackTable>};
 inline const SC_RowFamily<_MenuCallbackTable> SC_MenuFamily{
-    6, &_SC_ScriptEntry::menuCallbacks, &SC_ScriptTable::menuScriptUsers, &SC_CallbackKey<_MenuCallbackTable>};
+    kSC_MenuFamily, &_SC_ScriptEntry::menuCallbacks, &SC_UsageCounters::menuScriptUsers, &SC_CallbackKey<_MenuCallbackTable>};
 inline const SC_RowFamily<_CameraControlCallbackTable> SC_CameraControlFamily{
-    7, &_SC_ScriptEntry::cameraControlCallbacks, &SC_ScriptTable::cameraControlScriptUsers,
+    kSC_CameraControlFamily, &_SC_ScriptEntry::cameraControlCallbacks, &SC_UsageCounters::cameraControlScriptUsers,
     &SC_CallbackKey<_CameraControlCallbackTable>};
 inline const SC_RowFamily<_PlanesAvailableTable> SC_PlanesAvailableFamily{
-    8, &_SC_ScriptEntry::planesAvailableCallbacks, &SC_ScriptTable::planesAvailableScriptUsers,
+    kSC_PlanesAvailableFamily, &_SC_ScriptEntry::planesAvailableCallbacks, &SC_UsageCounters::planesAvailableScriptUsers,
     &SC_CallbackKey<_PlanesAvailableTable>};
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.

@@ -1,6 +1,6 @@
 // The window rows of the script table. One row serves six lookups (by window handle, and by the
-// callable of each of the five kinds), so every row is entered in six indexes: family 20 by window,
-// families 21 to 25 by the callable of kinds 0 to 4. The window family carries the counter.
+// callable of each of the five kinds), so every row is entered in six indexes: one family by window,
+// one by the callable of each of kinds 0 to 4. The window family carries the counter.
 #include "ScriptorionClass.h"
 
 namespace {
@@ -11,15 +11,16 @@ const void* WindowKey(const Row& row) { return row.windowId; }
 template <int Kind>
 const void* KindKey(const Row& row) { return SC_WindowCallable(row, Kind); }
 
-const SC_RowFamily<Row> kByWindow{20, &_SC_ScriptEntry::drawWindowCallbacks,
-                                  &SC_ScriptTable::drawWindowScriptUsers, WindowKey};
+const SC_RowFamily<Row> kByWindow{kSC_WindowFamily, &_SC_ScriptEntry::drawWindowCallbacks,
+                                  &SC_UsageCounters::drawWindowScriptUsers, WindowKey};
 const SC_RowFamily<Row> kByKind[kSC_WindowKinds] = {
-    {21, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<0>},
-    {22, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<1>},
-    {23, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<2>},
-    {24, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<3>},
-    {25, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<4>},
+    {kSC_WindowDrawFamily, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<0>},
+    {kSC_WindowKeyFamily, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<1>},
+    {kSC_WindowMouseClickFamily, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<2>},
+    {kSC_WindowExtra1Family, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<3>},
+    {kSC_WindowExtra2Family, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<4>},
 };
+static_assert(kSC_WindowFamiliesEnd - kSC_WindowDrawFamily == kSC_WindowKinds, "one family per window kind");
 
 bool ValidKind(int kind) { return kind >= 0 && kind < kSC_WindowKinds; }
 
@@ -75,7 +76,7 @@ const _SC_ScriptEntry* SC_ScriptTable::WindowOwnerEntry(int kind, PyObject* call
 
 PyObject* SC_ScriptTable::GetScriptIdFromDrawWindowCallback(int kind, PyObject* callback) const {
     const _SC_ScriptEntry* entry = WindowOwnerEntry(kind, callback);
-    return entry ? entry->scriptId : nullptr;
+    return entry ? entry->scriptId.get() : nullptr;
 }
 
 void* SC_ScriptTable::GetWindowIdFromCallback(int kind, PyObject* callback) const {

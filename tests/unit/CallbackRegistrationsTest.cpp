@@ -9,6 +9,7 @@
 
 #include "PythonForTests.h"
 #include "ScriptorionClass.h"
+#include "WalkLookup.h"
 
 using scriptorion_test::EnsurePython;
 
@@ -22,7 +23,7 @@ struct FamilyOps {
     // Removes by callback, or by id for hot keys and menus; every row of the script for removeAll.
     std::function<void(SC_ScriptTable&, PyObject* script, PyObject* callback, void* id)> remove;
     std::function<PyObject*(const SC_ScriptTable&, PyObject* callback, intptr_t* refConOut)> walk;
-    int SC_ScriptTable::*counter;
+    int (SC_ScriptTable::*counter)() const;
     bool removeAll;
     bool removeById;
 };
@@ -37,41 +38,41 @@ std::function<PyObject*(const SC_ScriptTable&, PyObject*, intptr_t*)> Walk(const
     };
 }
 
-#define SIMPLE_FAMILY(Kind, family, counterMember)                                                             \
+#define SIMPLE_FAMILY(Kind, family)                                                                            \
     FamilyOps {                                                                                                \
         #Kind,                                                                                                 \
             [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.Set##Kind##Callback(s, c, r); }, \
             [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFrom##Kind##Callback(c, r); }, \
             [](SC_ScriptTable& t, PyObject* s, PyObject* c, void*) { t.Remove##Kind##Callback(s, c); }, Walk(family), \
-            &SC_ScriptTable::counterMember, false, false                                                       \
+            &SC_ScriptTable::GetNumberOf##Kind##ScriptUsers, false, false                                       \
     }
 
 std::vector<FamilyOps> AllFamilies() {
     return {
-        SIMPLE_FAMILY(FlightLoop, SC_FlightLoopFamily, flightLoopScriptUsers),
-        SIMPLE_FAMILY(Draw, SC_DrawFamily, drawScriptUsers),
-        SIMPLE_FAMILY(KeySniffer, SC_KeySnifferFamily, keySnifferScriptUsers),
-        SIMPLE_FAMILY(SharedData, SC_SharedDataFamily, sharedDataScriptUsers),
+        SIMPLE_FAMILY(FlightLoop, SC_FlightLoopFamily),
+        SIMPLE_FAMILY(Draw, SC_DrawFamily),
+        SIMPLE_FAMILY(KeySniffer, SC_KeySnifferFamily),
+        SIMPLE_FAMILY(SharedData, SC_SharedDataFamily),
         {"HotKey",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void* id) { t.SetHotKeyCallback(s, id, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromHotKeyCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void* id) { t.RemoveHotKeyCallback(s, id); },
-         Walk(SC_HotKeyFamily), &SC_ScriptTable::hotKeyScriptUsers, false, true},
+         Walk(SC_HotKeyFamily), &SC_ScriptTable::GetNumberOfHotKeyScriptUsers, false, true},
         {"Menu",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void* id) { t.SetMenuCallback(s, id, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromMenuCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void* id) { t.RemoveMenuCallback(s, id); },
-         Walk(SC_MenuFamily), &SC_ScriptTable::menuScriptUsers, false, true},
+         Walk(SC_MenuFamily), &SC_ScriptTable::GetNumberOfMenuScriptUsers, false, true},
         {"CameraControl",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.SetCameraControlCallback(s, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromCameraControlCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void*) { t.RemoveCameraControlCallback(s); },
-         Walk(SC_CameraControlFamily), &SC_ScriptTable::cameraControlScriptUsers, true, false},
+         Walk(SC_CameraControlFamily), &SC_ScriptTable::GetNumberOfCameraControlScriptUsers, true, false},
         {"PlanesAvailable",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.SetPlanesAvailableCallback(s, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromPlanesAvailableCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void*) { t.RemovePlanesAvailableCallback(s); },
-         Walk(SC_PlanesAvailableFamily), &SC_ScriptTable::planesAvailableScriptUsers, true, false},
+         Walk(SC_PlanesAvailableFamily), &SC_ScriptTable::GetNumberOfPlanesAvailableScriptUsers, true, false},
     };
 }
 
@@ -145,10 +146,10 @@ TEST(CallbackRegistrations, CountersRiseOnlyForExistingRecordsFallToZeroAndSurvi
                  *second = objects[4];
         void* firstId = IdFor(1, 0);
         void* secondId = IdFor(2, 0);
-        auto counter = [&] { return table.*family.counter; };
+        auto counter = [&] { return (table.*family.counter)(); };
         auto othersAtZero = [&] {
             for (const FamilyOps& other : families)
-                if (other.counter != family.counter && table.*other.counter != 0) return false;
+                if (other.counter != family.counter && (table.*other.counter)() != 0) return false;
             return true;
         };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DataAccessorFamilies.h"
+#include "WalkLookup.h"
 #include "PythonForTests.h"
 
 using scriptorion_test::EnsurePython;

@@ -79,13 +79,16 @@ TEST(ScriptTable, HoldsItsOwnReferencesUntilClearedAndKeepsCounters) {
     Py_ssize_t before = Py_REFCNT(a);
     table.AddScriptId(a, "SC_a");
     EXPECT_EQ(Py_REFCNT(a), before + 1);
-    table.flightLoopScriptUsers = 3;
-    table.widgetScriptUsers = 1;
+    // Rows added to an existing record raise their family's counter.
+    PyObject* callables[3] = {NewInstance(), NewInstance(), NewInstance()};
+    for (PyObject* callable : callables) table.SetFlightLoopCallback(a, callable, 0);
+    table.SetDrawCallback(a, callables[0], 0);
     table.ClearScriptTable();
     EXPECT_EQ(table.GetScriptTableSize(), 0);
     EXPECT_EQ(Py_REFCNT(a), before);
     EXPECT_EQ(table.GetNumberOfFlightLoopScriptUsers(), 3);
-    EXPECT_EQ(table.GetNumberOfWidgetScriptUsers(), 1);
+    EXPECT_EQ(table.GetNumberOfDrawScriptUsers(), 1);
+    for (PyObject* callable : callables) Py_DECREF(callable);
     Py_DECREF(a);
 }
 
@@ -93,7 +96,7 @@ TEST(ScriptTable, RecordAppendedForUnknownInstanceStartsEnabledAndKeepsItsModule
     EnsurePython();
     SC_ScriptTable table;
     PyObject* a = NewInstance();
-    table.EntryFor(a);  // a registration made while the script's class is being constructed
+    table.SetFlightLoopCallback(a, Py_None, 0);  // a registration made while the script's class is being constructed
     table.AddScriptId(a, "SC_late");
     EXPECT_EQ(table.GetScriptEnabledStatus(a), 1);
     EXPECT_EQ(table.GetScriptIdFromModuleName("SC_late"), nullptr);

@@ -18,21 +18,21 @@ void* Window(int n) { return reinterpret_cast<void*>(0x100000000ull + 0x10 * sta
 // The walks the lookups stand for: every row of every record in table order, the last match wins.
 PyObject* WalkCallback(const SC_ScriptTable& t, int kind, void* window) {
     PyObject* result = nullptr;
-    for (const _SC_ScriptEntry& e : t.scripts)
+    for (const _SC_ScriptEntry& e : t.Records())
         for (const _DrawWindowCallbackTable& row : e.drawWindowCallbacks)
             if (row.windowId == window) result = SC_WindowCallable(row, kind);
     return result;
 }
 PyObject* WalkOwner(const SC_ScriptTable& t, int kind, PyObject* callback) {
     PyObject* result = nullptr;
-    for (const _SC_ScriptEntry& e : t.scripts)
+    for (const _SC_ScriptEntry& e : t.Records())
         for (const _DrawWindowCallbackTable& row : e.drawWindowCallbacks)
-            if (kind >= 0 && kind < 5 && SC_WindowCallable(row, kind) == callback) result = e.scriptId;
+            if (kind >= 0 && kind < 5 && SC_WindowCallable(row, kind) == callback) result = e.scriptId.get();
     return result;
 }
 void* WalkWindow(const SC_ScriptTable& t, int kind, PyObject* callback) {
     void* result = nullptr;
-    for (const _SC_ScriptEntry& e : t.scripts)
+    for (const _SC_ScriptEntry& e : t.Records())
         for (const _DrawWindowCallbackTable& row : e.drawWindowCallbacks)
             if (kind >= 0 && kind < 5 && SC_WindowCallable(row, kind) == callback) result = row.windowId;
     return result;
@@ -159,7 +159,7 @@ TEST(WindowRows, IndexedLookupsAgreeWithThePlainWalk) {
                         ASSERT_EQ(PyLong_AsVoidPtr(boxed), Window(w));
                     }
                     ASSERT_EQ(callable, expected) << "step " << step << " kind " << kind;
-                    ASSERT_EQ(owner ? owner->scriptId : nullptr, WalkOwner(table, kind, expected))
+                    ASSERT_EQ(owner ? owner->scriptId.get() : nullptr, WalkOwner(table, kind, expected))
                         << "step " << step << " kind " << kind;
                 }
             }
