@@ -7,12 +7,14 @@
 #include <cstring>
 
 #include "ConsoleText.h"
+#include "CostReport.h"
 #include "EntryGuard.h"
 #include "HostRegistrations.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
 #include "ScriptFiles.h"
+#include "ScriptCost.h"
 #include "ScriptLoading.h"
 #include "ScriptorionClass.h"
 #include "SharedItems.h"
@@ -150,6 +152,7 @@ void StopPython(int mode) {
     } else if (SCTestTable) {
         SCTestTable->ClearScriptTable();
     }
+    SC_ReportCosts();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
 
@@ -157,6 +160,7 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     try {
         ResetGlobals();
         DestroyTable();
+        SC_StartCostClock();
         SCTestTable = new SC_ScriptTable();
         StartPython(0);
     } catch (...) {

@@ -18,6 +18,7 @@
 #include "DataAccessorRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
+#include "ScriptCost.h"
 #include "WindowRows.h"
 
 struct _SC_ScriptEntry {
@@ -29,6 +30,7 @@ struct _SC_ScriptEntry {
     std::string name;
     std::string signature;
     std::string description;
+    SC_ScriptCost* cost = nullptr;  // what calls into the script cost, kept by module name
     // Row lists of the registration families are added here, one member per family.
     std::vector<_FlightLoopCallbackTable> flightLoopCallbacks;
     std::vector<_DrawCallbackTable> drawCallbacks;

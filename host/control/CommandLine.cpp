@@ -84,6 +84,10 @@ const std::vector<Option>& Options() {
              return !v.empty();
          }},
         {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
+        {"--profile", nullptr, [](CommandLine& c, const std::string&) {
+             c.profile = true;
+             return true;
+         }},
     };
     return options;
 }
@@ -100,7 +104,7 @@ std::string DefaultPluginPath() {
 
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
-           "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
+           "               [--set NAME=VALUE]... [--print NAME]... [--events FILE] [--profile]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -113,6 +117,8 @@ std::string CommandLineUsage() {
            "                         line \"NAME = VALUE\"; may be repeated\n"
            "  --events FILE          input events to apply, one a line: FRAME VERB ARGS (see README);\n"
            "                         the run lasts at least until the last event's frame\n"
+           "  --profile              at the end, print what each script cost: one row per script and\n"
+           "                         kind of call (the table the plugin also writes to its log)\n"
            "  --help                 show this text\n";
 }
 

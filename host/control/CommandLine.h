@@ -27,6 +27,7 @@ struct CommandLine {
     std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
     std::string events;  // "" = no events file
+    bool profile = false;  // print the plugin's frame cost table at the end
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false
