@@ -8,7 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
 #include "PyRef.h"
 
 // Out of line: the error paths, which print through the one error printer and answer failure.

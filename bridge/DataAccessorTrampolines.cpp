@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
 #include "DataAccessorFamilies.h"
 #include "CallPath.h"
 

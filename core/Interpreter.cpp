@@ -3,7 +3,8 @@
 #include <Python.h>
 #include <dlfcn.h>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
 #include "ModuleTable.h"
 
 bool SC_EnsureInterpreter() {

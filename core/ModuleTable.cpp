@@ -1,6 +1,7 @@
 #include "ModuleTable.h"
 
 #include "ModuleInits.h"
+#include "ServiceModuleInits.h"
 
 namespace {
 

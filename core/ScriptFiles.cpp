@@ -5,12 +5,8 @@
 #include <cstring>
 #include <set>
 
+#include "ScriptScan.h"
 #include "TextBuffers.h"
-#include "WidgetStuff.h"
-
-char TestText[256][256];
-int NumberOfScripts = 0;
-std::vector<std::string> SC_ScriptModuleNames;
 
 namespace {
 bool HasScriptMark(const std::string& name) {

@@ -4,11 +4,7 @@
 #include <string>
 #include <vector>
 
-// The module names of the last scan, for the control panel: at most 256 slots of 256 bytes.
-extern char TestText[256][256];
-extern int NumberOfScripts;
-// Every module name of the last scan, in load order, however many and however long.
-extern std::vector<std::string> SC_ScriptModuleNames;
+#include "ScriptScan.h"  // what a scan fills
 
 // Appends, in listing order, the names in the folder that contain ".py" and "SC_" or "sc_".
 void FetchDirectoryContents(const std::string& folderPath, std::vector<std::string>& names);

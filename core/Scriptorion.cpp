@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ConsoleText.h"
+#include "CoreHooks.h"
 #include "CostReport.h"
 #include "EntryGuard.h"
 #include "HostRegistrations.h"
@@ -15,11 +16,13 @@
 #include "ModuleTable.h"
 #include "ScriptFiles.h"
 #include "ScriptCost.h"
+#include "ScriptFolder.h"
+#include "ScriptLifecycleCalls.h"
 #include "ScriptLoading.h"
+#include "ScriptScan.h"
 #include "ScriptorionClass.h"
 #include "SharedItems.h"
 #include "TextBuffers.h"
-#include "WidgetStuff.h"
 #include "XPLMUtilities.h"
 
 const char ScriptorionVersionNumber[6] = "v1.92";
@@ -45,10 +48,7 @@ void ResetGlobals() {
 }
 
 void BuildPaths() {
-    char systemPath[1024] = {0};
-    XPLMGetSystemPath(systemPath);
-    systemPath[sizeof(systemPath) - 1] = '\0';
-    scriptFolderPath = std::string(systemPath) + "Resources/plugins/PythonScripts" + "/";
+    scriptFolderPath = SC_ScriptFolderPath("/");
     importPath = scriptFolderPath.substr(0, scriptFolderPath.size() - 1);
     // Backslashes become "/" only where they are the host's separator: elsewhere a backslash is an
     // ordinary character of a folder name, and replacing it would name a folder that is not there.
@@ -157,6 +157,7 @@ void StopPython(int mode) {
 }
 
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
+    SC_InstallCoreHooks({StartPython, StopPython});
     try {
         ResetGlobals();
         DestroyTable();

@@ -1,3 +1,19 @@
+// Names kept for compatibility, and what they are:
+//   SCTestTable                  the live script table (the one SC_ScriptTable), null while the
+//                                plugin is stopped; nothing about it is for tests
+//   SC_ScriptTable               the script registry
+//   _SC_ScriptEntry              one script's record: its instance, enabled state, descriptions, rows
+//   scriptId                     the script instance (the Python object of its class Scriptorion)
+//   _...CallbackTable, _PlanesAvailableTable
+//                                one row (one registration), not a table
+//   _DrawWindowCallbackTable     a window's row: all its callables, not only the draw callable
+//   _DataAccessorGetCallbacks, _DataAccessorSetCallbacks
+//                                a data accessor registration's blocks of callables
+//   GetScriptIdFrom...Callback   the owner (script instance) of a registration
+//   GetNumberOf...ScriptUsers    a family's usage counter, which the binding modules consult before
+//                                they unregister from the host (moved by the rules of SetRow and
+//                                the removals below, not a count of scripts)
+//   refCon                       the script's own reference value, handed back to its callable
 // The script registry: one record per loaded script instance, keyed by the identity of the instance.
 // Records are plain structures held by value; the table owns them and holds a strong reference to
 // every Python object it stores, so nothing a script registered is ever used after it was freed.

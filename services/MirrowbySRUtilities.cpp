@@ -3,8 +3,9 @@
 // (SharedItems.cpp); their handles are found again at each start, after the sharing.
 #include <Python.h>
 
-#include "BindingSupport.h"
-#include "ModuleInits.h"
+#include "Converters.h"
+#include "ModuleRegistration.h"
+#include "ServiceModuleInits.h"
 #include "XPLMDataAccess.h"
 
 XPLMDataRef gSR_CameraIndexSharedDataRef = nullptr;

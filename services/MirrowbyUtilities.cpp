@@ -2,10 +2,12 @@
 // everything scripts write to standard output and standard error.
 #include <Python.h>
 
-#include "BindingSupport.h"
+#include "Converters.h"
+#include "ErrorPrinter.h"
+#include "ModuleRegistration.h"
 #include "ConsoleText.h"
 #include "LogFiles.h"
-#include "ModuleInits.h"
+#include "ServiceModuleInits.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 // address, as an int of full pointer width.
 #include "PythonScriptMessaging.h"
 
-#include "BindingSupport.h"
-#include "ModuleInits.h"
-#include "ScriptLoading.h"
+#include "Converters.h"
+#include "ModuleRegistration.h"
+#include "ServiceModuleInits.h"
+#include "ScriptLifecycleCalls.h"
 #include "ScriptorionClass.h"
 
 int CallScriptReceiveMessage(PyObject* receiver, PyObject* sender, long message, long parameter) {

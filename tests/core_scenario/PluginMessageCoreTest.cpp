@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include "Scriptorion.h"
+#include "CoreSession.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -26,16 +27,6 @@ std::string Script(const std::string& label, bool sends) {
                   : "");
 }
 
-simhost::PluginEntries CoreEntries() {
-    simhost::PluginEntries e;
-    e.start = SC_XPluginStart;
-    e.stop = SC_XPluginStop;
-    e.enable = SC_XPluginEnable;
-    e.disable = SC_XPluginDisable;
-    e.receiveMessage = SC_XPluginReceiveMessage;
-    return e;
-}
-
 }  // namespace
 
 TEST(PluginMessageCore, MessageToOwnIdReachesEveryEnabledScriptOnly) {
@@ -43,17 +34,16 @@ TEST(PluginMessageCore, MessageToOwnIdReachesEveryEnabledScriptOnly) {
     root.WriteScript("SC_a.py", Script("a", true));
     root.WriteScript("SC_b.py", Script("b", false));
     root.WriteScript("SC_c.py", Script("c", false));
-    simhost::Reset();
-    ASSERT_TRUE(simhost::SetRoot(root.Path()));
-    XPLMPluginID id = simhost::LoadPluginEntries(CoreEntries(), "core.xpl");
+    CoreSession session(root);
+    const XPLMPluginID id = session.Id();
     ASSERT_NE(id, XPLM_NO_PLUGIN_ID);
     ASSERT_NE(SCTestTable, nullptr);
     ASSERT_EQ(SCTestTable->GetScriptTableSize(), 3);
     PyObject* b = SCTestTable->GetScriptIdFromSignature("tests.b");
     ASSERT_NE(b, nullptr);
     SCTestTable->SetScriptEnabledStatus(b, 0);
-    simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 1, nullptr);
-    simhost::UnloadPlugin(id);
+    SendFromHost(id, kFirstCue);
+    session.Unload();
     std::string from = std::to_string(id);
     // Each enabled script gets the message once, in load order, before the sender hears back.
     std::vector<std::string> order = LoadedScripts(root.Log());

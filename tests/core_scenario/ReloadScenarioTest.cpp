@@ -7,8 +7,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "CoreHooks.h"
 #include "CoreSession.h"
 #include "ScriptorionClass.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -180,6 +182,17 @@ TEST(ReloadScenario, ModeOneEnablesAndDisablesModeZeroLeavesItToTheHost) {
     EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\nstop\nstart\n");
 }
 
+TEST(ReloadScenario, ControlPanelHooksDoNothingBeforeThePluginStartsAndThenStopAndStartTheScripts) {
+    TempRoot root;
+    root.WriteScript("SC_hooked.py", kLifecycleScript);
+    SC_CoreStartPython(1);  // no plugin yet, so no hooks: nothing starts, not even the interpreter
+    EXPECT_FALSE(Py_IsInitialized());
+    CoreSession session(root);
+    SC_CoreStopPython(1);
+    SC_CoreStartPython(1);
+    EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\n");
+}
+
 TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
     TempRoot root;
     root.WriteScript("SC_off.py", kLifecycleScript);
@@ -187,7 +200,7 @@ TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
     PyObject* script = SCTestTable->GetScriptIdFromModuleName("SC_off");
     ASSERT_NE(script, nullptr);
     SCTestTable->SetScriptEnabledStatus(script, 0);
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 101, nullptr);
+    SendFromHost(session.Id(), XPLM_MSG_PLANE_CRASHED);
     CoreSession::ReloadScripts();  // the stop reaches nothing; after the start it is enabled again
     EXPECT_EQ(root.Output(), "start\nenable\nstart\nenable\n");
     // The plugin stays enabled even when the last script is disabled.

@@ -2,17 +2,12 @@
 // script, a disabled one, and a window without a row.
 #include <gtest/gtest.h>
 
+#include "CoreSession.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
 #include "WindowTrampolines.h"
-
-PLUGIN_API int XPluginStart(char*, char*, char*);
-PLUGIN_API void XPluginStop(void);
-PLUGIN_API int XPluginEnable(void);
-PLUGIN_API void XPluginDisable(void);
-PLUGIN_API void XPluginReceiveMessage(XPLMPluginID, int, void*);
 
 using namespace scriptorion_test;
 
@@ -32,10 +27,7 @@ TEST(WindowTrampolinesCore, ADisabledScriptsWindowAnswersZeroAndCallsNothing) {
         |        print('mouse')
         |        return 7
     )");
-    simhost::Reset();
-    ASSERT_TRUE(simhost::SetRoot(root.Path()));
-    simhost::PluginEntries entries{XPluginStart, XPluginStop, XPluginEnable, XPluginDisable, XPluginReceiveMessage};
-    const XPLMPluginID id = simhost::LoadPluginEntries(entries, "core");
+    CoreSession session(root);
     ASSERT_EQ(simhost::Windows().size(), 1u);
     XPLMWindowID window = simhost::Windows()[0].handle;
     XPLMWindowID stranger = reinterpret_cast<XPLMWindowID>(0x123456789ull);
@@ -60,7 +52,7 @@ TEST(WindowTrampolinesCore, ADisabledScriptsWindowAnswersZeroAndCallsNothing) {
     EXPECT_EQ(simhost::MouseClick(5, 5), nullptr);
     EXPECT_EQ(root.Output(), "draw\nkey\nmouse\n");
 
-    simhost::UnloadPlugin(id);
+    session.Unload();
     // After the stop the table is gone: every trampoline answers 0 without touching Python.
     EXPECT_EQ(CallUserDrawWindowCallback(window, nullptr), 0);
     EXPECT_EQ(CallUserMouseClickCallback(window, 5, 5, xplm_MouseDown, nullptr), 0);

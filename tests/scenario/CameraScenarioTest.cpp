@@ -4,6 +4,7 @@
 
 #include "PluginSession.h"
 #include "SimHostCamera.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -43,16 +44,16 @@ TEST(CameraScenario, ScriptMovesTheCameraThroughTheListAndLosesItOnAViewChange) 
     PluginSession session(root);
     XPLMPluginID id = session.Id();
     simhost::SetCameraPosition({1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f});
-    simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(id, kFirstCue);
     simhost::StepFrames(2);
     XPLMCameraPosition_t position = simhost::CameraPosition();
     EXPECT_EQ(position.x, 3.0f);
     EXPECT_EQ(position.y, 2.0f);
     EXPECT_EQ(position.zoom, 2.0f);
-    simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(id, kSecondCue);
     simhost::SimulateViewChange();
     EXPECT_EQ(simhost::CameraController().plugin, XPLM_NO_PLUGIN_ID);
-    simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 3, nullptr);
+    SendFromHost(id, kThirdCue);
     EXPECT_EQ(simhost::CameraController().plugin, XPLM_NO_PLUGIN_ID);
     EXPECT_EQ(root.Output(),
               "1 1\n"
@@ -62,7 +63,7 @@ TEST(CameraScenario, ScriptMovesTheCameraThroughTheListAndLosesItOnAViewChange) 
               "1 2\n1 1 0\n");
 
     // A camera callable that raises gives the camera up.
-    simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, 4, nullptr);
+    SendFromHost(id, kFourthCue);
     EXPECT_EQ(simhost::CameraController().plugin, id);
     simhost::StepFrame();
     EXPECT_EQ(simhost::CameraController().plugin, XPLM_NO_PLUGIN_ID);

@@ -10,6 +10,7 @@
 
 #include "PluginSession.h"
 #include "SimHostData.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 #include "XPLMDataAccess.h"
 
@@ -392,9 +393,9 @@ TEST(DataAccessScenario, SharedItemsNotifyTheirScriptAndAreUnsharedOnceNoScriptH
     EXPECT_EQ(root.Output(), "share 1 1 0\nchanged 8\n");
 
     // The script's own row goes, but the holder's row still holds the callable: the host keeps it.
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     EXPECT_EQ(simhost::ShareCount("test/s"), 1);
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(session.Id(), kSecondCue);
     EXPECT_EQ(simhost::ShareCount("test/t"), 0);
     EXPECT_FALSE(simhost::DataExists("test/t"));
     ASSERT_TRUE(simhost::SetInt("test/s", 4));  // no row holds the callable: nothing is called

@@ -8,27 +8,12 @@
 
 #include "PluginSession.h"
 #include "SimHostWindows.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
 
 namespace {
-
-// Lines the scripts printed since the last call.
-class OutputReader {
-public:
-    explicit OutputReader(const TempRoot& root) : root_(root) {}
-    std::string Next() {
-        std::string all = root_.Output();
-        std::string fresh = all.substr(seen_ < all.size() ? seen_ : all.size());
-        seen_ = all.size();
-        return fresh;
-    }
-
-private:
-    const TempRoot& root_;
-    size_t seen_ = 0;
-};
 
 XPLMWindowID WindowAt(size_t index) {
     auto windows = simhost::Windows();
@@ -84,12 +69,12 @@ TEST(DisplayScenario, EachWindowCallsItsOwnCallablesAndAReusedDrawCallableFindsN
     EXPECT_EQ(output.Next(), "mouse1 w1 50 150 1\nmouse1 w1 50 150 3\nmouse2 w2 250 150 1\nmouse2 w2 250 150 3\n");
 
     // The window's reference value reaches its callables once set.
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(session.Id(), kSecondCue);
     simhost::StepFrame();
     EXPECT_EQ(output.Next(), "refcon 1 77\ndraw1 w1 0\ndraw2 w2 77\n");
 
     // Destroying one window leaves the other.
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     simhost::StepFrame();
     EXPECT_EQ(output.Next(), "destroy 1\ndraw2 w2 77\n");
     ASSERT_EQ(simhost::Windows().size(), 2u);
@@ -173,10 +158,10 @@ TEST(DisplayScenario, KeysFollowTheFocusAndKeepTheirSignsPerKind) {
     // Virtual key 200 arrives as -56 in a window, as 200 in a sniffer; the character as -56 in both.
     simhost::KeyEvent(static_cast<char>(200), xplm_DownFlag, static_cast<char>(200));
     EXPECT_EQ(output.Next(), "A True -56 8 -56 0 0\n");
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     simhost::KeyEvent('k', xplm_DownFlag | xplm_ShiftFlag, 'K');
     EXPECT_EQ(output.Next(), "A True 0 0 0 0 1\nB True 107 9 75 0 0\n");
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(session.Id(), kSecondCue);
     simhost::KeyEvent(static_cast<char>(200), xplm_UpFlag, static_cast<char>(200));
     EXPECT_EQ(output.Next(), "B True 0 0 0 0 1\nsniff -56 16 200 9\n");
 }
@@ -236,12 +221,12 @@ TEST(DisplayScenario, DrawCallbacksRunPerPhaseAndTheHostIsAskedToUnregisterOnceN
     EXPECT_EQ(output.Next(), std::string("shared 50 1 ") + (aFirst ? "3" : "1") + "\nwindow\nown 50 0 2\n");
 
     // Another script's row still holds the shared callable: the host is not asked, the answer is 1.
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     EXPECT_EQ(simhost::DrawCallbackCount(), 2);
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 3, nullptr);
+    SendFromHost(session.Id(), kThirdCue);
     EXPECT_EQ(simhost::DrawCallbackCount(), 1);
     // The own callable: the first unregistration reaches the host (1), the second finds nothing there (0).
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(session.Id(), kSecondCue);
     EXPECT_EQ(simhost::DrawCallbackCount(), 0);
     EXPECT_EQ(output.Next(), "a unregisters 1\nb unregisters 1\na unregisters own 1 0\n");
     simhost::StepFrame();
@@ -277,11 +262,11 @@ TEST(DisplayScenario, HotKeysFireByCombinationAndReportTheirInfo) {
     simhost::KeyEvent('k', xplm_UpFlag, 'K');
     simhost::KeyEvent('k', xplm_DownFlag | xplm_ShiftFlag, 'K');  // another combination
     EXPECT_EQ(output.Next(), "hot 5\n");
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     simhost::KeyEvent(0, xplm_DownFlag, 'K');
     simhost::KeyEvent(0, xplm_DownFlag | xplm_ShiftFlag, static_cast<char>(0xBB));
     EXPECT_EQ(output.Next(), "combination 1\ninfo 1 [-69] [9] ['Knock knock']\nhot 5\n");
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(session.Id(), kSecondCue);
     simhost::KeyEvent(0, xplm_DownFlag | xplm_ShiftFlag, static_cast<char>(0xBB));
     EXPECT_EQ(output.Next(), "unregister 1 0\n");
 }

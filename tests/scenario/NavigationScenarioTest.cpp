@@ -5,6 +5,7 @@
 
 #include "PluginSession.h"
 #include "SimHostNavigation.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 #include "XPLMNavigation.h"
 
@@ -36,7 +37,7 @@ std::string RunScript(const std::string& body, Setup setup) {
     {
         PluginSession session(root);
         setup();
-        simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+        SendFromHost(session.Id(), kFirstCue);
     }
     EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
     return root.Output();

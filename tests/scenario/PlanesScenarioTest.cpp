@@ -8,6 +8,7 @@
 #include "PluginSession.h"
 #include "SimHostData.h"
 #include "SimHostPlanes.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -124,9 +125,9 @@ TEST(PlanesScenario, PlanesGoBackToTheHostOnlyWhenTheLastScriptReleasesThem) {
     {
         PluginSession session(root);
         EXPECT_EQ(simhost::PlanesController(), session.Id());
-        simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+        SendFromHost(session.Id(), kFirstCue);
         EXPECT_EQ(simhost::PlanesController(), session.Id());  // the second script still uses them
-        simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+        SendFromHost(session.Id(), kSecondCue);
         EXPECT_EQ(simhost::PlanesController(), XPLM_NO_PLUGIN_ID);
     }
     // The scripts acquire in load order, which the folder listing decides; they release in message order.

@@ -8,6 +8,7 @@
 
 #include "PluginSession.h"
 #include "SimHostPlugins.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -37,7 +38,7 @@ std::string Script(const std::string& label, const std::string& body = "") {
            (body.empty() ? "        pass\n" : body);
 }
 
-void Trigger(const PluginSession& session) { simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr); }
+void Trigger(const PluginSession& session) { SendFromHost(session.Id(), kFirstCue); }
 
 }  // namespace
 

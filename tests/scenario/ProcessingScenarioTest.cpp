@@ -7,6 +7,7 @@
 
 #include "PluginSession.h"
 #include "SimHostFlightLoops.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -88,7 +89,7 @@ TEST(ProcessingScenario, TimeCycleAndIntervalChangesReachTheHost) {
     simhost::SetFramesPerSecond(10);
     simhost::StepFrames(3);
     ASSERT_EQ(simhost::ActiveFlightLoops().size(), 0u);  // registered with 0: inactive
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     ASSERT_EQ(simhost::ActiveFlightLoops().size(), 1u);
     EXPECT_NEAR(simhost::ActiveFlightLoops()[0].nextCallTime, 0.8, 1e-6);
     simhost::StepFrames(6);
@@ -133,10 +134,10 @@ TEST(ProcessingScenario, OneCallableInTwoScriptsGoesOutWithTheLaterRefConAndLeav
     const int later = order[1] == "SC_s2" ? 2 : 1;
     simhost::StepFrame();
     // Script 1 lets go: its own callable leaves the host, the shared one stays for script 2.
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     EXPECT_EQ(simhost::FlightLoops().size(), 2u);
     simhost::StepFrame();
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 2, nullptr);
+    SendFromHost(session.Id(), kSecondCue);
     EXPECT_TRUE(simhost::FlightLoops().empty());
     simhost::StepFrame();
     EXPECT_EQ(root.Output(), "tick 1 " + std::to_string(later) + "\ntick 2 2\n");

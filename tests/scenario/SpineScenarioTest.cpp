@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "PluginSession.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -56,7 +57,7 @@ TEST(SpineScenario, LifecycleReachesScriptsInOrderAndOutputFileHoldsExactlyWhatT
     root.WriteScript("SC_chatty.py", kChattyScript);
     {
         PluginSession session(root);
-        simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 102, reinterpret_cast<void*>(7));
+        SendFromHost(session.Id(), XPLM_MSG_PLANE_LOADED, reinterpret_cast<void*>(7));
     }
     EXPECT_EQ(root.Output(), "start\nenable\nmessage 0 102 7\ndisable\nstop\n");
     EXPECT_NE(root.Log().find("'SC_chatty' successfully loaded\n"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include "PluginSession.h"
 #include "SimHostUtilities.h"
+#include "TestMessages.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -27,7 +28,7 @@ std::string OnMessage(const std::string& body) {
 std::string RunOnMessage(TempRoot& root, const std::string& body) {
     root.WriteScript("SC_utilities.py", OnMessage(body));
     PluginSession session(root);
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     return root.Output();
 }
 
@@ -94,10 +95,10 @@ TEST(UtilitiesScenario, PathsVersionsAndKeyNames) {
         |               XPLMDefs.XPLM_VK_NUMPAD_EQ, 0, 255)])
     )"));
     PluginSession session(root);
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     // A host that reports its prefs path with ":" separators: the script sees "/" separators.
     simhost::SetPrefsPath("Macintosh HD:Users:pilot:Preferences:X-Plane Preferences");
-    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    SendFromHost(session.Id(), kFirstCue);
     session.Stop();
     std::string keys = "/ (12100, 411, 1) True 1\n['BACK', 'F12', 'NUMPAD_EQ', '', '']\n";
     EXPECT_EQ(root.Output(), root.Path() + "\n" + root.Path() + "Output/preferences/Set X-Plane.prf\n" + keys +

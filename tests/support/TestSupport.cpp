@@ -40,6 +40,13 @@ std::string TempRoot::Log() const { return ReadFile(ScriptFolder() + "Scriptorio
 std::string TempRoot::Output() const { return ReadFile(ScriptFolder() + "ScriptorionOutput.txt"); }
 std::string TempRoot::HostLog() const { return ReadFile(path_ + "Log.txt"); }
 
+std::string OutputReader::Next() {
+    std::string all = root_.Output();
+    std::string fresh = all.substr(seen_ < all.size() ? seen_ : all.size());
+    seen_ = all.size();
+    return fresh;
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

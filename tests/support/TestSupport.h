@@ -29,6 +29,17 @@ private:
     std::string path_;
 };
 
+// The output file read step by step: Next() gives what the scripts printed since the last call.
+class OutputReader {
+public:
+    explicit OutputReader(const TempRoot& root) : root_(root) {}
+    std::string Next();
+
+private:
+    const TempRoot& root_;
+    size_t seen_ = 0;
+};
+
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);

@@ -71,3 +71,52 @@ TEST(ConsoleText, PendingBufferStopsTakingMessagesPast7999AndNeverOverflows) {
     AddPrintItem(big.c_str());
     EXPECT_LT(std::strlen(szPrintConsoleText), sizeof(szPrintConsoleText));
 }
+
+namespace {
+// A stand-in for the control panel's two list boxes.
+struct FakeListBoxes {
+    static std::vector<std::string> print, display;
+    static int printClears, displayClears;
+    static void Reset() {
+        print.clear();
+        display.clear();
+        printClears = displayClears = 0;
+    }
+};
+std::vector<std::string> FakeListBoxes::print, FakeListBoxes::display;
+int FakeListBoxes::printClears = 0, FakeListBoxes::displayClears = 0;
+const SC_ConsoleSink kFakeSink = {
+    [](const char* text) { FakeListBoxes::print.push_back(text); },
+    [](const char* text) { FakeListBoxes::display.push_back(text); },
+    [] { ++FakeListBoxes::printClears; },
+    [] { ++FakeListBoxes::displayClears; },
+};
+}  // namespace
+
+TEST(ConsoleText, InstalledSinkTakesLinesWholeAndEmptiesPendingText) {
+    SC_ResetConsoleText();
+    FakeListBoxes::Reset();
+    AddPrintItem("held before the panel");
+    AddDisplayItem("display held");
+
+    SC_SetConsoleSink(&kFakeSink);
+    std::string twoLines = std::string(20, 'a') + " " + std::string(25, 'b');
+    AddPrintItem(twoLines.c_str());
+    AddPrintItem("one;line");
+    AddPrintItem("");
+    ClearPrint();
+    ClearDisplay();
+    EXPECT_EQ(FakeListBoxes::print, (std::vector<std::string>{std::string(20, 'a'), std::string(25, 'b'), "one;line"}));
+    EXPECT_TRUE(FakeListBoxes::display.empty());
+    EXPECT_EQ(szPrintConsoleText[0], '\0');  // zeroed by the first line the sink took
+    EXPECT_STREQ(szDisplayConsoleText, "display held;");  // untouched until its own console gets a line
+    EXPECT_EQ(FakeListBoxes::printClears, 1);
+    EXPECT_EQ(FakeListBoxes::displayClears, 1);
+
+    SC_SetConsoleSink(nullptr);  // the panel is gone: pending text again, clearing does nothing
+    AddPrintItem("after the panel");
+    ClearPrint();
+    EXPECT_STREQ(szPrintConsoleText, "after the panel;");
+    EXPECT_EQ(FakeListBoxes::print.size(), 3u);
+    EXPECT_EQ(FakeListBoxes::printClears, 1);
+}

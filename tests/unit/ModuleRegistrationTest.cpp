@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BindingSupport.h"
+#include "ModuleRegistration.h"
 #include "PythonForTests.h"
 
 namespace {

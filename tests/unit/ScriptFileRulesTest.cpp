@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ScriptFiles.h"
+#include "ScriptScan.h"
 #include "TestSupport.h"
-#include "WidgetStuff.h"
 
 using namespace scriptorion_test;
 

@@ -1,7 +1,6 @@
-// The registration function of every Python module Scriptorion gives scripts.
+// The registration function of every Python module that mirrors an SDK header. Core's module table
+// calls them in its fixed order; each lives in its module's file.
 #pragma once
-
-#include <string>
 
 void initXPLMDefs();
 void initXPLMGraphics();
@@ -11,9 +10,6 @@ void initXPLMCamera();
 void initXPLMDataAccess();
 void initXPLMDisplay();
 void initXPLMProcessing();
-void initPythonScriptMessaging();
 void initXPLMMenus();
 void initXPLMNavigation();
 void initXPLMPlanes();
-void initMirrowbyUtilities(const std::string& importPath);
-void initMirrowbySRUtilities();

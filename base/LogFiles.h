@@ -1,4 +1,8 @@
 // The two append-only text files in the script folder: the log file and the output file.
+// Names kept for compatibility, and what they are:
+//   SC_WriteToLog          appends to the log file, ScriptorionLog.txt
+//   SC_WriteToLog2         appends to the output file, ScriptorionOutput.txt (not a second log)
+//   SC_OutputFileEnabled   the control panel's "Enable Output File" switch for SC_WriteToLog2
 #pragma once
 
 #include <cstddef>

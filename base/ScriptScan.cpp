@@ -1,6 +1,10 @@
-#include "WidgetStuff.h"
+#include "ScriptScan.h"
 
 #include "TextBuffers.h"
+
+char TestText[256][256];
+int NumberOfScripts = 0;
+std::vector<std::string> SC_ScriptModuleNames;
 
 char szPopupText[4096];
 char ScriptName[256];

@@ -1,35 +1,6 @@
-#include "BindingSupport.h"
+#include "Converters.h"
 
-#include <cstdio>
 #include <cstring>
-
-#include "ConsoleText.h"
-#include "LogFiles.h"
-#include "TextBuffers.h"
-
-void SC_PrintPythonError() {
-    if (!PyErr_Occurred()) return;
-    PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
-    PyErr_Fetch(&type, &value, &traceback);
-    PyErr_NormalizeException(&type, &value, &traceback);
-    if (traceback && value) PyException_SetTraceback(value, traceback);
-    // PyErr_Display prints to sys.stderr without the exit that PyErr_Print makes for SystemExit.
-    if (type) PyErr_Display(type, value, traceback);
-    Py_XDECREF(type);
-    Py_XDECREF(value);
-    Py_XDECREF(traceback);
-    PyErr_Clear();
-}
-
-void PrintException(const char* module, const char* function, const char* error) {
-    char line[1024];
-    std::snprintf(line, sizeof(line), "Module - %s, Function - %s, Error = %s\n", module ? module : "",
-                  function ? function : "", error ? error : "");
-    char cut[1024];
-    SC_CopyText(cut, sizeof(cut), line);  // snprintf may have cut inside a character
-    AddPrintItem(cut);
-    SC_WriteToLog(cut);
-}
 
 bool SC_TextFromObject(PyObject* object, SC_Text& text, bool allowNul) {
     PyObject* bytes = nullptr;
@@ -120,52 +91,4 @@ bool SC_ExtendOutList(PyObject* list, PyObject* value) {
     int failed = PyList_Append(list, value);
     Py_DECREF(value);
     return failed == 0;
-}
-
-namespace {
-
-// A built-in module spec, so importlib, inspect and editors' tools can look at the module.
-bool SetBuiltinSpec(PyObject* module, const char* name) {
-    PyObject* machinery = PyImport_ImportModule("importlib.machinery");
-    if (!machinery) return false;
-    PyObject* importer = PyObject_GetAttrString(machinery, "BuiltinImporter");
-    PyObject* specClass = PyObject_GetAttrString(machinery, "ModuleSpec");
-    Py_DECREF(machinery);
-    bool ok = false;
-    if (importer && specClass) {
-        PyObject* args = Py_BuildValue("(sO)", name, importer);
-        PyObject* kwargs = Py_BuildValue("{ss}", "origin", "built-in");
-        PyObject* spec = args && kwargs ? PyObject_Call(specClass, args, kwargs) : nullptr;
-        Py_XDECREF(args);
-        Py_XDECREF(kwargs);
-        if (spec) {
-            ok = PyObject_SetAttrString(module, "__spec__", spec) == 0 &&
-                 PyObject_SetAttrString(module, "__loader__", importer) == 0;
-            Py_DECREF(spec);
-        }
-    }
-    Py_XDECREF(importer);
-    Py_XDECREF(specClass);
-    return ok;
-}
-
-}  // namespace
-
-PyObject* SC_RegisterModule(PyModuleDef* definition, const SC_IntConstant* constants, size_t constantCount) {
-    PyObject* module = PyModule_Create2(definition, PYTHON_API_VERSION);
-    if (!module) {
-        SC_PrintPythonError();
-        return nullptr;
-    }
-    bool ok = SetBuiltinSpec(module, definition->m_name);
-    for (size_t i = 0; ok && i < constantCount; ++i)
-        ok = PyModule_AddIntConstant(module, constants[i].name, constants[i].value) == 0;
-    PyObject* modules = PyImport_GetModuleDict();
-    ok = ok && PyDict_SetItemString(modules, definition->m_name, module) == 0;
-    Py_DECREF(module);
-    if (!ok) {
-        SC_PrintPythonError();
-        return nullptr;
-    }
-    return PyDict_GetItemString(modules, definition->m_name);
 }

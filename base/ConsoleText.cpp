@@ -40,16 +40,28 @@ bool BreakPiece(std::string& piece, std::string& rest) {
     return true;
 }
 
+// A copy, so the panel need not keep its own alive; empty when no sink is installed.
+SC_ConsoleSink installedSink{nullptr, nullptr, nullptr, nullptr};
+
 struct Console {
     char* pending;
     size_t pendingSize;
+    void (*addLine)(const char* text);  // the sink's, or null
 };
 
-Console PrintConsole() { return {szPrintConsoleText, sizeof(szPrintConsoleText)}; }
-Console DisplayConsole() { return {szDisplayConsoleText, sizeof(szDisplayConsoleText)}; }
+Console PrintConsole() { return {szPrintConsoleText, sizeof(szPrintConsoleText), installedSink.addPrintItem}; }
+Console DisplayConsole() {
+    return {szDisplayConsoleText, sizeof(szDisplayConsoleText), installedSink.addDisplayItem};
+}
 
 void AddItem(Console console, const char* text) {
     if (!text || !*text) return;
+    if (console.addLine) {
+        for (const std::string& piece : SC_BreakConsoleMessage(text))
+            if (!piece.empty()) console.addLine(piece.c_str());
+        if (console.pending[0]) std::memset(console.pending, 0, console.pendingSize);
+        return;
+    }
     // The console list boxes are built by the control panel; until then every line is held pending.
     size_t pendingLength = strnlen(console.pending, console.pendingSize);
     if (pendingLength > kPendingLimit) return;
@@ -73,10 +85,18 @@ std::vector<std::string> SC_BreakConsoleMessage(const std::string& message) {
 void AddPrintItem(const char* text) { AddItem(PrintConsole(), text); }
 void AddDisplayItem(const char* text) { AddItem(DisplayConsole(), text); }
 
+void SC_SetConsoleSink(const SC_ConsoleSink* sink) {
+    installedSink = sink ? *sink : SC_ConsoleSink{nullptr, nullptr, nullptr, nullptr};
+}
+
 // Clearing empties the console list box; before the panel exists there is nothing to clear and the
 // pending text stays as it is.
-void ClearPrint() {}
-void ClearDisplay() {}
+void ClearPrint() {
+    if (installedSink.clearPrint) installedSink.clearPrint();
+}
+void ClearDisplay() {
+    if (installedSink.clearDisplay) installedSink.clearDisplay();
+}
 
 void SC_ResetConsoleText() {
     std::memset(szPrintConsoleText, 0, sizeof(szPrintConsoleText));

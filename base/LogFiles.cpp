@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "ScriptFolder.h"
 #include "XPLMUtilities.h"
 
 int SC_OutputFileEnabled = 1;
@@ -13,14 +14,7 @@ namespace {
 // The host may change its separator between calls, so the path is built at every write. Texts and
 // paths are kept whole: nothing a script prints is cut, however long it is.
 std::string ScriptFolderFile(const char* fileName) {
-    char systemPath[1024] = {0};
-    XPLMGetSystemPath(systemPath);
-    systemPath[sizeof(systemPath) - 1] = '\0';
-    const char* separator = XPLMGetDirectorySeparator();
-    std::string sep = separator ? separator : "/";
-    std::string path = systemPath;
-    path += "Resources" + sep + "plugins" + sep + "PythonScripts" + sep + fileName;
-    return path;
+    return SC_ScriptFolderPath(XPLMGetDirectorySeparator()) + fileName;
 }
 
 void AppendToFile(const char* fileName, const char* text, size_t length) {

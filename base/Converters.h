@@ -1,0 +1,61 @@
+// Converters between Python objects and the texts, handles, numbers and out-values the host uses.
+// The "O&" converters serve argument parsing; the builders make the objects handed to Python.
+#pragma once
+
+#include <Python.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+// ---- texts ------------------------------------------------------------------------------------
+// A text argument: a str (encoded UTF-8 with surrogateescape) or bytes (taken as they are).
+// An embedded NUL is refused with ValueError. Use with "O&": SC_TextConverter, &text.
+struct SC_Text {
+    PyObject* bytes = nullptr;  // owns the encoded text
+    const char* c_str = "";
+    Py_ssize_t length = 0;
+    SC_Text() = default;
+    SC_Text(const SC_Text&) = delete;
+    SC_Text& operator=(const SC_Text&) = delete;
+    ~SC_Text() { Py_XDECREF(bytes); }
+};
+int SC_TextConverter(PyObject* object, void* text);
+// The same, but embedded NULs are kept (for output that is written by length).
+int SC_RawTextConverter(PyObject* object, void* text);
+// Converts one object into an SC_Text outside argument parsing; false with a Python error pending.
+bool SC_TextFromObject(PyObject* object, SC_Text& text, bool allowNul = false);
+
+// Text handed to Python: UTF-8 decoded with surrogateescape, so bytes that are not UTF-8 round-trip.
+PyObject* SC_TextToPython(const char* text);
+PyObject* SC_TextToPython(const char* text, size_t length);
+
+// ---- handles ----------------------------------------------------------------------------------
+// Host handles cross into Python as ints of full pointer width and come back through this one
+// converter ("O&": SC_HandleConverter, &voidPointer). An int (bool included) that fits a pointer is
+// accepted; anything else raises TypeError or OverflowError.
+int SC_HandleConverter(PyObject* object, void* handle);
+PyObject* SC_HandleToPython(const void* handle);
+
+// ---- out-lists --------------------------------------------------------------------------------
+// An out-value argument: None (the host gets no place for the value) or a list. Anything else raises
+// TypeError. Use with "O&": SC_OutListConverter, &listOrNull (null for None).
+int SC_OutListConverter(PyObject* object, void* list);
+// Fill form: an empty list gets the value appended, otherwise item 0 is replaced. Steals value.
+// No-op (value released) when list is null. False with a Python error pending on failure.
+bool SC_FillOutList(PyObject* list, PyObject* value);
+// Extend form: the value is always appended. Steals value.
+bool SC_ExtendOutList(PyObject* list, PyObject* value);
+
+// ---- numbers ----------------------------------------------------------------------------------
+// A double as a float: beyond the float range it is infinite (a plain conversion would be undefined).
+inline float SC_NarrowToFloat(double value) {
+    if (value > FLT_MAX) return HUGE_VALF;
+    if (value < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+// ---- results ----------------------------------------------------------------------------------
+inline PyObject* SC_Int(long value) { return PyLong_FromLong(value); }
+inline PyObject* SC_None() { Py_RETURN_NONE; }

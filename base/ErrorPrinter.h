@@ -1,0 +1,11 @@
+// The one error printer every guarded call into Python uses, and the one-line report of a failed
+// host call.
+#pragma once
+
+// Prints the pending Python error with its traceback to sys.stderr (the log file and the print
+// console) and clears it. SystemExit is printed and cleared like any other error: a script calling
+// sys.exit() never ends the host. Does nothing when no error is pending.
+void SC_PrintPythonError();
+
+// One line "Module - %s, Function - %s, Error = %s\n" on the print console and in the log file.
+void PrintException(const char* module, const char* function, const char* error);
