@@ -81,13 +81,12 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
         // module and the kind (timed one call in kSC_CostSampleEvery), and here go the rules on which
         // thread may call.
         SC_KindCost* cost = target.cost ? &target.cost->kinds[static_cast<size_t>(values.kind)] : nullptr;
-        const bool timed = cost && SC_CountCall(*cost);
         PyObject* args[kSC_MaxCallbackArgs];
         const size_t count = box(std::as_const(target), args);
         // From here on the row may go: the callable can change the table (the cost record stays).
-        const uint64_t started = timed ? SC_CostClockNs() : 0;
-        PyObject* result = SC_CallScriptCallable(hold.callable.get(), args, count);
-        if (timed) SC_AddCallTime(*cost, SC_CostClockNs() - started);
+        // The timed call is out of line, so the calls that are only counted pay one increment.
+        PyObject* result = (cost && SC_CountCall(*cost)) ? SC_CallScriptTimed(*cost, hold.callable.get(), args, count)
+                                                         : SC_CallScriptCallable(hold.callable.get(), args, count);
         Result value = values.defaultValue;
         finish(result, &value);
         Py_XDECREF(result);
