@@ -54,6 +54,14 @@ void SC_ResetCosts() {
     State().startedNs = SC_CostClockNs();
 }
 
+double SC_EstimatedTotalNs(const SC_KindCost& cost) {
+    if (cost.timed == 0) return 0.0;
+    const double calls = static_cast<double>(cost.calls);
+    if (cost.timed == 1) return static_cast<double>(cost.firstNs) * calls;
+    const double laterMean = static_cast<double>(cost.timedNs - cost.firstNs) / static_cast<double>(cost.timed - 1);
+    return static_cast<double>(cost.firstNs) + laterMean * (calls - 1.0);
+}
+
 namespace {
 uint64_t ElapsedNs() { return State().startedNs ? SC_CostClockNs() - State().startedNs : 0; }
 }  // namespace
@@ -65,10 +73,11 @@ std::vector<SC_CostRow> SC_CostRows() {
         for (size_t k = 0; k < kSC_CostKindCount; ++k) {
             const SC_KindCost& cost = record.kinds[k];
             if (cost.calls == 0) continue;
-            const double meanNs = cost.timed ? static_cast<double>(cost.timedNs) / static_cast<double>(cost.timed) : 0.0;
-            const double totalMs = meanNs * static_cast<double>(cost.calls) / 1e6;
+            const double totalNs = SC_EstimatedTotalNs(cost);
+            const double totalMs = totalNs / 1e6;
+            const double meanUs = totalNs / static_cast<double>(cost.calls) / 1e3;
             rows.push_back({record.module.empty() ? "(no script)" : record.module,
-                            SC_CostKindName(static_cast<SC_CostKind>(k)), cost.calls, totalMs, meanNs / 1e3,
+                            SC_CostKindName(static_cast<SC_CostKind>(k)), cost.calls, totalMs, meanUs,
                             static_cast<double>(cost.maxNs) / 1e3, elapsedMs > 0 ? 100.0 * totalMs / elapsedMs : 0.0});
         }
     }

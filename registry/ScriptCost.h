@@ -1,7 +1,9 @@
 // What each script costs the frame: every call into a script is counted against its module and the
 // kind of call, and timed. Callbacks are timed one call in kSC_CostSampleEvery (the first always):
-// two clock reads on every call would cost more than the rest of the accounting; their totals are
-// estimated from the timed calls. Lifecycle calls and messages are rare and always timed.
+// two clock reads on every call would cost more than the rest of the accounting. The first call
+// (often slow: nothing is warm yet) counts as itself, the others as the mean of the later timed
+// calls; a kind timed only once is estimated from its first call. Lifecycle calls and messages are
+// rare and always timed.
 //
 // The records live as long as the process, across stops of the interpreter and reloads of the plugin,
 // so a script that is reloaded keeps adding to its rows. A record's address never changes: script records
@@ -35,7 +37,7 @@ enum class SC_CostKind : uint8_t {
     Count
 };
 constexpr size_t kSC_CostKindCount = static_cast<size_t>(SC_CostKind::Count);
-constexpr uint64_t kSC_CostSampleEvery = 64;  // a power of two
+constexpr uint64_t kSC_CostSampleEvery = 128;  // a power of two
 
 // The name of a kind in the table ("flight-loop", "start", ...).
 const char* SC_CostKindName(SC_CostKind kind);
@@ -45,6 +47,7 @@ struct SC_KindCost {
     uint64_t timed = 0;    // calls whose time is in timedNs
     uint64_t timedNs = 0;
     uint64_t maxNs = 0;    // the longest timed call
+    uint64_t firstNs = 0;  // the first call's time
 };
 
 struct SC_ScriptCost {
@@ -65,7 +68,7 @@ uint64_t SC_CostClockNs();
 // Counts the call; true when this one is to be timed.
 inline bool SC_CountCall(SC_KindCost& cost) { return (cost.calls++ & (kSC_CostSampleEvery - 1)) == 0; }
 inline void SC_AddCallTime(SC_KindCost& cost, uint64_t ns) {
-    ++cost.timed;
+    if (cost.timed++ == 0) cost.firstNs = ns;
     cost.timedNs += ns;
     if (ns > cost.maxNs) cost.maxNs = ns;
 }
@@ -98,6 +101,8 @@ struct SC_CostRow {
     double maxUs;
     double framePercent; // of the time since the plugin first started
 };
+// The estimated time of all of a kind's calls, in ns.
+double SC_EstimatedTotalNs(const SC_KindCost& cost);
 // Every (script, kind) with calls, the most expensive first.
 std::vector<SC_CostRow> SC_CostRows();
 // The rows as text: a title line, a header line, one line per row; each row starts with the script's

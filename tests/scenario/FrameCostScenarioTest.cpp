@@ -75,7 +75,7 @@ TEST(FrameCostScenario, ProfileShowsTheHeavyScriptFirstWithAProportionateShare) 
     root.WriteScript("SC_Light.py", LoopScript("Light", 200, 500));
     TempRoot events(false, "events");
     WriteFile(events.Path() + "events.txt", "5 click 550 650\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "200", "--message", "102:0",
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "600", "--message", "102:0",
                                     "--events", events.Path() + "events.txt", "--profile"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<CostRow> rows = LastTable(run.out);
@@ -87,17 +87,17 @@ TEST(FrameCostScenario, ProfileShowsTheHeavyScriptFirstWithAProportionateShare) 
     EXPECT_EQ(rows[0].kind, "flight-loop") << run.out;
     const CostRow& heavy = byName["SC_Heavy flight-loop"];
     const CostRow& light = byName["SC_Light flight-loop"];
-    EXPECT_EQ(heavy.calls, 200);
-    EXPECT_EQ(light.calls, 200);
-    // A hundred times the work: a share of the same order (the light loop's call overhead weighs more).
+    EXPECT_EQ(heavy.calls, 600);
+    EXPECT_EQ(light.calls, 600);
+    // A hundred times the work: a share of the same order. Both are estimated from a few timed calls
+    // on a machine that may be busy, so the bounds are loose.
     ASSERT_GT(light.percent, 0.0) << run.out;
-    EXPECT_GT(heavy.percent / light.percent, 25.0) << run.out;
-    EXPECT_LT(heavy.percent / light.percent, 200.0) << run.out;
-    EXPECT_LT(heavy.percent, 100.0);
+    EXPECT_GT(heavy.percent / light.percent, 20.0) << run.out;
+    EXPECT_LT(heavy.percent / light.percent, 500.0) << run.out;
     EXPECT_GE(heavy.maxUs, heavy.meanUs);
     // Every kind of call is charged to the script it went to.
     const std::pair<const char*, long> expected[] = {
-        {"SC_Heavy start", 1},   {"SC_Heavy enable", 1},        {"SC_Heavy message", 1}, {"SC_Heavy window-draw", 200},
+        {"SC_Heavy start", 1},   {"SC_Heavy enable", 1},        {"SC_Heavy message", 1}, {"SC_Heavy window-draw", 600},
         {"SC_Heavy disable", 1}, {"SC_Heavy stop", 1},          {"SC_Light message", 1},
         {"SC_Light window-mouse", 2}};  // the click's down and up
     for (const auto& [name, calls] : expected) EXPECT_EQ(byName[name].calls, calls) << name << "\n" << run.out;

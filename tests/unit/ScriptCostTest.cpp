@@ -16,9 +16,10 @@ TEST(ScriptCost, TimesTheFirstCallAndThenOneInEverySample) {
 TEST(ScriptCost, RowsEstimateTotalsFromTheTimedCallsMostExpensiveFirst) {
     SC_ResetCosts();
     SC_KindCost& loop = SC_CostOf("SC_Often")->kinds[static_cast<size_t>(SC_CostKind::FlightLoop)];
-    loop.calls = 128;
+    loop.calls = 129;
+    SC_AddCallTime(loop, 4000);  // the first, cold call counts as itself
     SC_AddCallTime(loop, 500);
-    SC_AddCallTime(loop, 1500);  // two of the 128 calls timed: 1 us each on average
+    SC_AddCallTime(loop, 1500);  // the later timed calls stand for the other 128: 1 us each
     SC_KindCost& start = SC_CostOf("SC_Once")->kinds[static_cast<size_t>(SC_CostKind::Start)];
     start.calls = 1;
     SC_AddCallTime(start, 1000000);
@@ -32,10 +33,10 @@ TEST(ScriptCost, RowsEstimateTotalsFromTheTimedCallsMostExpensiveFirst) {
     EXPECT_DOUBLE_EQ(rows[0].totalMs, 1.0);
     EXPECT_EQ(rows[1].script, "SC_Often");
     EXPECT_STREQ(rows[1].kind, "flight-loop");
-    EXPECT_EQ(rows[1].calls, 128u);
-    EXPECT_DOUBLE_EQ(rows[1].meanUs, 1.0);
-    EXPECT_DOUBLE_EQ(rows[1].maxUs, 1.5);
-    EXPECT_DOUBLE_EQ(rows[1].totalMs, 0.128);
+    EXPECT_EQ(rows[1].calls, 129u);
+    EXPECT_DOUBLE_EQ(rows[1].totalMs, 0.132);
+    EXPECT_DOUBLE_EQ(rows[1].meanUs, 0.132 * 1000 / 129);
+    EXPECT_DOUBLE_EQ(rows[1].maxUs, 4.0);
     EXPECT_EQ(rows[2].script, "(no script)");
     EXPECT_DOUBLE_EQ(rows[2].totalMs, 0.0);
 
