@@ -3,26 +3,39 @@
 #include <cstring>
 
 bool SC_TextFromObject(PyObject* object, SC_Text& text, bool allowNul) {
-    PyObject* bytes = nullptr;
+    PyObject* owner = nullptr;
+    const char* data = nullptr;
+    Py_ssize_t length = 0;
     if (PyUnicode_Check(object)) {
-        bytes = PyUnicode_AsEncodedString(object, "utf-8", "surrogateescape");
-        if (!bytes) return false;
+        data = PyUnicode_AsUTF8AndSize(object, &length);
+        if (data) {
+            Py_INCREF(object);
+            owner = object;
+        } else {
+            // Lone surrogates: the escaped bytes of a text that was not UTF-8 go back as they were.
+            if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) return false;
+            PyErr_Clear();
+            owner = PyUnicode_AsEncodedString(object, "utf-8", "surrogateescape");
+            if (!owner) return false;
+            data = PyBytes_AS_STRING(owner);
+            length = PyBytes_GET_SIZE(owner);
+        }
     } else if (PyBytes_Check(object)) {
         Py_INCREF(object);
-        bytes = object;
+        owner = object;
+        data = PyBytes_AS_STRING(object);
+        length = PyBytes_GET_SIZE(object);
     } else {
         PyErr_Format(PyExc_TypeError, "expected str or bytes, got %.200s", Py_TYPE(object)->tp_name);
         return false;
     }
-    char* data = PyBytes_AS_STRING(bytes);
-    Py_ssize_t length = PyBytes_GET_SIZE(bytes);
     if (!allowNul && std::memchr(data, '\0', static_cast<size_t>(length))) {
-        Py_DECREF(bytes);
+        Py_DECREF(owner);
         PyErr_SetString(PyExc_ValueError, "embedded null character");
         return false;
     }
-    Py_XDECREF(text.bytes);
-    text.bytes = bytes;
+    Py_XDECREF(text.owner);
+    text.owner = owner;
     text.c_str = data;
     text.length = length;
     return true;

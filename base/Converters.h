@@ -12,14 +12,16 @@
 // ---- texts ------------------------------------------------------------------------------------
 // A text argument: a str (encoded UTF-8 with surrogateescape) or bytes (taken as they are).
 // An embedded NUL is refused with ValueError. Use with "O&": SC_TextConverter, &text.
+// A str that is plain UTF-8 lends its own UTF-8 form (no new object); only a str that needs
+// surrogateescape (bytes that were not UTF-8, decoded by SC_TextToPython) is encoded anew.
 struct SC_Text {
-    PyObject* bytes = nullptr;  // owns the encoded text
+    PyObject* owner = nullptr;  // holds the object c_str points into: the str, the bytes, or the encoding
     const char* c_str = "";
     Py_ssize_t length = 0;
     SC_Text() = default;
     SC_Text(const SC_Text&) = delete;
     SC_Text& operator=(const SC_Text&) = delete;
-    ~SC_Text() { Py_XDECREF(bytes); }
+    ~SC_Text() { Py_XDECREF(owner); }
 };
 int SC_TextConverter(PyObject* object, void* text);
 // The same, but embedded NULs are kept (for output that is written by length).

@@ -2,7 +2,12 @@
 // value the SDK declarations give it, so a misspelt name fails to compile.
 #pragma once
 
-#include "BindingSupport.h"
+#include "ModuleRegistration.h"
 
 #define SC_CONSTANT(name) \
     { #name, static_cast<long>(name) }
+
+// A row whose value is the module's own, not the SDK declaration's (e.g. the SDK version the modules
+// mirror, older than the declarations they are built against).
+#define SC_CONSTANT_AS(name, value) \
+    { #name, static_cast<long>(value) }

@@ -2,16 +2,18 @@
 // codes) as integer constants. It has no functions.
 #include <Python.h>
 
-#include "BindingSupport.h"
 #include "ConstantTables.h"
 #include "ModuleInits.h"
+#include "WrapperStyle.h"
 #include "XPLMDefs.h"
 
 namespace {
 
+constexpr SC_ModuleStyle kStyle{"XPLMDefs", "Parameter Error"};
+
 const SC_IntConstant kXPLMDefsConstants[] = {
     // Plugin ids, the SDK version these modules mirror, key flags.
-    SC_CONSTANT(XPLM_NO_PLUGIN_ID), SC_CONSTANT(XPLM_PLUGIN_XPLANE), {"kXPLM_Version", 200},
+    SC_CONSTANT(XPLM_NO_PLUGIN_ID), SC_CONSTANT(XPLM_PLUGIN_XPLANE), SC_CONSTANT_AS(kXPLM_Version, 200),
     SC_CONSTANT(xplm_ShiftFlag), SC_CONSTANT(xplm_OptionAltFlag), SC_CONSTANT(xplm_ControlFlag),
     SC_CONSTANT(xplm_DownFlag), SC_CONSTANT(xplm_UpFlag),
     // Key codes.
@@ -60,10 +62,10 @@ const SC_IntConstant kXPLMDefsConstants[] = {
 };
 
 PyMethodDef XPLMDefsMethods[] = {
-    {nullptr, nullptr, 0, nullptr},
+    SC_METHOD_END,
 };
 
-PyModuleDef XPLMDefsModule = SC_MODULE_DEFINITION("XPLMDefs", XPLMDefsMethods);
+PyModuleDef XPLMDefsModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDefsMethods);
 
 }  // namespace
 

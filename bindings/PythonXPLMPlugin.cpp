@@ -4,118 +4,111 @@
 // enabled script through its XPluginReceiveMessage.
 #include <Python.h>
 
-#include "BindingSupport.h"
+#include <cstring>
+
 #include "ConstantTables.h"
 #include "ModuleInits.h"
-#include "WrapperShapes.h"
+#include "WrapperStyle.h"
 #include "XPLMPlugin.h"
 
 namespace {
 
-const char kModule[] = "XPLMPlugin";
-const char kParameterError[] = "Parameter Error";
-const char kFunctionError[] = "Function Error";
+constexpr SC_ModuleStyle kStyle{"XPLMPlugin", "Parameter Error"};
 
 // Room for each text of the plugin information (the host writes 256 bytes at most).
 constexpr size_t kInfoBufferSize = 1024;
 
-const SC_WrapperGuard kGuard{kModule, kParameterError};
-
-PyObject* PY_XPLMGetMyID(PyObject*, PyObject* args) {
-    return SC_IntQuery(kGuard, args, "XPLMGetMyID", XPLMGetMyID);
+PyObject* PY_XPLMGetMyID(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMGetMyID>(kStyle.Call("XPLMGetMyID"), args, nargs);
 }
 
-PyObject* PY_XPLMCountPlugins(PyObject*, PyObject* args) {
-    return SC_IntQuery(kGuard, args, "XPLMCountPlugins", XPLMCountPlugins);
+PyObject* PY_XPLMCountPlugins(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCountPlugins>(kStyle.Call("XPLMCountPlugins"), args, nargs);
 }
 
-PyObject* PY_XPLMGetNthPlugin(PyObject*, PyObject* args) {
-    return SC_IntOfInt(kGuard, args, "XPLMGetNthPlugin", XPLMGetNthPlugin);
+PyObject* PY_XPLMGetNthPlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMGetNthPlugin>(kStyle.Call("XPLMGetNthPlugin"), args, nargs);
 }
 
-PyObject* PY_XPLMFindPluginByPath(PyObject*, PyObject* args) {
-    return SC_IntOfText(kGuard, args, "XPLMFindPluginByPath", XPLMFindPluginByPath);
+PyObject* PY_XPLMFindPluginByPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMFindPluginByPath>(kStyle.Call("XPLMFindPluginByPath"), args, nargs);
 }
 
-PyObject* PY_XPLMFindPluginBySignature(PyObject*, PyObject* args) {
-    return SC_IntOfText(kGuard, args, "XPLMFindPluginBySignature", XPLMFindPluginBySignature);
+PyObject* PY_XPLMFindPluginBySignature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMFindPluginBySignature>(kStyle.Call("XPLMFindPluginBySignature"), args, nargs);
 }
 
 // (id, name, path, signature, description): each out-list or None; a list gets its text by the fill
 // rule, None gives the host a null buffer.
-PyObject* PY_XPLMGetPluginInfo(PyObject*, PyObject* args) {
-    int id = 0;
-    PyObject* lists[4] = {};
-    if (!PyArg_ParseTuple(args, "iO&O&O&O&", &id, SC_OutListConverter, &lists[0], SC_OutListConverter, &lists[1],
-                          SC_OutListConverter, &lists[2], SC_OutListConverter, &lists[3]))
-        return nullptr;
-    char texts[4][kInfoBufferSize] = {};
-    auto buffer = [&](int i) { return lists[i] ? texts[i] : nullptr; };
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetPluginInfo", kParameterError,
-                                [&] { XPLMGetPluginInfo(id, buffer(0), buffer(1), buffer(2), buffer(3)); }))
-        return SC_Int(0);
-    for (int i = 0; i < 4; ++i) {
-        texts[i][kInfoBufferSize - 1] = '\0';
-        if (!SC_FillOutList(lists[i], SC_TextToPython(texts[i], strnlen(texts[i], kInfoBufferSize)))) return nullptr;
-    }
-    return SC_Int(1);
+PyObject* PY_XPLMGetPluginInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetPluginInfo");
+    return SC_Wrap(call, args, nargs,
+                   [&](int id, SC_OutList name, SC_OutList path, SC_OutList signature, SC_OutList description) -> PyObject* {
+        const SC_OutList lists[4] = {name, path, signature, description};
+        char texts[4][kInfoBufferSize] = {};
+        auto buffer = [&](int i) { return lists[i] ? texts[i] : nullptr; };
+        if (!SC_GuardVoid(call, [&] { XPLMGetPluginInfo(id, buffer(0), buffer(1), buffer(2), buffer(3)); }))
+            return SC_Int(0);
+        for (int i = 0; i < 4; ++i) {
+            texts[i][kInfoBufferSize - 1] = '\0';
+            if (!SC_FillOutList(lists[i], SC_TextToPython(texts[i], strnlen(texts[i], kInfoBufferSize)))) return nullptr;
+        }
+        return SC_Int(1);
+    });
 }
 
-PyObject* PY_XPLMIsPluginEnabled(PyObject*, PyObject* args) {
-    return SC_IntOfInt(kGuard, args, "XPLMIsPluginEnabled", XPLMIsPluginEnabled);
+PyObject* PY_XPLMIsPluginEnabled(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMIsPluginEnabled>(kStyle.Call("XPLMIsPluginEnabled"), args, nargs);
 }
 
-PyObject* PY_XPLMEnablePlugin(PyObject*, PyObject* args) {
-    return SC_IntOfInt(kGuard, args, "XPLMEnablePlugin", XPLMEnablePlugin);
+PyObject* PY_XPLMEnablePlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMEnablePlugin>(kStyle.Call("XPLMEnablePlugin"), args, nargs);
 }
 
-PyObject* PY_XPLMDisablePlugin(PyObject*, PyObject* args) {
-    return SC_IntCommand(kGuard, args, "XPLMDisablePlugin", XPLMDisablePlugin);
+PyObject* PY_XPLMDisablePlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMDisablePlugin>(kStyle.Call("XPLMDisablePlugin"), args, nargs);
 }
 
 // The host carries the reload out once the current callback has returned.
-PyObject* PY_XPLMReloadPlugins(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Done({kModule, kFunctionError}, "XPLMReloadPlugins", [] { XPLMReloadPlugins(); });
+PyObject* PY_XPLMReloadPlugins(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMReloadPlugins>(kStyle.Call("XPLMReloadPlugins", "Function Error"), args, nargs);
 }
 
 // (id, message, parameter). The parameter decides the pointer the receiver gets: an int (bool
 // included) is the pointer value itself, through the one handle converter (an int that does not fit a
 // pointer raises OverflowError); a str (UTF-8) or bytes gives the address of its bytes, valid for the
 // length of the call. Anything else, None included, is reported and answered 0 without a host call.
-PyObject* PY_XPLMSendMessageToPlugin(PyObject*, PyObject* args) {
-    int id = 0, message = 0;
-    PyObject* parameter = nullptr;
-    if (!PyArg_ParseTuple(args, "iiO", &id, &message, &parameter)) return nullptr;
-    void* pointer = nullptr;
-    SC_Text text;
-    if (PyLong_Check(parameter)) {
-        if (!SC_HandleConverter(parameter, &pointer)) return nullptr;
-    } else if (PyUnicode_Check(parameter) || PyBytes_Check(parameter)) {
-        if (!SC_TextFromObject(parameter, text, true)) return nullptr;
-        pointer = const_cast<char*>(text.c_str);
-    } else {
-        PrintException(kModule, "XPLMSendMessageToPlugin", kParameterError);
-        return SC_Int(0);
-    }
-    bool ok = SC_GuardedHostVoidCall(kModule, "XPLMSendMessageToPlugin", kParameterError,
-                                     [&] { XPLMSendMessageToPlugin(id, message, pointer); });
-    return SC_Int(ok ? 1 : 0);
+PyObject* PY_XPLMSendMessageToPlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSendMessageToPlugin");
+    return SC_Wrap(call, args, nargs, [&](int id, int message, PyObject* parameter) -> PyObject* {
+        void* pointer = nullptr;
+        SC_Text text;
+        if (PyLong_Check(parameter)) {
+            if (!SC_HandleConverter(parameter, &pointer)) return nullptr;
+        } else if (PyUnicode_Check(parameter) || PyBytes_Check(parameter)) {
+            if (!SC_TextFromObject(parameter, text, true)) return nullptr;
+            pointer = const_cast<char*>(text.c_str);
+        } else {
+            PrintException(call.module, call.function, call.errorWord);
+            return SC_Int(0);
+        }
+        return SC_Done(call, [&] { XPLMSendMessageToPlugin(id, message, pointer); });
+    });
 }
 
 PyMethodDef XPLMPluginMethods[] = {
-    {"XPLMGetMyID", PY_XPLMGetMyID, METH_VARARGS, "Get plugin ID."},
-    {"XPLMCountPlugins", PY_XPLMCountPlugins, METH_VARARGS, "Count the number of plugins."},
-    {"XPLMGetNthPlugin", PY_XPLMGetNthPlugin, METH_VARARGS, "Get the Nth plugins."},
-    {"XPLMFindPluginByPath", PY_XPLMFindPluginByPath, METH_VARARGS, "Find plugin by path."},
-    {"XPLMFindPluginBySignature", PY_XPLMFindPluginBySignature, METH_VARARGS, "Find plugin by signature."},
-    {"XPLMGetPluginInfo", PY_XPLMGetPluginInfo, METH_VARARGS, "Get plugin info."},
-    {"XPLMIsPluginEnabled", PY_XPLMIsPluginEnabled, METH_VARARGS, "Is the plugin enabled."},
-    {"XPLMEnablePlugin", PY_XPLMEnablePlugin, METH_VARARGS, "Enable the plugin."},
-    {"XPLMDisablePlugin", PY_XPLMDisablePlugin, METH_VARARGS, "Disable the plugin."},
-    {"XPLMReloadPlugins", PY_XPLMReloadPlugins, METH_VARARGS, nullptr},
-    {"XPLMSendMessageToPlugin", PY_XPLMSendMessageToPlugin, METH_VARARGS, "Send message to a plugin."},
-    {nullptr, nullptr, 0, nullptr},
+    SC_METHOD(XPLMGetMyID, "Get plugin ID."),
+    SC_METHOD(XPLMCountPlugins, "Count the number of plugins."),
+    SC_METHOD(XPLMGetNthPlugin, "Get the Nth plugins."),
+    SC_METHOD(XPLMFindPluginByPath, "Find plugin by path."),
+    SC_METHOD(XPLMFindPluginBySignature, "Find plugin by signature."),
+    SC_METHOD(XPLMGetPluginInfo, "Get plugin info."),
+    SC_METHOD(XPLMIsPluginEnabled, "Is the plugin enabled."),
+    SC_METHOD(XPLMEnablePlugin, "Enable the plugin."),
+    SC_METHOD(XPLMDisablePlugin, "Disable the plugin."),
+    SC_METHOD(XPLMReloadPlugins, nullptr),
+    SC_METHOD(XPLMSendMessageToPlugin, "Send message to a plugin."),
+    SC_METHOD_END,
 };
 
 const SC_IntConstant kXPLMPluginConstants[] = {
@@ -123,7 +116,7 @@ const SC_IntConstant kXPLMPluginConstants[] = {
     SC_CONSTANT(XPLM_MSG_SCENERY_LOADED), SC_CONSTANT(XPLM_MSG_AIRPLANE_COUNT_CHANGED),
 };
 
-PyModuleDef XPLMPluginModule = SC_MODULE_DEFINITION("XPLMPlugin", XPLMPluginMethods);
+PyModuleDef XPLMPluginModule = SC_MODULE_DEFINITION(kStyle.name, XPLMPluginMethods);
 
 }  // namespace
 

@@ -6,30 +6,19 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <new>
 
-#include "BindingSupport.h"
 #include "ConstantTables.h"
 #include "ModuleInits.h"
-#include "WrapperShapes.h"
+#include "WrapperStyle.h"
 #include "XPLMUtilities.h"
 
 namespace {
 
-const char kModule[] = "XPLMUtilities";
-const char kParameterError[] = "Parameter Error";
-const char kFunctionError[] = "Function Error";
+constexpr SC_ModuleStyle kStyle{"XPLMUtilities", "Parameter Error"};
 
 // Texts the host writes into a buffer get this much room (the host needs 512 at most).
 constexpr size_t kPathBufferSize = 1024;
-
-// A tuple of two new references; releases both when either is missing.
-PyObject* Pair(PyObject* first, PyObject* second) {
-    PyObject* pair = first && second ? PyTuple_Pack(2, first, second) : nullptr;
-    Py_XDECREF(first);
-    Py_XDECREF(second);
-    return pair;
-}
 
 // True when pointer lies in [begin, end]: a pointer the host hands back into our own buffer.
 bool PointsInto(const char* pointer, const char* begin, const char* end) {
@@ -37,182 +26,177 @@ bool PointsInto(const char* pointer, const char* begin, const char* end) {
     return p >= reinterpret_cast<std::uintptr_t>(begin) && p <= reinterpret_cast<std::uintptr_t>(end);
 }
 
-const SC_WrapperGuard kGuard{kModule, kParameterError};
-
 // A path the host writes into a buffer; read back no further than the buffer.
-PyObject* HostPath(PyObject* args, const char* name, void (*host)(char*), bool colonsToSlashes) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    char path[kPathBufferSize] = {};
-    if (!SC_GuardedHostVoidCall(kModule, name, kParameterError, [&] { host(path); })) return SC_TextToPython("");
-    path[sizeof(path) - 1] = '\0';
-    size_t length = strnlen(path, sizeof(path));
-    if (colonsToSlashes)
-        for (size_t i = 0; i < length; ++i)
-            if (path[i] == ':') path[i] = '/';
-    return SC_TextToPython(path, length);
+PyObject* HostPath(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, void (*host)(char*),
+                   bool colonsToSlashes) {
+    return SC_Wrap(call, args, nargs, [&] {
+        char path[kPathBufferSize] = {};
+        if (!SC_GuardVoid(call, [&] { host(path); })) return SC_TextToPython("");
+        path[sizeof(path) - 1] = '\0';
+        size_t length = strnlen(path, sizeof(path));
+        if (colonsToSlashes)
+            for (size_t i = 0; i < length; ++i)
+                if (path[i] == ':') path[i] = '/';
+        return SC_TextToPython(path, length);
+    });
 }
 
 // ---- the module's functions -----------------------------------------------------------------------
-PyObject* PY_XPLMSpeakString(PyObject*, PyObject* args) {
-    return SC_TextCommand(kGuard, args, "XPLMSpeakString", XPLMSpeakString);
+PyObject* PY_XPLMSpeakString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSpeakString>(kStyle.Call("XPLMSpeakString"), args, nargs);
 }
 
-PyObject* PY_XPLMCommandKeyStroke(PyObject*, PyObject* args) {
-    return SC_IntCommand(kGuard, args, "XPLMCommandKeyStroke", XPLMCommandKeyStroke);
+PyObject* PY_XPLMCommandKeyStroke(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCommandKeyStroke>(kStyle.Call("XPLMCommandKeyStroke"), args, nargs);
 }
 
-PyObject* PY_XPLMCommandButtonPress(PyObject*, PyObject* args) {
-    return SC_IntCommand(kGuard, args, "XPLMCommandButtonPress", XPLMCommandButtonPress);
+PyObject* PY_XPLMCommandButtonPress(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCommandButtonPress>(kStyle.Call("XPLMCommandButtonPress"), args, nargs);
 }
 
-PyObject* PY_XPLMCommandButtonRelease(PyObject*, PyObject* args) {
-    return SC_IntCommand(kGuard, args, "XPLMCommandButtonRelease", XPLMCommandButtonRelease);
+PyObject* PY_XPLMCommandButtonRelease(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCommandButtonRelease>(kStyle.Call("XPLMCommandButtonRelease"), args, nargs);
 }
 
 // The key is 0 to 255 ("b" refuses anything else); the host takes it as a char.
-PyObject* PY_XPLMGetVirtualKeyDescription(PyObject*, PyObject* args) {
-    unsigned char key = 0;
-    if (!PyArg_ParseTuple(args, "b", &key)) return nullptr;
-    const char* description = SC_GuardedHostCall(kModule, "XPLMGetVirtualKeyDescription", kParameterError,
-                                                 static_cast<const char*>(""),
-                                                 [&] { return XPLMGetVirtualKeyDescription(static_cast<char>(key)); });
-    return SC_TextToPython(description);
+PyObject* PY_XPLMGetVirtualKeyDescription(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetVirtualKeyDescription");
+    return SC_Wrap(call, args, nargs, [&](unsigned char key) {
+        return SC_ToPython(SC_Guard(call, static_cast<const char*>(""),
+                                    [&] { return XPLMGetVirtualKeyDescription(static_cast<char>(key)); }));
+    });
 }
 
-PyObject* PY_XPLMReloadScenery(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Done({kModule, kFunctionError}, "XPLMReloadScenery", [] { XPLMReloadScenery(); });
+PyObject* PY_XPLMReloadScenery(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMReloadScenery>(kStyle.Call("XPLMReloadScenery", "Function Error"), args, nargs);
 }
 
-PyObject* PY_XPLMGetSystemPath(PyObject*, PyObject* args) {
-    return HostPath(args, "XPLMGetSystemPath", XPLMGetSystemPath, false);
+PyObject* PY_XPLMGetSystemPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return HostPath(kStyle.Call("XPLMGetSystemPath"), args, nargs, XPLMGetSystemPath, false);
 }
 
 // Hosts that report paths with ":" separators get them turned into "/".
-PyObject* PY_XPLMGetPrefsPath(PyObject*, PyObject* args) {
-    return HostPath(args, "XPLMGetPrefsPath", XPLMGetPrefsPath, true);
+PyObject* PY_XPLMGetPrefsPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return HostPath(kStyle.Call("XPLMGetPrefsPath"), args, nargs, XPLMGetPrefsPath, true);
 }
 
-PyObject* PY_XPLMGetDirectorySeparator(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    const char* separator = SC_GuardedHostCall(kModule, "XPLMGetDirectorySeparator", kParameterError,
-                                               static_cast<const char*>(""), [] { return XPLMGetDirectorySeparator(); });
-    return SC_TextToPython(separator);
+PyObject* PY_XPLMGetDirectorySeparator(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMGetDirectorySeparator>(kStyle.Call("XPLMGetDirectorySeparator"), args, nargs, "");
 }
 
 // The host splits a copy of the script's text, never the characters of the script's own str. The
 // folder part is read only up to where the file part starts, so a path without a separator gives
 // ("file", "").
-PyObject* PY_XPLMExtractFileAndPath(PyObject*, PyObject* args) {
-    SC_Text path;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &path)) return nullptr;
-    std::vector<char> copy(path.c_str, path.c_str + path.length + 1);
-    char* begin = copy.data();
-    char* end = begin + path.length;  // the terminating zero
-    char* file = nullptr;
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMExtractFileAndPath", kParameterError,
-                                [&] { file = XPLMExtractFileAndPath(begin); }))
-        return Pair(SC_TextToPython(""), SC_TextToPython(""));
-    if (!file || !PointsInto(file, begin, end)) file = end;
-    size_t fileLength = strnlen(file, static_cast<size_t>(end - file));
-    size_t folderLength = strnlen(begin, static_cast<size_t>(file - begin));
-    return Pair(SC_TextToPython(file, fileLength), SC_TextToPython(begin, folderLength));
+PyObject* PY_XPLMExtractFileAndPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMExtractFileAndPath");
+    return SC_Wrap(call, args, nargs, [&](const SC_Text& path) -> PyObject* {
+        SC_ZeroedArray<char, kPathBufferSize> copy(static_cast<size_t>(path.length) + 1);
+        if (!copy.data()) return PyErr_NoMemory();
+        std::memcpy(copy.data(), path.c_str, static_cast<size_t>(path.length));
+        char* begin = copy.data();
+        char* end = begin + path.length;  // the terminating zero
+        char* file = nullptr;
+        if (!SC_GuardVoid(call, [&] { file = XPLMExtractFileAndPath(begin); }))
+            return SC_Tuple(SC_TextToPython(""), SC_TextToPython(""));
+        if (!file || !PointsInto(file, begin, end)) file = end;
+        size_t fileLength = strnlen(file, static_cast<size_t>(end - file));
+        size_t folderLength = strnlen(begin, static_cast<size_t>(file - begin));
+        return SC_Tuple(SC_TextToPython(file, fileLength), SC_TextToPython(begin, folderLength));
+    });
 }
 
 // Lists a folder (path, first, names, nameBufferSize, indices, indexCount, total, returned). names
 // gets the first returned name appended; indices gets every returned name appended; total and
 // returned are out-lists. Every name is read inside the name buffer, whatever the host answers.
-PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* args) {
-    SC_Text path;
-    long first = 0, nameBufferSize = 0, indexCount = 0;
-    PyObject *names = nullptr, *indices = nullptr, *total = nullptr, *returned = nullptr;
-    if (!PyArg_ParseTuple(args, "O&lO&lO&lO&O&", SC_TextConverter, &path, &first, SC_OutListConverter, &names,
-                          &nameBufferSize, SC_OutListConverter, &indices, &indexCount, SC_OutListConverter, &total,
-                          SC_OutListConverter, &returned))
-        return nullptr;
-    // The host takes ints; sizes below zero would make no buffer at all.
-    if (first < 0 || first > INT_MAX || nameBufferSize < 0 || nameBufferSize >= INT_MAX || indexCount < 0 ||
-        indexCount > INT_MAX) {
-        PyErr_SetString(PyExc_ValueError,
-                        "XPLMGetDirectoryContents: first, nameBufferSize and indexCount must be 0 to 2147483646");
-        return nullptr;
-    }
-    // The buffers are made inside the guard: sizes too large to allocate are reported like any failed call.
-    std::vector<char> nameBuffer;
-    std::vector<char*> index;
-    int totalCount = 0, returnedCount = 0;
-    int result = 0;
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetDirectoryContents", kParameterError, [&] {
-            nameBuffer.assign(static_cast<size_t>(nameBufferSize) + 1, '\0');
-            index.assign(static_cast<size_t>(indexCount), nullptr);
-            result = XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), nameBuffer.data(),
-                                              static_cast<int>(nameBufferSize), index.data(),
-                                              static_cast<int>(indexCount), total ? &totalCount : nullptr,
-                                              returned ? &returnedCount : nullptr);
-        }))
-        return Py_BuildValue("(i)", 0);
-    nameBuffer.back() = '\0';
-    const char* begin = nameBuffer.data();
-    const char* last = begin + nameBufferSize;  // the zero that ends the buffer
-    auto nameAt = [&](const char* name) {
-        return SC_TextToPython(name, strnlen(name, static_cast<size_t>(last - name)));
-    };
-    if (names && !SC_ExtendOutList(names, nameAt(begin))) return nullptr;
-    if (indices) {
-        // Without a returned count the index array is read up to its first empty slot.
-        size_t count = returned ? static_cast<size_t>(returnedCount > 0 ? returnedCount : 0) : index.size();
-        if (count > index.size()) count = index.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (!index[i] || !PointsInto(index[i], begin, last)) {
-                if (!returned) break;
-                continue;
-            }
-            if (!SC_ExtendOutList(indices, nameAt(index[i]))) return nullptr;
+PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetDirectoryContents");
+    return SC_Wrap(call, args, nargs, [&](const SC_Text& path, long first, SC_OutList names, long nameBufferSize,
+                                          SC_OutList indices, long indexCount, SC_OutList total,
+                                          SC_OutList returned) -> PyObject* {
+        // The host takes ints; sizes below zero would make no buffer at all.
+        if (first < 0 || first > INT_MAX || nameBufferSize < 0 || nameBufferSize >= INT_MAX || indexCount < 0 ||
+            indexCount > INT_MAX) {
+            PyErr_SetString(PyExc_ValueError,
+                            "XPLMGetDirectoryContents: first, nameBufferSize and indexCount must be 0 to 2147483646");
+            return nullptr;
         }
-    }
-    if (!SC_FillOutList(total, SC_Int(totalCount)) || !SC_FillOutList(returned, SC_Int(returnedCount))) return nullptr;
-    return Py_BuildValue("(i)", result);
+        SC_ZeroedArray<char, kPathBufferSize> nameBuffer(static_cast<size_t>(nameBufferSize) + 1);
+        SC_ZeroedArray<char*> index(static_cast<size_t>(indexCount));
+        int totalCount = 0, returnedCount = 0;
+        int result = 0;
+        // Sizes too large to allocate are reported like any failed call.
+        if (!SC_GuardVoid(call, [&] {
+                if (!nameBuffer.data() || !index.data()) throw std::bad_alloc();
+                result = XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), nameBuffer.data(),
+                                                  static_cast<int>(nameBufferSize), index.data(),
+                                                  static_cast<int>(indexCount), total ? &totalCount : nullptr,
+                                                  returned ? &returnedCount : nullptr);
+            }))
+            return SC_Tuple(SC_Int(0));
+        nameBuffer[nameBuffer.size() - 1] = '\0';
+        const char* begin = nameBuffer.data();
+        const char* last = begin + nameBufferSize;  // the zero that ends the buffer
+        auto nameAt = [&](const char* name) {
+            return SC_TextToPython(name, strnlen(name, static_cast<size_t>(last - name)));
+        };
+        if (names && !SC_ExtendOutList(names, nameAt(begin))) return nullptr;
+        if (indices) {
+            // Without a returned count the index array is read up to its first empty slot.
+            size_t count = returned ? static_cast<size_t>(returnedCount > 0 ? returnedCount : 0) : index.size();
+            if (count > index.size()) count = index.size();
+            for (size_t i = 0; i < count; ++i) {
+                if (!index[i] || !PointsInto(index[i], begin, last)) {
+                    if (!returned) break;
+                    continue;
+                }
+                if (!SC_ExtendOutList(indices, nameAt(index[i]))) return nullptr;
+            }
+        }
+        if (!SC_FillOutList(total, SC_Int(totalCount)) || !SC_FillOutList(returned, SC_Int(returnedCount)))
+            return nullptr;
+        return SC_Tuple(SC_Int(result));
+    });
 }
 
-PyObject* PY_XPLMInitialized(PyObject*, PyObject* args) {
-    return SC_IntQuery(kGuard, args, "XPLMInitialized", XPLMInitialized);
+PyObject* PY_XPLMInitialized(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMInitialized>(kStyle.Call("XPLMInitialized"), args, nargs);
 }
 
-PyObject* PY_XPLMGetVersions(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    int simulator = 0, sdk = 0;
-    XPLMHostApplicationID host = 0;
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetVersions", kParameterError,
-                                [&] { XPLMGetVersions(&simulator, &sdk, &host); }))
-        simulator = sdk = host = 0;
-    return Py_BuildValue("(iii)", simulator, sdk, host);
+PyObject* PY_XPLMGetVersions(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetVersions");
+    return SC_Wrap(call, args, nargs, [&] {
+        int simulator = 0, sdk = 0;
+        XPLMHostApplicationID host = 0;
+        if (!SC_GuardVoid(call, [&] { XPLMGetVersions(&simulator, &sdk, &host); })) simulator = sdk = host = 0;
+        return SC_Tuple(SC_Int(simulator), SC_Int(sdk), SC_Int(host));
+    });
 }
 
-PyObject* PY_XPLMGetLanguage(PyObject*, PyObject* args) {
-    return SC_IntQuery(kGuard, args, "XPLMGetLanguage", XPLMGetLanguage);
+PyObject* PY_XPLMGetLanguage(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMGetLanguage>(kStyle.Call("XPLMGetLanguage"), args, nargs);
 }
 
-PyObject* PY_XPLMDebugString(PyObject*, PyObject* args) {
-    return SC_TextCommand(kGuard, args, "XPLMDebugString", XPLMDebugString);
+PyObject* PY_XPLMDebugString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMDebugString>(kStyle.Call("XPLMDebugString"), args, nargs);
 }
 
 PyMethodDef XPLMUtilitiesMethods[] = {
-    {"XPLMSpeakString", PY_XPLMSpeakString, METH_VARARGS, "Speak and Display String."},
-    {"XPLMCommandKeyStroke", PY_XPLMCommandKeyStroke, METH_VARARGS, "Send a Command Key."},
-    {"XPLMCommandButtonPress", PY_XPLMCommandButtonPress, METH_VARARGS, "Send a Command Button Press."},
-    {"XPLMCommandButtonRelease", PY_XPLMCommandButtonRelease, METH_VARARGS, "Send a Command Button Release."},
-    {"XPLMGetVirtualKeyDescription", PY_XPLMGetVirtualKeyDescription, METH_VARARGS, "Get Virtual Key Description."},
-    {"XPLMReloadScenery", PY_XPLMReloadScenery, METH_VARARGS, "Reload the Scenery."},
-    {"XPLMGetSystemPath", PY_XPLMGetSystemPath, METH_VARARGS, "Get the XPlane System Path."},
-    {"XPLMGetPrefsPath", PY_XPLMGetPrefsPath, METH_VARARGS, "Get the Xplane Pref Path."},
-    {"XPLMGetDirectorySeparator", PY_XPLMGetDirectorySeparator, METH_VARARGS, "Get the OS Directory Separator."},
-    {"XPLMExtractFileAndPath", PY_XPLMExtractFileAndPath, METH_VARARGS, "Extract File and Path."},
-    {"XPLMGetDirectoryContents", PY_XPLMGetDirectoryContents, METH_VARARGS, "Get the Directory Contents."},
-    {"XPLMInitialized", PY_XPLMInitialized, METH_VARARGS, "Is XPLM Initialized Properly."},
-    {"XPLMGetVersions", PY_XPLMGetVersions, METH_VARARGS, "Get Xplane and XPLM Versions."},
-    {"XPLMGetLanguage", PY_XPLMGetLanguage, METH_VARARGS, "Get Language."},
-    {"XPLMDebugString", PY_XPLMDebugString, METH_VARARGS, "Write Debug String to Error.out."},
-    {nullptr, nullptr, 0, nullptr},
+    SC_METHOD(XPLMSpeakString, "Speak and Display String."),
+    SC_METHOD(XPLMCommandKeyStroke, "Send a Command Key."),
+    SC_METHOD(XPLMCommandButtonPress, "Send a Command Button Press."),
+    SC_METHOD(XPLMCommandButtonRelease, "Send a Command Button Release."),
+    SC_METHOD(XPLMGetVirtualKeyDescription, "Get Virtual Key Description."),
+    SC_METHOD(XPLMReloadScenery, "Reload the Scenery."),
+    SC_METHOD(XPLMGetSystemPath, "Get the XPlane System Path."),
+    SC_METHOD(XPLMGetPrefsPath, "Get the Xplane Pref Path."),
+    SC_METHOD(XPLMGetDirectorySeparator, "Get the OS Directory Separator."),
+    SC_METHOD(XPLMExtractFileAndPath, "Extract File and Path."),
+    SC_METHOD(XPLMGetDirectoryContents, "Get the Directory Contents."),
+    SC_METHOD(XPLMInitialized, "Is XPLM Initialized Properly."),
+    SC_METHOD(XPLMGetVersions, "Get Xplane and XPLM Versions."),
+    SC_METHOD(XPLMGetLanguage, "Get Language."),
+    SC_METHOD(XPLMDebugString, "Write Debug String to Error.out."),
+    SC_METHOD_END,
 };
 
 // Four enumerations, each running from 0 upwards in the order of its names.
@@ -299,7 +283,7 @@ const SC_IntConstant kXPLMUtilitiesConstants[] = {
     SC_CONSTANT(xplm_Language_Korean),
 };
 
-PyModuleDef XPLMUtilitiesModule = SC_MODULE_DEFINITION("XPLMUtilities", XPLMUtilitiesMethods);
+PyModuleDef XPLMUtilitiesModule = SC_MODULE_DEFINITION(kStyle.name, XPLMUtilitiesMethods);
 
 }  // namespace
 

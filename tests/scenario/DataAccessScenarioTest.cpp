@@ -75,7 +75,7 @@ TEST(DataAccessScenario, ScalarItemsOfEveryTypeReadWriteAndRefuseWhatIsNotTheirs
                                         "float 1 90.5 0 0.0",
                                         "double 47.4502 1.0 47.4502",
                                         "shared double 1.0 True",
-                                        "TypeError: function takes exactly 1 argument (0 given)",
+                                        "TypeError: XPLMGetDatai() takes exactly 1 argument (0 given)",
                                         "TypeError: handle must be an int, not float",
                                         "TypeError: 'float' object cannot be interpreted as an integer",
                                         "ValueError: embedded null character",

@@ -1,0 +1,6 @@
+#include "WrapperStyle.h"
+
+void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected) {
+    PyErr_Format(PyExc_TypeError, "%.150s() takes exactly %zd argument%s (%zd given)", call.function, expected,
+                 expected == 1 ? "" : "s", given);
+}

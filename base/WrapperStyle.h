@@ -1,0 +1,485 @@
+// The one style of every Python function that mirrors a host function.
+//
+// How to write a wrapper
+//   A wrapper is four steps: parse -> call -> convert -> return, on Python's fast calling convention
+//   (METH_FASTCALL: the arguments arrive as an array, no tuple is built and no format is parsed).
+//     1. Enter and parse: SC_Wrap(call, args, nargs, body) checks the argument count (an error that
+//        names the function, "XPLMGetDatai() takes exactly 1 argument (0 given)") and converts each
+//        argument to the type of the body's parameter in that place (the table below), left to right,
+//        stopping at the first failure with the Python error raised.
+//     2. Call: the body calls the host inside the module's catch-all guard, SC_Guard or SC_GuardVoid,
+//        which report a caught failure as "Module - ..., Function - ..., Error = ..." and answer the
+//        fallback.
+//     3. Convert: the host's result to Python (SC_Int, SC_ToPython, SC_FillOutList, ...).
+//     4. Return the new reference, or null with a Python error raised.
+//   Where the host function's own C types say it all, SC_Mirror<HostFunction> does the four steps:
+//       PyObject* PY_XPLMGetDatai(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+//           return SC_Mirror<XPLMGetDatai>(kStyle.Call("XPLMGetDatai"), args, nargs);
+//       }
+//   Otherwise the body says it:
+//       PyObject* PY_XPLMSetDatad(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+//           const SC_Call call = kStyle.Call("XPLMSetDatad");
+//           return SC_Wrap(call, args, nargs, [&](SC_Handle ref, double value) {
+//               return SC_GuardVoid(call, [&] { XPLMSetDatad(ref, value); }) ? PyFloat_FromDouble(1.0) : SC_Int(0);
+//           });
+//       }
+//   A function that never read its arguments keeps not reading them: SC_WrapIgnoringArguments.
+//   Every wrapper goes through SC_Enter (inside SC_Wrap and SC_WrapIgnoringArguments): checks that
+//   every call must pass, such as the thread a call comes from, belong there and nowhere else.
+//
+// How a module declares itself
+//   constexpr SC_ModuleStyle kStyle{"XPLMDataAccess", "Parameter Error"};   // its name and error word
+//   PyMethodDef XPLMDataAccessMethods[] = {
+//       SC_METHOD(XPLMGetDatai, "Get Integer Dataref."),   // the Python name is PY_'s suffix
+//       SC_METHOD_END,
+//   };
+//   PyModuleDef XPLMDataAccessModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDataAccessMethods);
+//   Constants are SC_CONSTANT rows of an SC_IntConstant table (ConstantTables.h).
+//   A wrapper whose failures carry another error word says so in its call: kStyle.Call(name, word).
+//
+// How to add a shape or an argument type
+//   An argument type is a specialisation of SC_Arg<T> with
+//       static bool From(const SC_Call&, int position, PyObject* object, T& value)
+//   that converts or raises (a type error the parse makes itself names the function and the position,
+//   as Python's own do). A repeated shape is a template over the host function (like SC_Mirror) that
+//   ends in SC_Wrap, so it parses and enters like every other wrapper.
+#pragma once
+
+#include <Python.h>
+
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "Converters.h"
+#include "ErrorPrinter.h"
+#include "ModuleRegistration.h"
+
+// ---- who is calling -----------------------------------------------------------------------------
+
+// One call of one wrapper: what the guard reports and the argument errors name.
+struct SC_Call {
+    const char* module;
+    const char* function;
+    const char* errorWord;
+};
+
+// A module's name and the error word of its guard, declared once per module.
+struct SC_ModuleStyle {
+    const char* name;
+    const char* errorWord;
+    constexpr SC_Call Call(const char* function) const { return {name, function, errorWord}; }
+    constexpr SC_Call Call(const char* function, const char* word) const { return {name, function, word}; }
+};
+
+// The entry step of every wrapper, before anything is parsed: false with a Python error raised refuses
+// the call.
+inline bool SC_Enter(const SC_Call&) { return true; }
+
+// ---- the guard around host calls ----------------------------------------------------------------
+
+// The host call inside the catch-all guard: a caught failure is reported with PrintException (the
+// module, the function, the error word) and the fallback is answered.
+template <class Result, class Host>
+Result SC_Guard(const SC_Call& call, Result fallback, Host&& host) {
+    try {
+        return host();
+    } catch (...) {
+        PrintException(call.module, call.function, call.errorWord);
+        return fallback;
+    }
+}
+
+// For host functions without a result: true when the call returned normally.
+template <class Host>
+bool SC_GuardVoid(const SC_Call& call, Host&& host) {
+    try {
+        host();
+        return true;
+    } catch (...) {
+        PrintException(call.module, call.function, call.errorWord);
+        return false;
+    }
+}
+
+// A wrapper's whole work, Python results included, inside the guard: a caught failure releases what
+// the work made and answers int 0.
+template <class Work>
+PyObject* SC_GuardedResult(const SC_Call& call, Work&& work) {
+    PyObject* result = nullptr;
+    if (SC_GuardVoid(call, [&] { result = work(); })) return result;
+    Py_XDECREF(result);
+    return SC_Int(0);
+}
+
+// ---- argument types -----------------------------------------------------------------------------
+// Each converts as the PyArg_ParseTuple format named beside it did, with the same errors.
+
+template <class T, class = void>
+struct SC_Arg;
+
+// "O": any object, borrowed.
+template <>
+struct SC_Arg<PyObject*> {
+    static bool From(const SC_Call&, int, PyObject* object, PyObject*& value) {
+        value = object;
+        return true;
+    }
+};
+
+// "l": anything with __index__.
+template <>
+struct SC_Arg<long> {
+    static bool From(const SC_Call&, int, PyObject* object, long& value) {
+        value = PyLong_AsLong(object);
+        return !(value == -1 && PyErr_Occurred());
+    }
+};
+
+// "i": as "l", within the range of an int.
+template <>
+struct SC_Arg<int> {
+    static bool From(const SC_Call& call, int position, PyObject* object, int& value) {
+        long wide = 0;
+        if (!SC_Arg<long>::From(call, position, object, wide)) return false;
+        if (wide > INT_MAX || wide < INT_MIN) {
+            PyErr_SetString(PyExc_OverflowError, wide > INT_MAX ? "signed integer is greater than maximum"
+                                                                : "signed integer is less than minimum");
+            return false;
+        }
+        value = static_cast<int>(wide);
+        return true;
+    }
+};
+
+// "b": as "l", within 0 to 255.
+template <>
+struct SC_Arg<unsigned char> {
+    static bool From(const SC_Call& call, int position, PyObject* object, unsigned char& value) {
+        long wide = 0;
+        if (!SC_Arg<long>::From(call, position, object, wide)) return false;
+        if (wide < 0 || wide > UCHAR_MAX) {
+            PyErr_SetString(PyExc_OverflowError, wide < 0 ? "unsigned byte integer is less than minimum"
+                                                          : "unsigned byte integer is greater than maximum");
+            return false;
+        }
+        value = static_cast<unsigned char>(wide);
+        return true;
+    }
+};
+
+// "d": anything with __float__ or __index__.
+template <>
+struct SC_Arg<double> {
+    static bool From(const SC_Call&, int, PyObject* object, double& value) {
+        value = PyFloat_AsDouble(object);
+        return !(value == -1.0 && PyErr_Occurred());
+    }
+};
+
+// "f": as "d", narrowed (beyond the float range: infinite).
+template <>
+struct SC_Arg<float> {
+    static bool From(const SC_Call& call, int position, PyObject* object, float& value) {
+        double wide = 0;
+        if (!SC_Arg<double>::From(call, position, object, wide)) return false;
+        value = SC_NarrowToFloat(wide);
+        return true;
+    }
+};
+
+// A host handle: "O&" with SC_HandleConverter.
+struct SC_Handle {
+    void* value = nullptr;
+    operator void*() const { return value; }
+};
+template <>
+struct SC_Arg<SC_Handle> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_Handle& value) {
+        return SC_HandleConverter(object, &value.value) != 0;
+    }
+};
+
+// A text: "O&" with SC_TextConverter (str or bytes, no embedded NUL).
+template <>
+struct SC_Arg<SC_Text> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_Text& value) {
+        return SC_TextFromObject(object, value, false);
+    }
+};
+
+// A text whose embedded NULs are kept, for output written by its length: "O&" with SC_RawTextConverter.
+struct SC_RawText : SC_Text {};
+template <>
+struct SC_Arg<SC_RawText> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_RawText& value) {
+        return SC_TextFromObject(object, value, true);
+    }
+};
+
+// An out-value: "O&" with SC_OutListConverter (a list, or None for no place).
+struct SC_OutList {
+    PyObject* list = nullptr;  // null for None
+    operator PyObject*() const { return list; }
+    explicit operator bool() const { return list != nullptr; }
+};
+template <>
+struct SC_Arg<SC_OutList> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_OutList& value) {
+        return SC_OutListConverter(object, &value.list) != 0;
+    }
+};
+
+// A list, nothing else: "O!" with the list type.
+struct SC_List {
+    PyObject* list = nullptr;
+    operator PyObject*() const { return list; }
+};
+template <>
+struct SC_Arg<SC_List> {
+    static bool From(const SC_Call& call, int position, PyObject* object, SC_List& value) {
+        if (!PyList_Check(object)) {
+            PyErr_Format(PyExc_TypeError, "%.200s() argument %d must be list, not %.50s", call.function, position,
+                         Py_TYPE(object)->tp_name);
+            return false;
+        }
+        value.list = object;
+        return true;
+    }
+};
+
+// A script's callable: anything that cannot be called is refused before the host or the registry is
+// touched ("O&" with SC_CallableConverter).
+struct SC_Callable {
+    PyObject* object = nullptr;
+    operator PyObject*() const { return object; }
+};
+template <>
+struct SC_Arg<SC_Callable> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_Callable& value) {
+        if (!PyCallable_Check(object)) {
+            PyErr_Format(PyExc_TypeError, "callback must be callable, not %.200s", Py_TYPE(object)->tp_name);
+            return false;
+        }
+        value.object = object;
+        return true;
+    }
+};
+
+// ---- parse and enter ----------------------------------------------------------------------------
+
+// Raises PyArg_ParseTuple's count error, with the function's name.
+void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected);
+
+namespace sc_style {
+
+template <class F>
+struct Signature : Signature<decltype(&F::operator())> {};
+template <class C, class R, class... A>
+struct Signature<R (C::*)(A...) const> {
+    using Values = std::tuple<std::decay_t<A>...>;
+};
+template <class C, class R, class... A>
+struct Signature<R (C::*)(A...)> : Signature<R (C::*)(A...) const> {};
+
+// How many Python arguments a parameter of type T takes: one, except for a run (SC_Objects).
+template <class T>
+struct Width : std::integral_constant<size_t, 1> {};
+
+// Where each parameter's arguments start.
+template <class... T>
+constexpr std::array<size_t, sizeof...(T) + 1> Offsets() {
+    constexpr size_t widths[] = {Width<T>::value..., 0};
+    std::array<size_t, sizeof...(T) + 1> offsets{};
+    for (size_t i = 0; i < sizeof...(T); ++i) offsets[i + 1] = offsets[i] + widths[i];
+    return offsets;
+}
+
+template <class T>
+bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value) {
+    const int position = static_cast<int>(offset) + 1;
+    if constexpr (Width<T>::value == 1)
+        return SC_Arg<T>::From(call, position, at[offset], value);
+    else
+        return SC_Arg<T>::FromRun(call, position, at + offset, value);
+}
+
+template <class... T, size_t... I>
+bool ParseEach([[maybe_unused]] const SC_Call& call, [[maybe_unused]] PyObject* const* args,
+               [[maybe_unused]] std::tuple<T...>& values, std::index_sequence<I...>) {
+    [[maybe_unused]] constexpr auto offsets = Offsets<T...>();
+    return (ParseOne(call, args, offsets[I], std::get<I>(values)) && ...);
+}
+
+template <class... T>
+constexpr size_t ArgumentCount(const std::tuple<T...>*) {
+    return Offsets<T...>()[sizeof...(T)];
+}
+
+}  // namespace sc_style
+
+// A run of N arguments taken as they are ("O" N times), for a host function that takes a table of
+// callables in a fixed order.
+template <size_t N>
+struct SC_Objects {
+    PyObject* items[N] = {};
+    PyObject* operator[](size_t i) const { return items[i]; }
+};
+template <size_t N>
+struct sc_style::Width<SC_Objects<N>> : std::integral_constant<size_t, N> {};
+template <size_t N>
+struct SC_Arg<SC_Objects<N>> {
+    static bool FromRun(const SC_Call&, int, PyObject* const* objects, SC_Objects<N>& value) {
+        for (size_t i = 0; i < N; ++i) value.items[i] = objects[i];
+        return true;
+    }
+};
+
+// Enter, check the count, convert each argument to the body's parameter type, then run the body with
+// them. The body returns the wrapper's result (a new reference, or null with an error raised).
+template <class Body>
+PyObject* SC_Wrap(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, Body&& body) {
+    if (!SC_Enter(call)) return nullptr;
+    using Values = typename sc_style::Signature<std::decay_t<Body>>::Values;
+    constexpr size_t kCount = sc_style::ArgumentCount(static_cast<const Values*>(nullptr));
+    if (nargs != static_cast<Py_ssize_t>(kCount)) {
+        SC_RaiseArgumentCount(call, nargs, static_cast<Py_ssize_t>(kCount));
+        return nullptr;
+    }
+    Values values;
+    if (!sc_style::ParseEach(call, args, values, std::make_index_sequence<std::tuple_size_v<Values>>{}))
+        return nullptr;
+    return std::apply(body, values);
+}
+
+// For the functions that accept whatever arguments they are given and read none.
+template <class Body>
+PyObject* SC_WrapIgnoringArguments(const SC_Call& call, Body&& body) {
+    if (!SC_Enter(call)) return nullptr;
+    return body();
+}
+
+// ---- results ------------------------------------------------------------------------------------
+
+inline PyObject* SC_ToPython(int value) { return SC_Int(value); }
+inline PyObject* SC_ToPython(float value) { return PyFloat_FromDouble(value); }
+inline PyObject* SC_ToPython(double value) { return PyFloat_FromDouble(value); }
+inline PyObject* SC_ToPython(const void* handle) { return SC_HandleToPython(handle); }
+// A text the host owns ("s"); a null text is "". Without this a text would convert as a handle.
+inline PyObject* SC_ToPython(const char* text) { return SC_TextToPython(text); }
+
+// A tuple of new references, which it takes over: null, with every item released, when any item is
+// null (its error raised) or the tuple cannot be made.
+template <class... Items>
+PyObject* SC_Tuple(Items... items) {
+    PyObject* values[] = {static_cast<PyObject*>(items)...};
+    bool complete = true;
+    for (PyObject* value : values) complete = complete && value != nullptr;
+    PyObject* tuple = complete ? PyTuple_New(static_cast<Py_ssize_t>(sizeof...(Items))) : nullptr;
+    for (size_t i = 0; i < sizeof...(Items); ++i) {
+        if (tuple)
+            PyTuple_SET_ITEM(tuple, static_cast<Py_ssize_t>(i), values[i]);
+        else
+            Py_XDECREF(values[i]);
+    }
+    return tuple;
+}
+
+// A host call without a result answers int 1, or 0 when the guard caught a failure.
+template <class Host>
+PyObject* SC_Done(const SC_Call& call, Host&& host) {
+    return SC_Int(SC_GuardVoid(call, std::forward<Host>(host)) ? 1 : 0);
+}
+
+// ---- the mirror of a host function --------------------------------------------------------------
+// Each host parameter is taken by its C type (int: "i", float: "f", double: "d", const char*: a text,
+// any other pointer: a handle); the result is given back by its C type (int, float, double, a text, a
+// handle; none: 1), and a caught failure answers 0, or the fallback given (for hosts whose "nothing" is
+// another value, such as -1).
+
+namespace sc_style {
+
+template <class P, class = void>
+struct ArgFor {
+    using type = P;
+    static P Pass(const P& value) { return value; }
+};
+template <>
+struct ArgFor<const char*> {
+    using type = SC_Text;
+    static const char* Pass(const SC_Text& text) { return text.c_str; }
+};
+template <class P>
+struct ArgFor<P*, std::enable_if_t<!std::is_same_v<std::remove_cv_t<P>, char>>> {
+    using type = SC_Handle;
+    static P* Pass(const SC_Handle& handle) { return static_cast<P*>(handle.value); }
+};
+
+template <auto Host, class F = decltype(Host)>
+struct Mirror;
+template <auto Host, class R, class... P>
+struct Mirror<Host, R (*)(P...)> {
+    using Fallback = std::conditional_t<std::is_void_v<R>, int, R>;
+    static PyObject* Call(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, Fallback fallback = {}) {
+        return SC_Wrap(call, args, nargs, [&](const typename ArgFor<P>::type&... values) -> PyObject* {
+            if constexpr (std::is_void_v<R>) {
+                return SC_Done(call, [&] { Host(ArgFor<P>::Pass(values)...); });
+            } else {
+                return SC_ToPython(SC_Guard(call, fallback, [&] { return Host(ArgFor<P>::Pass(values)...); }));
+            }
+        });
+    }
+};
+
+}  // namespace sc_style
+
+template <auto Host>
+PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    return sc_style::Mirror<Host>::Call(call, args, nargs);
+}
+template <auto Host>
+PyObject* SC_Mirror(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs,
+                    typename sc_style::Mirror<Host>::Fallback fallback) {
+    return sc_style::Mirror<Host>::Call(call, args, nargs, fallback);
+}
+
+// ---- buffers ------------------------------------------------------------------------------------
+
+// A zero-filled array of count items for the host to fill or read: on the stack up to Small items,
+// otherwise on the heap (calloc, so a large maximum costs only what the host touches). data is null
+// when the heap had no room.
+template <class T, size_t Small = 64>
+class SC_ZeroedArray {
+public:
+    explicit SC_ZeroedArray(size_t count)
+        : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {}
+    ~SC_ZeroedArray() {
+        if (data_ != small_) std::free(data_);
+    }
+    SC_ZeroedArray(const SC_ZeroedArray&) = delete;
+    SC_ZeroedArray& operator=(const SC_ZeroedArray&) = delete;
+    T* data() const { return data_; }
+    size_t size() const { return count_; }
+    T& operator[](size_t i) const { return data_[i]; }
+
+private:
+    T small_[Small] = {};
+    size_t count_;
+    T* data_;
+};
+
+// ---- method tables ------------------------------------------------------------------------------
+
+using SC_FastFunction = PyObject* (*)(PyObject*, PyObject* const*, Py_ssize_t);
+
+inline PyCFunction SC_AsMethod(SC_FastFunction function) { return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function)); }
+
+// One row of a module's method table: the Python name is the wrapper's name without "PY_".
+#define SC_METHOD(name, doc) \
+    { #name, SC_AsMethod(PY_##name), METH_FASTCALL, doc }
+#define SC_METHOD_END \
+    { nullptr, nullptr, 0, nullptr }
