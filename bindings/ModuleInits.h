@@ -13,3 +13,8 @@ void initXPLMProcessing();
 void initXPLMMenus();
 void initXPLMNavigation();
 void initXPLMPlanes();
+void initXPWidgetDefs();
+void initXPWidgets();
+void initXPStandardWidgets();
+void initXPUIGraphics();
+void initXPWidgetUtils();

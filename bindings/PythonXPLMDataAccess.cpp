@@ -279,21 +279,7 @@ PyObject* PY_XPLMRegisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize
                 SC_SetDatavi_Callback, SC_GetDatavf_Callback, SC_SetDatavf_Callback, SC_GetDatab_Callback,
                 SC_SetDatab_Callback, &registration->get, &registration->set);
             registration->dataRef = ref;
-            _DataAccessorGetCallbacks* get = &registration->get;
-            _DataAccessorSetCallbacks* set = &registration->set;
-            SC_ScriptTable& table = *SCTestTable;
-            table.SetGetDataiCallback(script, c[0], readRefCon, ref, get);
-            table.SetSetDataiCallback(script, c[1], writeRefCon, ref, set);
-            table.SetGetDatafCallback(script, c[2], readRefCon, ref, get);
-            table.SetSetDatafCallback(script, c[3], writeRefCon, ref, set);
-            table.SetGetDatadCallback(script, c[4], readRefCon, ref, get);
-            table.SetSetDatadCallback(script, c[5], writeRefCon, ref, set);
-            table.SetGetDataviCallback(script, c[6], readRefCon, ref, get);
-            table.SetSetDataviCallback(script, c[7], writeRefCon, ref, set);
-            table.SetGetDatavfCallback(script, c[8], readRefCon, ref, get);
-            table.SetSetDatavfCallback(script, c[9], writeRefCon, ref, set);
-            table.SetGetDatabCallback(script, c[10], readRefCon, ref, get);
-            table.SetSetDatabCallback(script, c[11], writeRefCon, ref, set);
+            SCTestTable->SetDataAccessorRows(script, c.items, readRefCon, writeRefCon, registration);
             return SC_HandleToPython(ref);
         });
     });
@@ -306,18 +292,7 @@ PyObject* PY_XPLMUnregisterDataAccessor(PyObject*, PyObject* const* args, Py_ssi
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             SC_ScriptTable& table = *SCTestTable;
-            table.RemoveGetDataiCallback(script, ref);
-            table.RemoveSetDataiCallback(script, ref);
-            table.RemoveGetDatafCallback(script, ref);
-            table.RemoveSetDatafCallback(script, ref);
-            table.RemoveGetDatadCallback(script, ref);
-            table.RemoveSetDatadCallback(script, ref);
-            table.RemoveGetDataviCallback(script, ref);
-            table.RemoveSetDataviCallback(script, ref);
-            table.RemoveGetDatavfCallback(script, ref);
-            table.RemoveSetDatavfCallback(script, ref);
-            table.RemoveGetDatabCallback(script, ref);
-            table.RemoveSetDatabCallback(script, ref);
+            table.RemoveDataAccessorRows(script, ref);
             XPLMUnregisterDataAccessor(ref);
             table.accessorBlocks.Free(ref);
             return SC_Int(1);

@@ -60,12 +60,14 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
     return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_BoxRefCon(target.value);
 }
 
-// The one step. box(target, args) fills args with new references and answers their number (the
+// The one step, inlined into each kind's worker. box(target, args) fills args with new references and answers their number (the
 // target's borrowed pointers are good until then, not after). finish(result, &value) sees the
 // result, or null when the call failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
-    return SC_Enter(values.notFound, [&]() -> Result {
+    return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
+        // Every host call into a script passes here first: the place for the rules on which thread
+        // may call (a refused call answers notFound before the registry is read).
         SC_CallTarget target;
         Result answer = values.notFound;
         if (!find(target, &answer)) return answer;

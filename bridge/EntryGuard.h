@@ -15,9 +15,16 @@ inline bool SC_PythonRunning() {
 }
 inline bool SC_PluginRunning() { return SCTestTable != nullptr && SC_PythonRunning(); }
 
+// For the hot road from the host to a script (the call path): one call less on every host call.
+#if defined(__GNUC__)
+#define SC_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define SC_ALWAYS_INLINE
+#endif
+
 // Runs body() when the plugin is running, else answers notRunning; an exception answers notRunning too.
 template <class Result, class Body>
-Result SC_Enter(Result notRunning, Body&& body) {
+SC_ALWAYS_INLINE inline Result SC_Enter(Result notRunning, Body&& body) {
     if (!SC_PluginRunning()) return notRunning;
     try {
         return body();

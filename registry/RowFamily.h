@@ -23,7 +23,7 @@ struct SC_UsageCounters;
 // Every family's id, in groups. An id is part of the index key, so two families with one id would
 // silently share their rows: the ids are named here and nowhere else, each group is listed in
 // kSC_FamilyGroups, and the check below refuses to compile when two groups overlap. A new group
-// (the widget families, say) takes a free range, ends with its own ...End, and adds its row.
+// takes a free range, ends with its own ...End, and adds its row.
 enum SC_FamilyId : int {
     // The callbacks the host is handed a script's callable for (CallbackRows.h).
     kSC_FlightLoopFamily = 1,
@@ -58,7 +58,12 @@ enum SC_FamilyId : int {
     kSC_GetDatabFamily,
     kSC_SetDatabFamily,
     kSC_AccessorFamiliesEnd,
-    // Free from 50 on (the widget families go here).
+    // Widgets: the callback rows by widget id and by callable, the widget object rows.
+    kSC_WidgetFamily = 50,
+    kSC_WidgetByCallableFamily,
+    kSC_WidgetObjectFamily,
+    kSC_WidgetFamiliesEnd,
+    // Free from 60 on.
 };
 
 struct SC_FamilyGroup {
@@ -69,6 +74,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_FlightLoopFamily, kSC_CallbackFamiliesEnd},
     {kSC_WindowFamily, kSC_WindowFamiliesEnd},
     {kSC_GetDataiFamily, kSC_AccessorFamiliesEnd},
+    {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
 };
 
 template <size_t N>

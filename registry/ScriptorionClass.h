@@ -14,14 +14,11 @@
 //                                they unregister from the host (moved by the rules of SetRow and
 //                                the removals below, not a count of scripts)
 //   refCon                       the script's own reference value, handed back to its callable
+//
 // The script registry: one record per loaded script instance, keyed by the identity of the instance.
 // Records are plain structures held by value; the table owns them and holds a strong reference to
 // every Python object it stores, so nothing a script registered is ever used after it was freed.
 // Everything outside the registry reaches the records through the table's operations.
-//
-// Names kept for compatibility: SCTestTable is the live table (not a test fixture); a
-// "...CallbackTable" struct is one row of a family, not a table; a "script id" is the script's
-// instance (the object its module's PythonInterface class made).
 #pragma once
 
 #include <Python.h>
@@ -35,6 +32,7 @@
 #include "PyRef.h"
 #include "RowFamily.h"
 #include "ScriptCost.h"
+#include "WidgetRows.h"
 #include "WindowRows.h"
 
 struct _SC_ScriptEntry {
@@ -69,6 +67,8 @@ struct _SC_ScriptEntry {
     std::vector<_GetDatabCallbackTable> getDatabCallbacks;
     std::vector<_SetDatabCallbackTable> setDatabCallbacks;
     std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
+    std::vector<_WidgetCallbackTable> widgetCallbacks;
+    std::vector<_WidgetObjectTableStruct> widgetObjects;
 };
 
 // The usage counters of the families that have one (see SC_RowFamily::counter).
@@ -265,6 +265,30 @@ public:
                 if (match(row)) return true;
         return false;
     }
+
+    // ---- widgets (WidgetRegistrations.cpp) -----------------------------------------------------
+    // SetWidgetCallback: records (widget, callback) unless the script already holds that callback for
+    // any widget. The lookups answer as the plain walk: the owner of a widget is the last record
+    // holding a row for it, its callable that record's first row for it (both null when none).
+    // Note the order of the arguments: the widget id comes first where a script is also named.
+    void SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback);
+    PyObject* GetScriptIdFromWidgetId(void* widgetId) const;
+    PyObject* GetCallbackFromWidgetId(void* widgetId, PyObject* script) const;
+    PyObject* GetScriptIdFromWidgetCallback(PyObject* callback) const;
+    // Removes the script's first row for the widget (the counter lowered, floored at 0).
+    void RemoveWidgetCallback(PyObject* script, void* widgetId);
+    // Removes every callback row of every script for the widget: the widget is gone, and a later
+    // widget given the same id must not reach the old callables.
+    void RemoveAllWidgetCallbacks(void* widgetId);
+    // Objects: recorded unless the script already keeps that object for any widget; the lookup gives
+    // the first object of the script for the widget, or None (borrowed either way).
+    void SetWidgetObject(PyObject* script, void* widgetId, PyObject* widgetObject);
+    PyObject* GetWidgetObjectFromWidgetId(void* widgetId, PyObject* script) const;
+    // destroyChildren 0: the script's first object row for the widget; otherwise all its object rows.
+    void RemoveWidgetObject(PyObject* script, void* widgetId, int destroyChildren);
+    // What the widget trampolines ask at every message: the owner's record and its row for the widget
+    // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
+    const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
     // A script's window and its callables; nothing changes when one of the script's rows already has

@@ -27,6 +27,7 @@ struct CommandLine {
     std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
     std::string events;  // "" = no events file
+    std::string screenText;  // "" = none; else the file the last frame's texts go to
     bool profile = false;  // print the plugin's frame cost table at the end
 };
 

@@ -22,6 +22,7 @@ struct WindowInfo {
     void* refcon = nullptr;
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
     bool focused = false;
+    void* widget = nullptr;  // XPWidgetID of the root widget a widget window shows; null for the others
 };
 // The live windows from back to front (the last one is in front).
 std::vector<WindowInfo> Windows();

@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
         simhost::SendMessage(id, XPLM_PLUGIN_XPLANE, m.message, reinterpret_cast<void*>(m.param));
     simhost::QueueEvents(events);
     const int lastEventFrame = simhost::LastQueuedEventFrame();
-    simhost::StepFrames(options.frames > lastEventFrame ? options.frames : lastEventFrame);
+    const int frames = options.frames > lastEventFrame ? options.frames : lastEventFrame;
+    simhost::StepFrames(frames - 1);
+    if (!options.screenText.empty()) simhost::RequestScreenText(options.screenText);
+    simhost::StepFrames(frames > 0 ? 1 : 0);
     int status = 0;
     for (const std::string& name : options.prints) {
         std::string line;

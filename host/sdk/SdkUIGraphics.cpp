@@ -1,5 +1,6 @@
-// XPUIGraphics: drawing calls are recorded (with no GL context there is nothing to draw into); default
-// dimensions come from fixed tables, track metrics from the one track layout the scroll bars use too.
+// XPUIGraphics: drawing calls are recorded and drawn as plain shapes (nothing is drawn while no GL context is
+// current); default dimensions come from fixed tables, track metrics from the one track layout the scroll
+// bars use too.
 #include "HostSdk.h"
 #include "Widgets.h"
 #include "XPUIGraphics.h"
@@ -13,12 +14,18 @@ struct ElementSize {
 
 // Elements not in the table are 16 x 16 and cannot be lit.
 const ElementSize kElements[] = {
-    {xpElement_TextField, 40, 20, 0},       {xpElement_CheckBox, 16, 16, 1},
-    {xpElement_CheckBoxLit, 16, 16, 1},     {xpElement_WindowCloseBox, 12, 12, 0},
-    {xpElement_WindowCloseBoxPressed, 12, 12, 0}, {xpElement_PushButton, 40, 20, 1},
-    {xpElement_PushButtonLit, 40, 20, 1},   {xpElement_LittleDownArrow, 12, 12, 0},
-    {xpElement_LittleUpArrow, 12, 12, 0},   {xpElement_WindowDragBar, 32, 18, 0},
-    {xpElement_WindowDragBarSmooth, 32, 18, 0}, {xpElement_EditingGrid, 32, 32, 0},
+    {xpElement_TextField, 40, 20, 0},
+    {xpElement_CheckBox, 16, 16, 1},
+    {xpElement_CheckBoxLit, 16, 16, 1},
+    {xpElement_WindowCloseBox, 12, 12, 0},
+    {xpElement_WindowCloseBoxPressed, 12, 12, 0},
+    {xpElement_PushButton, 40, 20, 1},
+    {xpElement_PushButtonLit, 40, 20, 1},
+    {xpElement_LittleDownArrow, 12, 12, 0},
+    {xpElement_LittleUpArrow, 12, 12, 0},
+    {xpElement_WindowDragBar, 32, 18, 0},
+    {xpElement_WindowDragBarSmooth, 32, 18, 0},
+    {xpElement_EditingGrid, 32, 32, 0},
     {xpElement_TextFieldMiddle, 32, 20, 0},
 };
 
@@ -57,8 +64,8 @@ HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* out
 
 HOST_SDK_API void XPDrawTrack(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                               XPTrackStyle inTrackStyle, int inLit) {
-    (void)inMin, (void)inMax, (void)inValue;
     simhost::RecordUiDrawing("track", inX1, inY1, inX2, inY2, inTrackStyle, inLit != 0);
+    simhost::DrawTrackThumb(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
 }
 
 HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidth, int* outCanBeLit) {
@@ -68,8 +75,7 @@ HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidt
 
 HOST_SDK_API void XPGetTrackMetrics(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                                     XPTrackStyle inTrackStyle, int* outIsVertical, int* outDownBtnSize,
-                                    int* outDownPageSize, int* outThumbSize, int* outUpPageSize,
-                                    int* outUpBtnSize) {
+                                    int* outDownPageSize, int* outThumbSize, int* outUpPageSize, int* outUpBtnSize) {
     const simhost::TrackMetrics t = simhost::TrackLayout(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
     Put(outIsVertical, t.isVertical);
     Put(outDownBtnSize, t.downButton);

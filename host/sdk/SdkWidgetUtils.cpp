@@ -11,10 +11,12 @@ HOST_SDK_API void XPUCreateWidgets(const XPWidgetCreate_t* inWidgetDefs, int inC
         const XPWidgetCreate_t& row = inWidgetDefs[i];
         // An earlier row's widget, none, or the given parent; any other index names no widget yet.
         XPWidgetID container = nullptr;
-        if (row.containerIndex == PARAM_PARENT) container = inParamParent;
-        else if (row.containerIndex >= 0 && row.containerIndex < i) container = ioWidgets[row.containerIndex];
-        ioWidgets[i] = XPCreateWidget(row.left, row.top, row.right, row.bottom, row.visible, row.descriptor,
-                                      row.isRoot, container, row.widgetClass);
+        if (row.containerIndex == PARAM_PARENT)
+            container = inParamParent;
+        else if (row.containerIndex >= 0 && row.containerIndex < i)
+            container = ioWidgets[row.containerIndex];
+        ioWidgets[i] = XPCreateWidget(row.left, row.top, row.right, row.bottom, row.visible, row.descriptor, row.isRoot,
+                                      container, row.widgetClass);
     }
 }
 
@@ -22,13 +24,12 @@ HOST_SDK_API void XPUMoveWidgetBy(XPWidgetID inWidget, int inDeltaX, int inDelta
     simhost::MoveWidgetBy(inWidget, inDeltaX, inDeltaY);
 }
 
-HOST_SDK_API int XPUFixedLayout(XPWidgetMessage inMessage, XPWidgetID inWidget, intptr_t inParam1,
-                                intptr_t inParam2) {
+HOST_SDK_API int XPUFixedLayout(XPWidgetMessage inMessage, XPWidgetID inWidget, intptr_t inParam1, intptr_t inParam2) {
     return simhost::FixedLayout(inMessage, inWidget, inParam1, inParam2);
 }
 
-HOST_SDK_API int XPUSelectIfNeeded(XPWidgetMessage inMessage, XPWidgetID inWidget, intptr_t inParam1,
-                                   intptr_t inParam2, int inEatClick) {
+HOST_SDK_API int XPUSelectIfNeeded(XPWidgetMessage inMessage, XPWidgetID inWidget, intptr_t inParam1, intptr_t inParam2,
+                                   int inEatClick) {
     return simhost::SelectIfNeeded(inMessage, inWidget, inParam1, inParam2, inEatClick);
 }
 
@@ -37,7 +38,7 @@ HOST_SDK_API int XPUDefocusKeyboard(XPWidgetMessage inMessage, XPWidgetID inWidg
     return simhost::DefocusKeyboard(inMessage, inWidget, inParam1, inParam2, inEatClick);
 }
 
-HOST_SDK_API int XPUDragWidget(XPWidgetMessage inMessage, XPWidgetID inWidget, intptr_t inParam1,
-                               intptr_t inParam2, int inLeft, int inTop, int inRight, int inBottom) {
+HOST_SDK_API int XPUDragWidget(XPWidgetMessage inMessage, XPWidgetID inWidget, intptr_t inParam1, intptr_t inParam2,
+                               int inLeft, int inTop, int inRight, int inBottom) {
     return simhost::DragWidget(inMessage, inWidget, inParam1, inParam2, inLeft, inTop, inRight, inBottom);
 }

@@ -69,8 +69,7 @@ HOST_SDK_API void XPBringRootWidgetToFront(XPWidgetID inWidget) { simhost::Bring
 
 HOST_SDK_API int XPIsWidgetInFront(XPWidgetID inWidget) { return simhost::IsInFront(inWidget); }
 
-HOST_SDK_API void XPGetWidgetGeometry(XPWidgetID inWidget, int* outLeft, int* outTop, int* outRight,
-                                      int* outBottom) {
+HOST_SDK_API void XPGetWidgetGeometry(XPWidgetID inWidget, int* outLeft, int* outTop, int* outRight, int* outBottom) {
     WidgetRef w = FindWidget(inWidget);
     if (!w) return;
     if (outLeft) *outLeft = w->left;
@@ -83,8 +82,8 @@ HOST_SDK_API void XPSetWidgetGeometry(XPWidgetID inWidget, int inLeft, int inTop
     simhost::SetGeometry(inWidget, inLeft, inTop, inRight, inBottom);
 }
 
-HOST_SDK_API XPWidgetID XPGetWidgetForLocation(XPWidgetID inContainer, int inXOffset, int inYOffset,
-                                               int inRecursive, int inVisibleOnly) {
+HOST_SDK_API XPWidgetID XPGetWidgetForLocation(XPWidgetID inContainer, int inXOffset, int inYOffset, int inRecursive,
+                                               int inVisibleOnly) {
     return simhost::WidgetForLocation(inContainer, inXOffset, inYOffset, inRecursive, inVisibleOnly);
 }
 

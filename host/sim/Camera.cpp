@@ -2,7 +2,6 @@
 // calls every frame with the position to change.
 #include "Camera.h"
 
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHostCamera.h"
 
@@ -69,35 +68,28 @@ void SimulateViewChange() {
     if (Controlled() && State().controller.duration == xplm_ControlCameraUntilViewChanges) TakeAway();
 }
 
-}  // namespace simhost
-
-using namespace simhost;
-
-HOST_SDK_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc,
-                                    void* inRefcon) {
-    if (inControlFunc == nullptr) return;
-    if (inHowLong != xplm_ControlCameraUntilViewChanges && inHowLong != xplm_ControlCameraForever) return;
-    // Another plugin holding the camera loses it first.
+// The caller takes the camera; another plugin holding it loses it first.
+void ControlCamera(XPLMCameraControlDuration howLong, XPLMCameraControl_f callback, void* refcon) {
+    if (callback == nullptr) return;
+    if (howLong != xplm_ControlCameraUntilViewChanges && howLong != xplm_ControlCameraForever) return;
     if (Controlled() && State().controller.plugin != CurrentPlugin()) TakeAway();
     CameraControllerInfo& controller = State().controller;
     controller = CameraControllerInfo();
     controller.plugin = CurrentPlugin();
-    controller.duration = inHowLong;
-    controller.callback = inControlFunc;
-    controller.refcon = inRefcon;
+    controller.duration = howLong;
+    controller.callback = callback;
+    controller.refcon = refcon;
 }
 
 // Frees the camera when the caller controls it; its callback is not called again.
-HOST_SDK_API void XPLMDontControlCamera(void) {
+void StopControllingCamera() {
     if (Controlled() && State().controller.plugin == CurrentPlugin()) Release();
 }
 
-HOST_SDK_API int XPLMIsCameraBeingControlled(XPLMCameraControlDuration* outCameraControlDuration) {
-    if (!Controlled()) return 0;
-    if (outCameraControlDuration != nullptr) *outCameraControlDuration = State().controller.duration;
-    return 1;
+bool CameraControlled(XPLMCameraControlDuration* duration) {
+    if (!Controlled()) return false;
+    if (duration != nullptr) *duration = State().controller.duration;
+    return true;
 }
 
-HOST_SDK_API void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition) {
-    if (outCameraPosition != nullptr) *outCameraPosition = State().position;
-}
+}  // namespace simhost

@@ -19,6 +19,7 @@ struct HostWindow {
     void* refcon = nullptr;
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
     bool alive = true;  // false once destroyed; snapshot walks skip it
+    void* widget = nullptr;  // the root widget this window shows, for a widget window
 
     bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
 };
@@ -51,5 +52,39 @@ void ResetWindows();
 void ResetDrawing();
 void ResetInput();
 void ResetEvents();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin): drawing callbacks (Drawing.cpp),
+int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon);
+int UnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon);
+
+// ... the mouse location, key sniffers and hot keys (Input.cpp),
+void GetMouseLocation(int* outX, int* outY);
+int RegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon);
+int UnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon);
+XPLMHotKeyID RegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription, XPLMHotKey_f inCallback,
+                            void* inRefcon);
+void UnregisterHotKey(XPLMHotKeyID inHotKey);
+int CountHotKeys();
+XPLMHotKeyID GetNthHotKey(int inIndex);
+void GetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags, char* outDescription,
+                   XPLMPluginID* outPlugin);
+void SetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey, XPLMKeyFlags inFlags);
+
+// ... the windows (Windows.cpp).
+void GetScreenSize(int* outWidth, int* outHeight);
+XPLMWindowID CreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
+                          XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
+                          XPLMHandleMouseClick_f inMouseCallback, void* inRefcon);
+void DestroyWindow(XPLMWindowID inWindowID);
+void GetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight, int* outBottom);
+void SetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom);
+int GetWindowIsVisible(XPLMWindowID inWindowID);
+void SetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible);
+void* GetWindowRefCon(XPLMWindowID inWindowID);
+void SetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon);
+void TakeKeyboardFocus(XPLMWindowID inWindow);
+int HasKeyboardFocus(XPLMWindowID inWindow);
+void BringWindowToFront(XPLMWindowID inWindow);
+int IsWindowInFront(XPLMWindowID inWindow);
 
 }  // namespace simhost

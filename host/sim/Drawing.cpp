@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "Display.h"
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHostWindows.h"
 
@@ -103,10 +102,9 @@ void ResetDrawing() {
     });
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-HOST_SDK_API int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase,
-                                          int inWantsBefore, void* inRefcon) {
+int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon) {
     if (!inCallback || !simhost::KnownPhase(inPhase)) return 0;
     // The same registration again is the one registration it already is.
     const int before = inWantsBefore != 0;
@@ -122,8 +120,7 @@ HOST_SDK_API int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDra
     return 1;
 }
 
-HOST_SDK_API int XPLMUnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase,
-                                            int inWantsBefore, void* inRefcon) {
+int UnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon) {
     const int before = inWantsBefore != 0;
     if (!simhost::KnownPhase(inPhase)) return 0;
     for (const simhost::DrawRef& r : simhost::Registrations(inPhase, before)) {
@@ -134,3 +131,5 @@ HOST_SDK_API int XPLMUnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMD
     }
     return 0;
 }
+
+}  // namespace simhost

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHost.h"
 #include "SimHostFlightLoops.h"
@@ -128,15 +127,13 @@ std::vector<FlightLoopInfo> ActiveFlightLoops() {
     return list;
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-using namespace simhost;
+float GetElapsedTime() { return static_cast<float>(ElapsedSeconds()); }
 
-HOST_SDK_API float XPLMGetElapsedTime(void) { return static_cast<float>(ElapsedSeconds()); }
+int GetCycleNumber() { return FrameCount(); }
 
-HOST_SDK_API int XPLMGetCycleNumber(void) { return FrameCount(); }
-
-HOST_SDK_API void XPLMRegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon) {
+void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon) {
     if (inFlightLoop == nullptr) return;
     FlightLoop* loop = Find(inFlightLoop, inRefcon);
     if (loop == nullptr) {
@@ -151,15 +148,19 @@ HOST_SDK_API void XPLMRegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, 
     Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
 }
 
-HOST_SDK_API void XPLMUnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
+void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
     std::uint64_t serial = 0;
     if (Find(inFlightLoop, inRefcon, &serial) != nullptr) State().loops.erase(serial);
 }
 
-HOST_SDK_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval,
-                                                    int inRelativeToNow, void* inRefcon) {
+void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
+                                   void* inRefcon) {
     FlightLoop* loop = Find(inFlightLoop, inRefcon);
     if (loop == nullptr) return;
-    if (inRelativeToNow != 0) Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
-    else Schedule(*loop, inInterval, loop->lastCallTime, loop->lastCallFrame);
+    if (inRelativeToNow != 0)
+        Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
+    else
+        Schedule(*loop, inInterval, loop->lastCallTime, loop->lastCallFrame);
 }
+
+}  // namespace simhost

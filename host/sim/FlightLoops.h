@@ -2,6 +2,7 @@
 #pragma once
 
 #include "XPLMDefs.h"
+#include "XPLMProcessing.h"
 
 namespace simhost {
 
@@ -10,5 +11,13 @@ void RunFlightLoops(double elapsedSeconds, int frame);
 // Drops what a plugin registered (its code may be unmapped next).
 void ForgetPluginFlightLoops(XPLMPluginID plugin);
 void ResetFlightLoops();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin).
+float GetElapsedTime();
+int GetCycleNumber();
+void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon);
+void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon);
+void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
+                                   void* inRefcon);
 
 }  // namespace simhost

@@ -8,7 +8,6 @@
 
 #include "Display.h"
 #include "Handles.h"
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHostWindows.h"
 
@@ -192,14 +191,14 @@ void ResetInput() {
     State() = InputState();
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-HOST_SDK_API void XPLMGetMouseLocation(int* outX, int* outY) {
+void GetMouseLocation(int* outX, int* outY) {
     if (outX) *outX = simhost::State().mouseX;
     if (outY) *outY = simhost::State().mouseY;
 }
 
-HOST_SDK_API int XPLMRegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
+int RegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
     if (!inCallback) return 0;
     // The same registration again is the one registration it already is.
     const int before = inBeforeWindows != 0;
@@ -216,7 +215,7 @@ HOST_SDK_API int XPLMRegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBefor
     return 1;
 }
 
-HOST_SDK_API int XPLMUnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
+int UnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
     const int before = inBeforeWindows != 0;
     for (const simhost::SnifferRef& s : simhost::State().sniffers) {
         if (s->callback == inCallback && s->beforeWindows == before && s->refcon == inRefcon &&
@@ -228,8 +227,8 @@ HOST_SDK_API int XPLMUnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBef
     return 0;
 }
 
-HOST_SDK_API XPLMHotKeyID XPLMRegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription,
-                                             XPLMHotKey_f inCallback, void* inRefcon) {
+XPLMHotKeyID RegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription, XPLMHotKey_f inCallback,
+                            void* inRefcon) {
     auto h = std::make_shared<simhost::HotKey>();
     h->handle = simhost::NewHandle();
     h->virtualKey = static_cast<unsigned char>(inVirtualKey);
@@ -242,7 +241,7 @@ HOST_SDK_API XPLMHotKeyID XPLMRegisterHotKey(char inVirtualKey, XPLMKeyFlags inF
     return h->handle;
 }
 
-HOST_SDK_API void XPLMUnregisterHotKey(XPLMHotKeyID inHotKey) {
+void UnregisterHotKey(XPLMHotKeyID inHotKey) {
     for (const simhost::HotKeyRef& h : simhost::State().hotKeys) {
         if (h->handle == inHotKey) {
             simhost::Drop(simhost::State().hotKeys, simhost::HotKeyRef(h));
@@ -251,16 +250,16 @@ HOST_SDK_API void XPLMUnregisterHotKey(XPLMHotKeyID inHotKey) {
     }
 }
 
-HOST_SDK_API int XPLMCountHotKeys(void) { return static_cast<int>(simhost::State().hotKeys.size()); }
+int CountHotKeys() { return static_cast<int>(simhost::State().hotKeys.size()); }
 
-HOST_SDK_API XPLMHotKeyID XPLMGetNthHotKey(int inIndex) {
+XPLMHotKeyID GetNthHotKey(int inIndex) {
     const auto& hotKeys = simhost::State().hotKeys;
     if (inIndex < 0 || static_cast<std::size_t>(inIndex) >= hotKeys.size()) return nullptr;
     return hotKeys[static_cast<std::size_t>(inIndex)]->handle;
 }
 
-HOST_SDK_API void XPLMGetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags,
-                                    char* outDescription, XPLMPluginID* outPlugin) {
+void GetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags, char* outDescription,
+                   XPLMPluginID* outPlugin) {
     const simhost::HotKey* h = simhost::FindHotKey(inHotKey);
     if (!h) return;
     if (outVirtualKey) *outVirtualKey = static_cast<char>(h->virtualKey);
@@ -269,9 +268,11 @@ HOST_SDK_API void XPLMGetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, 
     if (outPlugin) *outPlugin = h->owner;
 }
 
-HOST_SDK_API void XPLMSetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey, XPLMKeyFlags inFlags) {
+void SetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey, XPLMKeyFlags inFlags) {
     if (simhost::HotKey* h = simhost::FindHotKey(inHotKey)) {
         h->virtualKey = static_cast<unsigned char>(inVirtualKey);
         h->flags = inFlags;
     }
 }
+
+}  // namespace simhost

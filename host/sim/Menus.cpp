@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "Handles.h"
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHost.h"
 #include "SimHostMenus.h"
@@ -275,14 +274,12 @@ void ResetMenus() {
     MakePluginsMenu(state);
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-using simhost::State;
+XPLMMenuID FindPluginsMenu() { return State().plugins; }
 
-HOST_SDK_API XPLMMenuID XPLMFindPluginsMenu(void) { return State().plugins; }
-
-HOST_SDK_API XPLMMenuID XPLMCreateMenu(const char* inName, XPLMMenuID inParentMenu, int inParentItem,
-                                       XPLMMenuHandler_f inHandler, void* inMenuRef) {
+XPLMMenuID CreateMenu(const char* inName, XPLMMenuID inParentMenu, int inParentItem, XPLMMenuHandler_f inHandler,
+                      void* inMenuRef) {
     simhost::MenuState& state = State();
     simhost::Item* parentItem = nullptr;
     if (inParentMenu != nullptr) {
@@ -308,16 +305,16 @@ HOST_SDK_API XPLMMenuID XPLMCreateMenu(const char* inName, XPLMMenuID inParentMe
     return handle;
 }
 
-HOST_SDK_API void XPLMDestroyMenu(XPLMMenuID inMenuID) { simhost::Destroy(inMenuID); }
+void DestroyMenu(XPLMMenuID inMenuID) { simhost::Destroy(inMenuID); }
 
-HOST_SDK_API void XPLMClearAllMenuItems(XPLMMenuID inMenuID) {
+void ClearAllMenuItems(XPLMMenuID inMenuID) {
     simhost::Menu* menu = simhost::Find(inMenuID);
     if (menu == nullptr) return;
     for (const simhost::Item& item : menu->items) simhost::Detach(item.submenu);
     menu->items.clear();
 }
 
-HOST_SDK_API int XPLMAppendMenuItem(XPLMMenuID inMenu, const char* inItemName, void* inItemRef, int) {
+int AppendMenuItem(XPLMMenuID inMenu, const char* inItemName, void* inItemRef, int) {
     simhost::Menu* menu = simhost::Find(inMenu);
     if (menu == nullptr) return -1;
     simhost::Item item;
@@ -328,7 +325,7 @@ HOST_SDK_API int XPLMAppendMenuItem(XPLMMenuID inMenu, const char* inItemName, v
     return static_cast<int>(menu->items.size()) - 1;
 }
 
-HOST_SDK_API void XPLMAppendMenuSeparator(XPLMMenuID inMenu) {
+void AppendMenuSeparator(XPLMMenuID inMenu) {
     simhost::Menu* menu = simhost::Find(inMenu);
     if (menu == nullptr) return;
     simhost::Item item;
@@ -337,24 +334,26 @@ HOST_SDK_API void XPLMAppendMenuSeparator(XPLMMenuID inMenu) {
     menu->items.push_back(item);
 }
 
-HOST_SDK_API void XPLMSetMenuItemName(XPLMMenuID inMenu, int inIndex, const char* inItemName, int) {
+void SetMenuItemName(XPLMMenuID inMenu, int inIndex, const char* inItemName, int) {
     simhost::Item* item = simhost::FindItem(inMenu, inIndex);
     if (item != nullptr && !item->separator) item->name = inItemName != nullptr ? inItemName : "";
 }
 
-HOST_SDK_API void XPLMCheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck) {
+void CheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck) {
     simhost::Item* item = simhost::FindItem(inMenu, index);
     if (item == nullptr || item->separator) return;
     if (inCheck < xplm_Menu_NoCheck || inCheck > xplm_Menu_Checked) return;
     item->check = inCheck;
 }
 
-HOST_SDK_API void XPLMCheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck) {
+void CheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck) {
     simhost::Item* item = simhost::FindItem(inMenu, index);
     if (item != nullptr && outCheck != nullptr) *outCheck = item->check;
 }
 
-HOST_SDK_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled) {
+void EnableMenuItem(XPLMMenuID inMenu, int index, int enabled) {
     simhost::Item* item = simhost::FindItem(inMenu, index);
     if (item != nullptr) item->enabled = enabled != 0;
 }
+
+}  // namespace simhost

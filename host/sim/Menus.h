@@ -2,6 +2,7 @@
 #pragma once
 
 #include "XPLMDefs.h"
+#include "XPLMMenus.h"
 
 namespace simhost {
 
@@ -10,5 +11,18 @@ namespace simhost {
 void ForgetPluginMenus(XPLMPluginID plugin);
 // Back to a menu bar holding only the empty Plugins menu.
 void ResetMenus();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin).
+XPLMMenuID FindPluginsMenu();
+XPLMMenuID CreateMenu(const char* inName, XPLMMenuID inParentMenu, int inParentItem, XPLMMenuHandler_f inHandler,
+                      void* inMenuRef);
+void DestroyMenu(XPLMMenuID inMenuID);
+void ClearAllMenuItems(XPLMMenuID inMenuID);
+int AppendMenuItem(XPLMMenuID inMenu, const char* inItemName, void* inItemRef, int arg3);
+void AppendMenuSeparator(XPLMMenuID inMenu);
+void SetMenuItemName(XPLMMenuID inMenu, int inIndex, const char* inItemName, int arg3);
+void CheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
+void CheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck);
+void EnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
 
 }  // namespace simhost

@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "CallerBuffers.h"
-#include "HostSdk.h"
 #include "SimHostNavigation.h"
 
 namespace simhost {
@@ -124,18 +123,15 @@ void ResetNavigation() {
     state.navAids.assign(std::begin(kFixtureNavAids), std::end(kFixtureNavAids));
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-using simhost::State;
+XPLMNavRef GetFirstNavAid() { return State().navAids.empty() ? XPLM_NAV_NOT_FOUND : 0; }
 
-HOST_SDK_API XPLMNavRef XPLMGetFirstNavAid(void) { return State().navAids.empty() ? XPLM_NAV_NOT_FOUND : 0; }
-
-HOST_SDK_API XPLMNavRef XPLMGetNextNavAid(XPLMNavRef inNavAidRef) {
-    return simhost::ValidRef(inNavAidRef) && simhost::ValidRef(inNavAidRef + 1) ? inNavAidRef + 1
-                                                                                  : XPLM_NAV_NOT_FOUND;
+XPLMNavRef GetNextNavAid(XPLMNavRef inNavAidRef) {
+    return simhost::ValidRef(inNavAidRef) && simhost::ValidRef(inNavAidRef + 1) ? inNavAidRef + 1 : XPLM_NAV_NOT_FOUND;
 }
 
-HOST_SDK_API XPLMNavRef XPLMFindFirstNavAidOfType(XPLMNavType inType) {
+XPLMNavRef FindFirstNavAidOfType(XPLMNavType inType) {
     if (!simhost::SingleType(inType)) return XPLM_NAV_NOT_FOUND;
     const auto& list = State().navAids;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -143,7 +139,7 @@ HOST_SDK_API XPLMNavRef XPLMFindFirstNavAidOfType(XPLMNavType inType) {
     return XPLM_NAV_NOT_FOUND;
 }
 
-HOST_SDK_API XPLMNavRef XPLMFindLastNavAidOfType(XPLMNavType inType) {
+XPLMNavRef FindLastNavAidOfType(XPLMNavType inType) {
     if (!simhost::SingleType(inType)) return XPLM_NAV_NOT_FOUND;
     const auto& list = State().navAids;
     for (std::size_t i = list.size(); i-- > 0;)
@@ -151,8 +147,8 @@ HOST_SDK_API XPLMNavRef XPLMFindLastNavAidOfType(XPLMNavType inType) {
     return XPLM_NAV_NOT_FOUND;
 }
 
-HOST_SDK_API XPLMNavRef XPLMFindNavAid(const char* inNameFragment, const char* inIDFragment, float* inLat,
-                                       float* inLon, int* inFrequency, XPLMNavType inType) {
+XPLMNavRef FindNavAid(const char* inNameFragment, const char* inIDFragment, float* inLat, float* inLon,
+                      int* inFrequency, XPLMNavType inType) {
     const auto& list = State().navAids;
     const bool nearest = inLat != nullptr && inLon != nullptr;
     XPLMNavRef found = XPLM_NAV_NOT_FOUND;
@@ -169,12 +165,12 @@ HOST_SDK_API XPLMNavRef XPLMFindNavAid(const char* inNameFragment, const char* i
     return found;
 }
 
-HOST_SDK_API void XPLMGetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, float* outLatitude,
-                                    float* outLongitude, float* outHeight, int* outFrequency, float* outHeading,
-                                    char* outID, char* outName, char* outReg) {
+void GetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, float* outLatitude, float* outLongitude, float* outHeight,
+                   int* outFrequency, float* outHeading, char* outID, char* outName, char* outReg) {
     // An unknown reference reads as an empty navaid of unknown type.
-    const simhost::NavAid navAid = simhost::ValidRef(inRef) ? State().navAids[static_cast<std::size_t>(inRef)]
-                                                            : simhost::NavAid{xplm_Nav_Unknown, "", "", 0, 0, 0, 0, 0, false};
+    const simhost::NavAid navAid = simhost::ValidRef(inRef)
+                                       ? State().navAids[static_cast<std::size_t>(inRef)]
+                                       : simhost::NavAid{xplm_Nav_Unknown, "", "", 0, 0, 0, 0, 0, false};
     simhost::Put(outType, navAid.type);
     simhost::Put(outLatitude, navAid.latitude);
     simhost::Put(outLongitude, navAid.longitude);
@@ -186,25 +182,26 @@ HOST_SDK_API void XPLMGetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, floa
     simhost::Put(outReg, static_cast<char>(navAid.inRegion ? 1 : 0));
 }
 
-HOST_SDK_API int XPLMCountFMSEntries(void) {
+int CountFMSEntries() {
     for (int i = simhost::kFmsEntryCount; i-- > 0;)
         if (simhost::InUse(State().fms[i])) return i + 1;
     return 0;
 }
 
-HOST_SDK_API int XPLMGetDisplayedFMSEntry(void) { return State().displayed; }
-HOST_SDK_API int XPLMGetDestinationFMSEntry(void) { return State().destination; }
+int GetDisplayedFMSEntry() { return State().displayed; }
 
-HOST_SDK_API void XPLMSetDisplayedFMSEntry(int inIndex) {
+int GetDestinationFMSEntry() { return State().destination; }
+
+void SetDisplayedFMSEntry(int inIndex) {
     if (simhost::ValidEntry(inIndex)) State().displayed = inIndex;
 }
 
-HOST_SDK_API void XPLMSetDestinationFMSEntry(int inIndex) {
+void SetDestinationFMSEntry(int inIndex) {
     if (simhost::ValidEntry(inIndex)) State().destination = inIndex;
 }
 
-HOST_SDK_API void XPLMGetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* outID, XPLMNavRef* outRef,
-                                      int* outAltitude, float* outLat, float* outLon) {
+void GetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* outID, XPLMNavRef* outRef, int* outAltitude,
+                     float* outLat, float* outLon) {
     const simhost::FmsEntry entry = simhost::FmsEntryAt(inIndex);
     simhost::Put(outType, entry.type);
     simhost::CopyToCallerBuffer(outID, simhost::kFmsIdBufferSize, entry.id);
@@ -214,30 +211,32 @@ HOST_SDK_API void XPLMGetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* o
     simhost::Put(outLon, entry.longitude);
 }
 
-HOST_SDK_API void XPLMSetFMSEntryInfo(int inIndex, XPLMNavRef inRef, int inAltitude) {
+void SetFMSEntryInfo(int inIndex, XPLMNavRef inRef, int inAltitude) {
     if (!simhost::ValidEntry(inIndex) || !simhost::ValidRef(inRef)) return;
     const simhost::NavAid& navAid = State().navAids[static_cast<std::size_t>(inRef)];
     State().fms[inIndex] = {navAid.type, navAid.id, inRef, inAltitude, navAid.latitude, navAid.longitude};
 }
 
-HOST_SDK_API void XPLMSetFMSEntryLatLon(int inIndex, float inLat, float inLon, int inAltitude) {
+void SetFMSEntryLatLon(int inIndex, float inLat, float inLon, int inAltitude) {
     if (!simhost::ValidEntry(inIndex)) return;
     char id[64];
     std::snprintf(id, sizeof(id), "%+.3f/%+.3f", static_cast<double>(inLat), static_cast<double>(inLon));
     State().fms[inIndex] = {xplm_Nav_LatLon, id, XPLM_NAV_NOT_FOUND, inAltitude, inLat, inLon};
 }
 
-HOST_SDK_API void XPLMClearFMSEntry(int inIndex) {
+void ClearFMSEntry(int inIndex) {
     if (simhost::ValidEntry(inIndex)) State().fms[inIndex] = simhost::FmsEntry();
 }
 
-HOST_SDK_API XPLMNavType XPLMGetGPSDestinationType(void) {
+XPLMNavType GetGPSDestinationType() {
     const simhost::FmsEntry& entry = State().fms[State().destination];
     if (simhost::InUse(entry)) return entry.type;
     return State().navAids[static_cast<std::size_t>(State().directTo)].type;
 }
 
-HOST_SDK_API XPLMNavRef XPLMGetGPSDestination(void) {
+XPLMNavRef GetGPSDestination() {
     const simhost::FmsEntry& entry = State().fms[State().destination];
     return simhost::InUse(entry) ? entry.ref : State().directTo;
 }
+
+}  // namespace simhost

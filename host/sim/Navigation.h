@@ -1,9 +1,33 @@
 // Internal to the substitute host: navigation state.
 #pragma once
 
+#include "XPLMNavigation.h"
+
 namespace simhost {
 
 // Back to the fixture database, an empty FMS and the default GPS destination.
 void ResetNavigation();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin).
+XPLMNavRef GetFirstNavAid();
+XPLMNavRef GetNextNavAid(XPLMNavRef inNavAidRef);
+XPLMNavRef FindFirstNavAidOfType(XPLMNavType inType);
+XPLMNavRef FindLastNavAidOfType(XPLMNavType inType);
+XPLMNavRef FindNavAid(const char* inNameFragment, const char* inIDFragment, float* inLat, float* inLon,
+                      int* inFrequency, XPLMNavType inType);
+void GetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, float* outLatitude, float* outLongitude, float* outHeight,
+                   int* outFrequency, float* outHeading, char* outID, char* outName, char* outReg);
+int CountFMSEntries();
+int GetDisplayedFMSEntry();
+int GetDestinationFMSEntry();
+void SetDisplayedFMSEntry(int inIndex);
+void SetDestinationFMSEntry(int inIndex);
+void GetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* outID, XPLMNavRef* outRef, int* outAltitude,
+                     float* outLat, float* outLon);
+void SetFMSEntryInfo(int inIndex, XPLMNavRef inRef, int inAltitude);
+void SetFMSEntryLatLon(int inIndex, float inLat, float inLon, int inAltitude);
+void ClearFMSEntry(int inIndex);
+XPLMNavType GetGPSDestinationType();
+XPLMNavRef GetGPSDestination();
 
 }  // namespace simhost

@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "CallerBuffers.h"
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHost.h"
 #include "SimHostData.h"
@@ -148,17 +147,15 @@ void ForgetPluginPlanes(XPLMPluginID plugin) {
 
 void ResetPlanes() { State() = PlanesState(); }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-using simhost::State;
-
-HOST_SDK_API void XPLMSetUsersAircraft(const char* inAircraftPath) {
+void SetUsersAircraft(const char* inAircraftPath) {
     if (inAircraftPath == nullptr || inAircraftPath[0] == '\0') return;
     State().models[XPLM_USER_AIRCRAFT] = inAircraftPath;
     simhost::HostLog(std::string("Planes: the user's aircraft is ") + inAircraftPath);
 }
 
-HOST_SDK_API void XPLMPlaceUserAtAirport(const char* inAirportCode) {
+void PlaceUserAtAirport(const char* inAirportCode) {
     if (inAirportCode == nullptr) return;
     XPLMNavRef ref = simhost::FindNavAidById(inAirportCode, xplm_Nav_Airport);
     if (ref == XPLM_NAV_NOT_FOUND) {
@@ -177,41 +174,41 @@ HOST_SDK_API void XPLMPlaceUserAtAirport(const char* inAirportCode) {
     simhost::HostLog(std::string("Planes: the user is placed at ") + inAirportCode);
 }
 
-HOST_SDK_API void XPLMCountAircraft(int* outTotalAircraft, int* outActiveAircraft, XPLMPluginID* outController) {
+void CountAircraft(int* outTotalAircraft, int* outActiveAircraft, XPLMPluginID* outController) {
     if (outTotalAircraft != nullptr) *outTotalAircraft = simhost::kAircraftSlots;
     if (outActiveAircraft != nullptr) *outActiveAircraft = State().active;
     if (outController != nullptr) *outController = State().controller;
 }
 
-HOST_SDK_API void XPLMGetNthAircraftModel(int inIndex, char* outFileName, char* outPath) {
+void GetNthAircraftModel(int inIndex, char* outFileName, char* outPath) {
     const std::string path = simhost::AircraftModelPath(inIndex);
     simhost::CopyToCallerBuffer(outFileName, simhost::kAircraftFileNameBufferSize, simhost::FileName(path));
     simhost::CopyToCallerBuffer(outPath, simhost::kAircraftPathBufferSize, path);
 }
 
-HOST_SDK_API int XPLMAcquirePlanes(char** inAircraft, XPLMPlanesAvailable_f inCallback, void* inRefcon) {
+int AcquirePlanes(char** inAircraft, XPLMPlanesAvailable_f inCallback, void* inRefcon) {
     return simhost::Acquire(simhost::CurrentPlugin(), inAircraft, inCallback, inRefcon);
 }
 
-HOST_SDK_API void XPLMReleasePlanes(void) { simhost::Release(simhost::CurrentPlugin()); }
+void ReleasePlanes() { simhost::Release(simhost::CurrentPlugin()); }
 
-HOST_SDK_API void XPLMSetActiveAircraftCount(int inCount) {
+void SetActiveAircraftCount(int inCount) {
     if (!simhost::HeldBy(simhost::CurrentPlugin(), "XPLMSetActiveAircraftCount")) return;
     State().active = inCount < 1 ? 1 : inCount > simhost::kAircraftSlots ? simhost::kAircraftSlots : inCount;
 }
 
-HOST_SDK_API void XPLMSetAircraftModel(int inIndex, const char* inAircraftPath) {
+void SetAircraftModel(int inIndex, const char* inAircraftPath) {
     if (inIndex < 1 || inIndex >= simhost::kAircraftSlots || inAircraftPath == nullptr) return;
     if (!simhost::HeldBy(simhost::CurrentPlugin(), "XPLMSetAircraftModel")) return;
     State().models[inIndex] = inAircraftPath;
 }
 
-HOST_SDK_API void XPLMDisableAIForPlane(int inPlaneIndex) {
+void DisableAIForPlane(int inPlaneIndex) {
     if (inPlaneIndex >= 1 && inPlaneIndex < simhost::kAircraftSlots) State().aiDisabled[inPlaneIndex] = true;
 }
 
-HOST_SDK_API void XPLMDrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPitch, float inRoll,
-                                   float inYaw, int inFullDraw, XPLMPlaneDrawState_t* inDrawStateInfo) {
+void DrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPitch, float inRoll, float inYaw,
+                  int inFullDraw, XPLMPlaneDrawState_t* inDrawStateInfo) {
     simhost::AircraftDraw draw;
     draw.plugin = simhost::CurrentPlugin();
     draw.plane = inPlaneIndex;
@@ -238,7 +235,9 @@ HOST_SDK_API void XPLMDrawAircraft(int inPlaneIndex, float inX, float inY, float
     ++state.drawCount;
 }
 
-HOST_SDK_API void XPLMReinitUsersPlane(void) {
+void ReinitUsersPlane() {
     ++State().reinitCount;
     simhost::HostLog("Planes: the user's plane is reinitialised");
 }
+
+}  // namespace simhost

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "XPLMDefs.h"
+#include "XPLMPlanes.h"
 
 namespace simhost {
 
@@ -9,5 +10,19 @@ namespace simhost {
 void ForgetPluginPlanes(XPLMPluginID plugin);
 // Back to the fixture aircraft, no plugin in control.
 void ResetPlanes();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin).
+void SetUsersAircraft(const char* inAircraftPath);
+void PlaceUserAtAirport(const char* inAirportCode);
+void CountAircraft(int* outTotalAircraft, int* outActiveAircraft, XPLMPluginID* outController);
+void GetNthAircraftModel(int inIndex, char* outFileName, char* outPath);
+int AcquirePlanes(char** inAircraft, XPLMPlanesAvailable_f inCallback, void* inRefcon);
+void ReleasePlanes();
+void SetActiveAircraftCount(int inCount);
+void SetAircraftModel(int inIndex, const char* inAircraftPath);
+void DisableAIForPlane(int inPlaneIndex);
+void DrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPitch, float inRoll, float inYaw,
+                  int inFullDraw, XPLMPlaneDrawState_t* inDrawStateInfo);
+void ReinitUsersPlane();
 
 }  // namespace simhost

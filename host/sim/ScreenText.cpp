@@ -32,11 +32,16 @@ ScreenTextState& State() {
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -46,7 +51,8 @@ bool Write(const std::string& path, const std::vector<ScreenTextLine>& lines) {
     if (!file) return false;
     bool ok = true;
     for (const ScreenTextLine& line : lines) {
-        const std::string text = std::to_string(line.x) + " " + std::to_string(line.y) + " " + Escaped(line.text) + "\n";
+        const std::string text =
+            std::to_string(line.x) + " " + std::to_string(line.y) + " " + Escaped(line.text) + "\n";
         ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() && ok;
     }
     return std::fclose(file) == 0 && ok;

@@ -1,5 +1,7 @@
 // The interface drawing: the layout of tracks, the default dimensions of windows, elements and tracks,
 // and the record of what was asked to be drawn (there is no picture until a GL context exists).
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +16,16 @@ namespace {
 std::vector<UiDrawing>& Drawn() {
     static std::vector<UiDrawing> drawn;
     return drawn;
+}
+
+void Fill(int left, int bottom, int right, int top, float grey, float alpha = 1.0f) {
+    glColor4f(grey, grey, grey, alpha);
+    glBegin(GL_QUADS);
+    glVertex2i(left, bottom);
+    glVertex2i(right, bottom);
+    glVertex2i(right, top);
+    glVertex2i(left, top);
+    glEnd();
 }
 
 }  // namespace
@@ -54,6 +66,21 @@ void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style
     d.style = style;
     d.lit = lit;
     Drawn().push_back(d);
+    // Plain shapes where a GL context is current (without one the calls do nothing): windows mid grey,
+    // elements lighter (lit ones lighter still), tracks dark.
+    const std::string kind = what;
+    const float grey = kind == "window" ? 0.55f : kind == "track" ? 0.35f : lit ? 0.9f : 0.75f;
+    Fill(d.left, d.bottom, d.right, d.top, grey);
+}
+
+void DrawTrackThumb(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
+    const TrackMetrics t = TrackLayout(x1, y1, x2, y2, min, max, value, trackStyle);
+    const int left = std::min(x1, x2), bottom = std::min(y1, y2), right = std::max(x1, x2), top = std::max(y1, y2);
+    // The thumb, or for a progress bar the filled part, along the long side from the bottom or the left.
+    const int from = t.downButton + (trackStyle == xpTrack_Progress ? 0 : t.downPage);
+    const int length = trackStyle == xpTrack_Progress ? t.downPage : t.thumb;
+    if (t.isVertical) Fill(left, bottom + from, right, bottom + from + length, 0.8f);
+    else Fill(left + from, bottom, left + from + length, top, 0.8f);
 }
 
 std::vector<UiDrawing> UiDrawings() { return Drawn(); }

@@ -16,13 +16,15 @@ namespace {
 constexpr int kTitleBarHeight = 18;  // main windows: the strip along the top edge that drags the window
 constexpr int kCloseBoxSize = 12;
 constexpr int kCloseBoxInset = 3;
-constexpr int kTextInset = 3;        // text fields: from the left edge to the first character
+constexpr int kTextInset = 3;  // text fields: from the left edge to the first character
 
 WidgetRef Self(XPWidgetID id) { return FindWidget(id); }
 
+// The mouse record of a mouse message the host is delivering now; null for any other message or address
+// (a plugin may send a class a mouse message of its own with any parameter).
 const XPMouseState_t* Mouse(XPWidgetMessage message, intptr_t p1) {
     if (message != xpMsg_MouseDown && message != xpMsg_MouseDrag && message != xpMsg_MouseUp) return nullptr;
-    return reinterpret_cast<const XPMouseState_t*>(p1);
+    return IsLiveRecord(p1, RecordKind::Mouse) ? reinterpret_cast<const XPMouseState_t*>(p1) : nullptr;
 }
 
 bool Enabled(const HostWidget& w) { return w.Property(xpProperty_Enabled, 1) != 0; }
@@ -44,47 +46,48 @@ int MainWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2)
     WidgetRef w = Self(id);
     if (!w) return 0;
     const bool closeBoxes = w->Property(xpProperty_MainWindowHasCloseBoxes) != 0;
+    const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     switch (message) {
-    case xpMsg_Draw: {
-        const int translucent = w->Property(xpProperty_MainWindowType) == xpMainWindowStyle_Translucent;
-        XPDrawWindow(w->left, w->bottom, w->right, w->top, translucent ? xpWindow_Screen : xpWindow_MainWindow);
-        if (closeBoxes) {
-            const int right = w->right - kCloseBoxInset, top = w->top - kCloseBoxInset;
-            XPDrawElement(right - kCloseBoxSize, top - kCloseBoxSize, right, top,
-                          w->pressed ? xpElement_WindowCloseBoxPressed : xpElement_WindowCloseBox, 0);
-        }
-        DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, w->top - kTitleBarHeight + 5,
-                       w->descriptor);
-        return 1;
-    }
-    case xpMsg_MouseDown: {
-        const XPMouseState_t* m = Mouse(message, p1);
-        if (SelectIfNeeded(message, id, p1, p2, 1)) return 1;
-        if (closeBoxes && InCloseBox(*w, m->x, m->y)) {
-            w->pressed = true;
+        case xpMsg_Draw: {
+            const int translucent = w->Property(xpProperty_MainWindowType) == xpMainWindowStyle_Translucent;
+            XPDrawWindow(w->left, w->bottom, w->right, w->top, translucent ? xpWindow_Screen : xpWindow_MainWindow);
+            if (closeBoxes) {
+                const int right = w->right - kCloseBoxInset, top = w->top - kCloseBoxInset;
+                XPDrawElement(right - kCloseBoxSize, top - kCloseBoxSize, right, top,
+                              w->pressed ? xpElement_WindowCloseBoxPressed : xpElement_WindowCloseBox, 0);
+            }
+            DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, w->top - kTitleBarHeight + 5,
+                           w->descriptor);
             return 1;
         }
-        DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
-        return 1;
-    }
-    case xpMsg_MouseDrag:
-        DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
-        return 1;
-    case xpMsg_MouseUp: {
-        const XPMouseState_t* m = Mouse(message, p1);
-        DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
-        if (w->pressed) {
-            w->pressed = false;
-            // Pressed and released on the box; the window does not hide itself, its plugin decides.
-            if (InCloseBox(*w, m->x, m->y)) SendWidgetMessage(id, xpMessage_CloseButtonPushed, xpMode_UpChain,
-                                                              reinterpret_cast<intptr_t>(id), 0);
+        case xpMsg_MouseDown: {
+            if (SelectIfNeeded(message, id, p1, p2, 1)) return 1;
+            if (closeBoxes && InCloseBox(*w, m->x, m->y)) {
+                w->pressed = true;
+                return 1;
+            }
+            DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
+            return 1;
         }
-        return 1;
-    }
-    case xpMsg_Reshape:
-        return FixedLayout(message, id, p1, p2);
-    default:
-        return 0;
+        case xpMsg_MouseDrag:
+            DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
+            return 1;
+        case xpMsg_MouseUp: {
+            DragWidget(message, id, p1, p2, w->left, w->top, w->right, w->top - kTitleBarHeight);
+            if (w->pressed) {
+                w->pressed = false;
+                // Pressed and released on the box; the window does not hide itself, its plugin decides.
+                if (InCloseBox(*w, m->x, m->y))
+                    SendWidgetMessage(id, xpMessage_CloseButtonPushed, xpMode_UpChain, reinterpret_cast<intptr_t>(id),
+                                      0);
+            }
+            return 1;
+        }
+        case xpMsg_Reshape:
+            return FixedLayout(message, id, p1, p2);
+        default:
+            return 0;
     }
 }
 
@@ -95,8 +98,9 @@ int SubWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2) 
     if (!w) return 0;
     if (message == xpMsg_Draw) {
         const intptr_t type = w->Property(xpProperty_SubWindowType);
-        const int style = type == xpSubWindowStyle_Screen ? xpWindow_Screen
-                          : type == xpSubWindowStyle_ListView ? xpWindow_ListView : xpWindow_SubWindow;
+        const int style = type == xpSubWindowStyle_Screen     ? xpWindow_Screen
+                          : type == xpSubWindowStyle_ListView ? xpWindow_ListView
+                                                              : xpWindow_SubWindow;
         XPDrawWindow(w->left, w->bottom, w->right, w->top, style);
         return 1;
     }
@@ -136,53 +140,53 @@ int Button(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     if (!w) return 0;
     const intptr_t behavior = w->Property(xpProperty_ButtonBehavior);
     const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     switch (message) {
-    case xpMsg_Draw: {
-        const intptr_t type = w->Property(xpProperty_ButtonType);
-        const int lit = w->Property(xpProperty_Hilited) != 0 || w->Property(xpProperty_ButtonState) != 0;
-        if (type == xpRadioButton) {
-            XPDrawElement(w->left, w->bottom, w->left + 16, w->bottom + 16, lit ? xpElement_CheckBoxLit
-                                                                                : xpElement_CheckBox, 0);
-            if (!w->descriptor.empty()) DrawWidgetText(w->left + 20, CentredBaseline(*w), w->descriptor);
+        case xpMsg_Draw: {
+            const intptr_t type = w->Property(xpProperty_ButtonType);
+            const int lit = w->Property(xpProperty_Hilited) != 0 || w->Property(xpProperty_ButtonState) != 0;
+            if (type == xpRadioButton) {
+                XPDrawElement(w->left, w->bottom, w->left + 16, w->bottom + 16,
+                              lit ? xpElement_CheckBoxLit : xpElement_CheckBox, 0);
+                if (!w->descriptor.empty()) DrawWidgetText(w->left + 20, CentredBaseline(*w), w->descriptor);
+                return 1;
+            }
+            const int style = type == xpWindowCloseBox    ? xpElement_WindowCloseBox
+                              : type == xpLittleDownArrow ? xpElement_LittleDownArrow
+                              : type == xpLittleUpArrow   ? xpElement_LittleUpArrow
+                                                          : xpElement_PushButton;
+            XPDrawElement(w->left, w->bottom, w->right, w->top, style, lit);
+            DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, CentredBaseline(*w), w->descriptor);
             return 1;
         }
-        const int style = type == xpWindowCloseBox    ? xpElement_WindowCloseBox
-                          : type == xpLittleDownArrow ? xpElement_LittleDownArrow
-                          : type == xpLittleUpArrow   ? xpElement_LittleUpArrow
-                                                      : xpElement_PushButton;
-        XPDrawElement(w->left, w->bottom, w->right, w->top, style, lit);
-        DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, CentredBaseline(*w),
-                       w->descriptor);
-        return 1;
-    }
-    case xpMsg_MouseDown:
-        // A disabled button takes the click (the window does not start a drag) and does nothing with it.
-        w->pressed = false;
-        if (!Enabled(*w)) return 1;
-        if (behavior == xpButtonBehaviorCheckBox || behavior == xpButtonBehaviorRadioButton) {
-            const intptr_t state = w->Property(xpProperty_ButtonState);
-            if (behavior == xpButtonBehaviorRadioButton && state == 1) return 1;
-            const intptr_t next = behavior == xpButtonBehaviorRadioButton ? 1 : !state;
-            SetProperty(id, xpProperty_ButtonState, next);
-            SendWidgetMessage(id, xpMsg_ButtonStateChanged, xpMode_UpChain, reinterpret_cast<intptr_t>(id), next);
+        case xpMsg_MouseDown:
+            // A disabled button takes the click (the window does not start a drag) and does nothing with it.
+            w->pressed = false;
+            if (!Enabled(*w)) return 1;
+            if (behavior == xpButtonBehaviorCheckBox || behavior == xpButtonBehaviorRadioButton) {
+                const intptr_t state = w->Property(xpProperty_ButtonState);
+                if (behavior == xpButtonBehaviorRadioButton && state == 1) return 1;
+                const intptr_t next = behavior == xpButtonBehaviorRadioButton ? 1 : !state;
+                SetProperty(id, xpProperty_ButtonState, next);
+                SendWidgetMessage(id, xpMsg_ButtonStateChanged, xpMode_UpChain, reinterpret_cast<intptr_t>(id), next);
+                return 1;
+            }
+            w->pressed = true;
+            SetProperty(id, xpProperty_Hilited, 1);
             return 1;
-        }
-        w->pressed = true;
-        SetProperty(id, xpProperty_Hilited, 1);
-        return 1;
-    case xpMsg_MouseDrag:
-        if (w->pressed && w->Property(xpProperty_Hilited) != w->Contains(m->x, m->y))
-            SetProperty(id, xpProperty_Hilited, w->Contains(m->x, m->y));
-        return 1;
-    case xpMsg_MouseUp:
-        if (!w->pressed) return 1;
-        w->pressed = false;
-        SetProperty(id, xpProperty_Hilited, 0);
-        if (w->alive && Enabled(*w) && w->Contains(m->x, m->y))
-            SendWidgetMessage(id, xpMsg_PushButtonPressed, xpMode_UpChain, reinterpret_cast<intptr_t>(id), 0);
-        return 1;
-    default:
-        return 0;
+        case xpMsg_MouseDrag:
+            if (w->pressed && w->Property(xpProperty_Hilited) != w->Contains(m->x, m->y))
+                SetProperty(id, xpProperty_Hilited, w->Contains(m->x, m->y));
+            return 1;
+        case xpMsg_MouseUp:
+            if (!w->pressed) return 1;
+            w->pressed = false;
+            SetProperty(id, xpProperty_Hilited, 0);
+            if (w->alive && Enabled(*w) && w->Contains(m->x, m->y))
+                SendWidgetMessage(id, xpMsg_PushButtonPressed, xpMode_UpChain, reinterpret_cast<intptr_t>(id), 0);
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -217,8 +221,10 @@ int PositionAt(const HostWidget& w, int x) {
 void ScrollToCaret(XPWidgetID id, const HostWidget& w, int caret) {
     const int visible = std::max(1, (w.right - w.left - 2 * kTextInset) / std::max(1, CharWidth()));
     int scroll = static_cast<int>(std::max<intptr_t>(0, w.Property(xpProperty_ScrollPosition)));
-    if (caret < scroll) scroll = caret;
-    else if (caret > scroll + visible) scroll = caret - visible;
+    if (caret < scroll)
+        scroll = caret;
+    else if (caret > scroll + visible)
+        scroll = caret - visible;
     if (scroll != w.Property(xpProperty_ScrollPosition)) SetProperty(id, xpProperty_ScrollPosition, scroll);
 }
 
@@ -254,35 +260,39 @@ int KeyInTextField(XPWidgetID id, const WidgetRef& w, const XPKeyState_t& k) {
     const int caret = activeIsEnd ? sel.end : sel.start, anchor = activeIsEnd ? sel.start : sel.end;
     auto moveTo = [&](int to) {
         to = std::clamp(to, 0, size);
-        if (shift) Select(id, anchor, to, to >= anchor);
-        else Select(id, to, to, 1);
+        if (shift)
+            Select(id, anchor, to, to >= anchor);
+        else
+            Select(id, to, to, 1);
         ScrollToCaret(id, *w, to);
     };
     switch (vkey) {
-    case XPLM_VK_LEFT:
-        moveTo(!shift && sel.start != sel.end ? sel.start : caret - 1);
-        return 1;
-    case XPLM_VK_RIGHT:
-        moveTo(!shift && sel.start != sel.end ? sel.end : caret + 1);
-        return 1;
-    case XPLM_VK_HOME:
-        moveTo(0);
-        return 1;
-    case XPLM_VK_END:
-        moveTo(size);
-        return 1;
-    case XPLM_VK_BACK:
-    case XPLM_VK_DELETE: {
-        Selection cut = sel;
-        if (cut.start == cut.end) {
-            if (vkey == XPLM_VK_BACK) cut.start = std::max(0, cut.start - 1);
-            else cut.end = std::min(size, cut.end + 1);
+        case XPLM_VK_LEFT:
+            moveTo(!shift && sel.start != sel.end ? sel.start : caret - 1);
+            return 1;
+        case XPLM_VK_RIGHT:
+            moveTo(!shift && sel.start != sel.end ? sel.end : caret + 1);
+            return 1;
+        case XPLM_VK_HOME:
+            moveTo(0);
+            return 1;
+        case XPLM_VK_END:
+            moveTo(size);
+            return 1;
+        case XPLM_VK_BACK:
+        case XPLM_VK_DELETE: {
+            Selection cut = sel;
+            if (cut.start == cut.end) {
+                if (vkey == XPLM_VK_BACK)
+                    cut.start = std::max(0, cut.start - 1);
+                else
+                    cut.end = std::min(size, cut.end + 1);
+            }
+            if (cut.start != cut.end) ReplaceSelection(id, w, "", cut);
+            return 1;
         }
-        if (cut.start != cut.end) ReplaceSelection(id, w, "", cut);
-        return 1;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     const intptr_t max = w->Property(xpProperty_MaxCharacters);
     if (max > 0 && size - (sel.end - sel.start) + 1 > max) return 1;  // full: the key is refused
@@ -294,44 +304,48 @@ int TextField(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     WidgetRef w = Self(id);
     if (!w) return 0;
     const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     switch (message) {
-    case xpMsg_Draw: {
-        const intptr_t type = w->Property(xpProperty_TextFieldType);
-        if (type == xpTextEntryField) XPDrawElement(w->left, w->bottom, w->right, w->top, xpElement_TextField, 0);
-        else if (type == xpTextTranslucent) XPDrawWindow(w->left, w->bottom, w->right, w->top, xpWindow_Screen);
-        const std::size_t scroll = static_cast<std::size_t>(
-            std::clamp<intptr_t>(w->Property(xpProperty_ScrollPosition), 0, w->descriptor.size()));
-        std::string shown = w->descriptor.substr(scroll);
-        if (w->Property(xpProperty_PasswordMode)) shown.assign(shown.size(), '*');
-        DrawWidgetText(w->left + kTextInset, CentredBaseline(*w), shown);
-        return 1;
-    }
-    case xpMsg_KeyTakeFocus:
-        return Enabled(*w) ? 1 : 0;
-    case xpMsg_KeyLoseFocus:
-        return 1;
-    case xpMsg_KeyPress:
-        return p1 ? KeyInTextField(id, w, *reinterpret_cast<const XPKeyState_t*>(p1)) : 0;
-    case xpMsg_MouseDown: {
-        if (!Enabled(*w)) return 1;
-        SetFocus(id);
-        const int at = PositionAt(*w, m->x);
-        Select(id, at, at, 1);
-        SetProperty(id, xpProperty_EditFieldSelDragStart, at);
-        return 1;
-    }
-    case xpMsg_MouseDrag: {
-        const intptr_t from = w->Property(xpProperty_EditFieldSelDragStart, -1);
-        if (from < 0) return 1;
-        const int at = PositionAt(*w, m->x);
-        Select(id, static_cast<int>(from), at, at >= from);
-        return 1;
-    }
-    case xpMsg_MouseUp:
-        SetProperty(id, xpProperty_EditFieldSelDragStart, -1);
-        return 1;
-    default:
-        return 0;
+        case xpMsg_Draw: {
+            const intptr_t type = w->Property(xpProperty_TextFieldType);
+            if (type == xpTextEntryField)
+                XPDrawElement(w->left, w->bottom, w->right, w->top, xpElement_TextField, 0);
+            else if (type == xpTextTranslucent)
+                XPDrawWindow(w->left, w->bottom, w->right, w->top, xpWindow_Screen);
+            const std::size_t scroll = static_cast<std::size_t>(
+                std::clamp<intptr_t>(w->Property(xpProperty_ScrollPosition), 0, w->descriptor.size()));
+            std::string shown = w->descriptor.substr(scroll);
+            if (w->Property(xpProperty_PasswordMode)) shown.assign(shown.size(), '*');
+            DrawWidgetText(w->left + kTextInset, CentredBaseline(*w), shown);
+            return 1;
+        }
+        case xpMsg_KeyTakeFocus:
+            return Enabled(*w) ? 1 : 0;
+        case xpMsg_KeyLoseFocus:
+            return 1;
+        case xpMsg_KeyPress:
+            return IsLiveRecord(p1, RecordKind::Key) ? KeyInTextField(id, w, *reinterpret_cast<const XPKeyState_t*>(p1))
+                                                     : 0;
+        case xpMsg_MouseDown: {
+            if (!Enabled(*w)) return 1;
+            SetFocus(id);
+            const int at = PositionAt(*w, m->x);
+            Select(id, at, at, 1);
+            SetProperty(id, xpProperty_EditFieldSelDragStart, at);
+            return 1;
+        }
+        case xpMsg_MouseDrag: {
+            const intptr_t from = w->Property(xpProperty_EditFieldSelDragStart, -1);
+            if (from < 0) return 1;
+            const int at = PositionAt(*w, m->x);
+            Select(id, static_cast<int>(from), at, at >= from);
+            return 1;
+        }
+        case xpMsg_MouseUp:
+            SetProperty(id, xpProperty_EditFieldSelDragStart, -1);
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -358,52 +372,57 @@ void MoveSlider(XPWidgetID id, const ScrollValues& v, long long to) {
     const int next = static_cast<int>(std::clamp<long long>(to, lo, hi));
     if (next == v.position) return;
     SetProperty(id, xpProperty_ScrollBarSliderPosition, next);
-    SendWidgetMessage(id, xpMsg_ScrollBarSliderPositionChanged, xpMode_UpChain, reinterpret_cast<intptr_t>(id),
-                      next);
+    SendWidgetMessage(id, xpMsg_ScrollBarSliderPositionChanged, xpMode_UpChain, reinterpret_cast<intptr_t>(id), next);
 }
 
 int ScrollBar(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     WidgetRef w = Self(id);
     if (!w) return 0;
     const ScrollValues v = ScrollValuesOf(*w);
-    const TrackMetrics t = TrackLayout(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w));
+    const TrackMetrics t =
+        TrackLayout(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w));
     const XPMouseState_t* m = Mouse(message, p1);
+    if (!m && (message == xpMsg_MouseDown || message == xpMsg_MouseDrag || message == xpMsg_MouseUp)) return 0;
     // Along the track from its bottom (vertical) or its left end.
     const int along = m ? (t.isVertical ? m->y - w->bottom : m->x - w->left) : 0;
     const int space = t.downPage + t.upPage;
     switch (message) {
-    case xpMsg_Draw:
-        XPDrawTrack(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w),
-                    w->Property(xpProperty_Hilited) != 0);
-        return 1;
-    case xpMsg_MouseDown: {
-        w->pressed = false;
-        if (!Enabled(*w)) return 1;
-        const int thumbStart = t.downButton + t.downPage;
-        if (along < t.downButton) MoveSlider(id, v, static_cast<long long>(v.position) - 1);
-        else if (along < thumbStart) MoveSlider(id, v, static_cast<long long>(v.position) - v.page);
-        else if (along <= thumbStart + t.thumb && t.thumb > 0) {
-            w->pressed = true;
-            SetProperty(id, xpProperty_ScrollBarSlop, along - thumbStart);
-            SetProperty(id, xpProperty_Hilited, 1);
-        } else if (along < thumbStart + t.thumb + t.upPage) MoveSlider(id, v, static_cast<long long>(v.position) + v.page);
-        else MoveSlider(id, v, static_cast<long long>(v.position) + 1);
-        return 1;
-    }
-    case xpMsg_MouseDrag: {
-        if (!w->pressed || space <= 0) return 1;
-        const double start = along - w->Property(xpProperty_ScrollBarSlop) - t.downButton;
-        MoveSlider(id, v, v.min + std::llround(start * (static_cast<double>(v.max) - v.min) / space));
-        return 1;
-    }
-    case xpMsg_MouseUp:
-        if (w->pressed) {
+        case xpMsg_Draw:
+            XPDrawTrack(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w),
+                        w->Property(xpProperty_Hilited) != 0);
+            return 1;
+        case xpMsg_MouseDown: {
             w->pressed = false;
-            SetProperty(id, xpProperty_Hilited, 0);
+            if (!Enabled(*w)) return 1;
+            const int thumbStart = t.downButton + t.downPage;
+            if (along < t.downButton)
+                MoveSlider(id, v, static_cast<long long>(v.position) - 1);
+            else if (along < thumbStart)
+                MoveSlider(id, v, static_cast<long long>(v.position) - v.page);
+            else if (along <= thumbStart + t.thumb && t.thumb > 0) {
+                w->pressed = true;
+                SetProperty(id, xpProperty_ScrollBarSlop, along - thumbStart);
+                SetProperty(id, xpProperty_Hilited, 1);
+            } else if (along < thumbStart + t.thumb + t.upPage)
+                MoveSlider(id, v, static_cast<long long>(v.position) + v.page);
+            else
+                MoveSlider(id, v, static_cast<long long>(v.position) + 1);
+            return 1;
         }
-        return 1;
-    default:
-        return 0;
+        case xpMsg_MouseDrag: {
+            if (!w->pressed || space <= 0) return 1;
+            const double start = along - w->Property(xpProperty_ScrollBarSlop) - t.downButton;
+            MoveSlider(id, v, v.min + std::llround(start * (static_cast<double>(v.max) - v.min) / space));
+            return 1;
+        }
+        case xpMsg_MouseUp:
+            if (w->pressed) {
+                w->pressed = false;
+                SetProperty(id, xpProperty_Hilited, 0);
+            }
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -413,10 +432,14 @@ struct ClassRow {
 };
 
 const ClassRow kClasses[] = {
-    {xpWidgetClass_MainWindow, MainWindow}, {xpWidgetClass_SubWindow, SubWindow},
-    {xpWidgetClass_Button, Button},         {xpWidgetClass_TextField, TextField},
-    {xpWidgetClass_ScrollBar, ScrollBar},   {xpWidgetClass_Caption, Caption},
-    {xpWidgetClass_GeneralGraphics, GeneralGraphics}, {xpWidgetClass_Progress, Progress},
+    {xpWidgetClass_MainWindow, MainWindow},
+    {xpWidgetClass_SubWindow, SubWindow},
+    {xpWidgetClass_Button, Button},
+    {xpWidgetClass_TextField, TextField},
+    {xpWidgetClass_ScrollBar, ScrollBar},
+    {xpWidgetClass_Caption, Caption},
+    {xpWidgetClass_GeneralGraphics, GeneralGraphics},
+    {xpWidgetClass_Progress, Progress},
 };
 
 }  // namespace
@@ -431,25 +454,25 @@ void SetClassDefaults(HostWidget& widget) {
     if (widget.widgetClass == xpWidgetClass_None) return;
     widget.properties[xpProperty_Enabled] = 1;
     switch (widget.widgetClass) {
-    case xpWidgetClass_TextField:
-        widget.properties[xpProperty_EditFieldSelStart] = 0;
-        widget.properties[xpProperty_EditFieldSelEnd] = 0;
-        widget.properties[xpProperty_EditFieldSelDragStart] = -1;
-        widget.properties[xpProperty_ActiveEditSide] = 1;
-        break;
-    case xpWidgetClass_ScrollBar:
-        widget.properties[xpProperty_ScrollBarMin] = 0;
-        widget.properties[xpProperty_ScrollBarMax] = 100;
-        widget.properties[xpProperty_ScrollBarSliderPosition] = 0;
-        widget.properties[xpProperty_ScrollBarPageAmount] = 10;
-        break;
-    case xpWidgetClass_Progress:
-        widget.properties[xpProperty_ProgressMin] = 0;
-        widget.properties[xpProperty_ProgressMax] = 100;
-        widget.properties[xpProperty_ProgressPosition] = 0;
-        break;
-    default:
-        break;
+        case xpWidgetClass_TextField:
+            widget.properties[xpProperty_EditFieldSelStart] = 0;
+            widget.properties[xpProperty_EditFieldSelEnd] = 0;
+            widget.properties[xpProperty_EditFieldSelDragStart] = -1;
+            widget.properties[xpProperty_ActiveEditSide] = 1;
+            break;
+        case xpWidgetClass_ScrollBar:
+            widget.properties[xpProperty_ScrollBarMin] = 0;
+            widget.properties[xpProperty_ScrollBarMax] = 100;
+            widget.properties[xpProperty_ScrollBarSliderPosition] = 0;
+            widget.properties[xpProperty_ScrollBarPageAmount] = 10;
+            break;
+        case xpWidgetClass_Progress:
+            widget.properties[xpProperty_ProgressMin] = 0;
+            widget.properties[xpProperty_ProgressMax] = 100;
+            widget.properties[xpProperty_ProgressPosition] = 0;
+            break;
+        default:
+            break;
     }
 }
 
@@ -491,7 +514,9 @@ int DragWidget(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t, in
 }
 
 int FixedLayout(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2) {
-    if (message != xpMsg_Reshape || p1 != reinterpret_cast<intptr_t>(id) || !p2) return 0;
+    if (message != xpMsg_Reshape || p1 != reinterpret_cast<intptr_t>(id) ||
+        !IsLiveRecord(p2, RecordKind::GeometryChange))
+        return 0;
     WidgetRef w = FindWidget(id);
     if (!w) return 0;
     const XPWidgetGeometryChange_t* change = reinterpret_cast<const XPWidgetGeometryChange_t*>(p2);

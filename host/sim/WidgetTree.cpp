@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "Display.h"
 #include "Handles.h"
 #include "Plugins.h"
 #include "ScreenText.h"
@@ -13,8 +14,14 @@
 namespace simhost {
 namespace {
 
+struct Record {
+    const void* address;
+    RecordKind kind;
+};
+
 struct WidgetState {
-    std::vector<WidgetRef> all;  // creation order
+    std::vector<Record> liveRecords;  // innermost delivery last
+    std::vector<WidgetRef> all;       // creation order
     std::unordered_map<const void*, WidgetRef> byId;
     WidgetRef focused;
     WidgetRef mouseOwner;  // took the last mouse-down, until the up
@@ -27,8 +34,7 @@ WidgetState& State() {
 
 // ---- messages ---------------------------------------------------------------------------------------
 
-int Call(const WidgetCallback& callback, const HostWidget& widget, XPWidgetMessage message, intptr_t p1,
-         intptr_t p2) {
+int Call(const WidgetCallback& callback, const HostWidget& widget, XPWidgetMessage message, intptr_t p1, intptr_t p2) {
     PluginCall call(callback.owner);
     return callback.func(message, widget.id, p1, p2);
 }
@@ -49,28 +55,28 @@ int Offer(const WidgetRef& widget, XPWidgetMessage message, intptr_t p1, intptr_
 
 int Dispatch(const WidgetRef& widget, XPWidgetMessage message, XPDispatchMode mode, intptr_t p1, intptr_t p2) {
     switch (mode) {
-    case xpMode_Direct:
-        return Offer(widget, message, p1, p2, false);
-    case xpMode_UpChain:
-        for (WidgetRef at = widget; at && at->alive; at = ParentOf(*at))
-            if (Offer(at, message, p1, p2, false)) return 1;
-        return 0;
-    case xpMode_Recursive: {
-        // The widget, then each child's subtree in child order; the whole subtree is visited.
-        int handled = Offer(widget, message, p1, p2, false);
-        for (const WidgetRef& child : std::vector<WidgetRef>(widget->children))
-            if (child->alive) handled |= Dispatch(child, message, mode, p1, p2);
-        return handled;
-    }
-    case xpMode_DirectAllCallbacks:
-        return Offer(widget, message, p1, p2, true);
-    case xpMode_Once: {
-        if (widget->callbacks.empty()) return 0;
-        const WidgetCallback newest = widget->callbacks.back();
-        return Call(newest, *widget, message, p1, p2) != 0;
-    }
-    default:
-        return 0;  // not a mode
+        case xpMode_Direct:
+            return Offer(widget, message, p1, p2, false);
+        case xpMode_UpChain:
+            for (WidgetRef at = widget; at && at->alive; at = ParentOf(*at))
+                if (Offer(at, message, p1, p2, false)) return 1;
+            return 0;
+        case xpMode_Recursive: {
+            // The widget, then each child's subtree in child order; the whole subtree is visited.
+            int handled = Offer(widget, message, p1, p2, false);
+            for (const WidgetRef& child : std::vector<WidgetRef>(widget->children))
+                if (child->alive) handled |= Dispatch(child, message, mode, p1, p2);
+            return handled;
+        }
+        case xpMode_DirectAllCallbacks:
+            return Offer(widget, message, p1, p2, true);
+        case xpMode_Once: {
+            if (widget->callbacks.empty()) return 0;
+            const WidgetCallback newest = widget->callbacks.back();
+            return Call(newest, *widget, message, p1, p2) != 0;
+        }
+        default:
+            return 0;  // not a mode
     }
 }
 
@@ -105,6 +111,7 @@ void DrawRoot(XPLMWindowID, void* refcon) {
 int MouseOnRoot(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
     WidgetState& state = State();
     XPMouseState_t mouse{x, y, 0, 0};
+    LiveRecord live(&mouse, RecordKind::Mouse);
     const intptr_t record = reinterpret_cast<intptr_t>(&mouse);
     if (status == xplm_MouseDown) {
         state.mouseOwner = nullptr;
@@ -138,12 +145,14 @@ void KeyOnRoot(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void
         return;
     }
     XPKeyState_t record{key, flags, virtualKey};
+    LiveRecord live(&record, RecordKind::Key);
     Send(focused, xpMsg_KeyPress, xpMode_UpChain, reinterpret_cast<intptr_t>(&record));
 }
 
 void OpenRootWindow(HostWidget& root) {
     root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
+    if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
 }
 
 void SyncRootWindow(const HostWidget& widget) {
@@ -177,7 +186,8 @@ void Forget(const WidgetRef& widget) {
 }
 
 void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
-    if (!widget->alive) return;
+    if (!widget->alive || widget->dying) return;
+    widget->dying = true;
     WidgetState& state = State();
     if (destroyChildren) {
         const std::vector<WidgetRef> children = widget->children;
@@ -201,6 +211,16 @@ void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
 }
 
 }  // namespace
+
+LiveRecord::LiveRecord(const void* record, RecordKind kind) { State().liveRecords.push_back({record, kind}); }
+
+LiveRecord::~LiveRecord() { State().liveRecords.pop_back(); }
+
+bool IsLiveRecord(intptr_t address, RecordKind kind) {
+    for (const Record& r : State().liveRecords)
+        if (reinterpret_cast<intptr_t>(r.address) == address && r.kind == kind) return address != 0;
+    return false;
+}
 
 WidgetRef FindWidget(XPWidgetID id) {
     if (!id) return nullptr;
@@ -250,8 +270,7 @@ void DestroyWidget(XPWidgetID id, int destroyChildren) {
     if (WidgetRef widget = FindWidget(id)) Destroy(widget, destroyChildren, 0);
 }
 
-int SendWidgetMessage(XPWidgetID id, XPWidgetMessage message, XPDispatchMode mode, intptr_t param1,
-                      intptr_t param2) {
+int SendWidgetMessage(XPWidgetID id, XPWidgetMessage message, XPDispatchMode mode, intptr_t param1, intptr_t param2) {
     return Send(FindWidget(id), message, mode, param1, param2);
 }
 
@@ -306,6 +325,7 @@ void SetGeometry(XPWidgetID id, int left, int top, int right, int bottom) {
     widget->right = right;
     widget->bottom = bottom;
     SyncRootWindow(*widget);
+    LiveRecord live(&change, RecordKind::GeometryChange);
     Send(widget, xpMsg_Reshape, xpMode_UpChain, Id(widget), reinterpret_cast<intptr_t>(&change));
 }
 

@@ -37,6 +37,7 @@ struct HostWidget {
     XPLMWindowID window = nullptr;          // roots only
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
     bool alive = true;
+    bool dying = false;   // being destroyed: a second destroy from inside its messages does nothing
     bool pressed = false;  // buttons and close boxes: a press awaits its release
 
     bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
@@ -46,6 +47,19 @@ struct HostWidget {
     }
 };
 using WidgetRef = std::shared_ptr<HostWidget>;
+
+// The records the host hands to widgets with a message (mouse state, key state, geometry change) live for
+// that message's delivery. Code that reads one through a message parameter first asks whether the address
+// is a record of that kind now being delivered, so a stale or made-up address is never read.
+enum class RecordKind { Mouse, Key, GeometryChange };
+class LiveRecord {
+public:
+    LiveRecord(const void* record, RecordKind kind);
+    ~LiveRecord();
+    LiveRecord(const LiveRecord&) = delete;
+    LiveRecord& operator=(const LiveRecord&) = delete;
+};
+bool IsLiveRecord(intptr_t address, RecordKind kind);
 
 WidgetRef FindWidget(XPWidgetID id);
 WidgetRef ParentOf(const HostWidget& widget);
@@ -96,7 +110,9 @@ struct TrackMetrics {
 TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle);
 
 // What the interface drawing functions were asked to draw (there is no picture without a GL context).
+// Each also draws a plain shape with OpenGL, which does nothing while no GL context is current.
 void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style, int lit);
+void DrawTrackThumb(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle);
 
 // Text the host's own widgets show, recorded for the screen text as drawn strings are.
 void DrawWidgetText(int x, int y, const std::string& text);

@@ -6,7 +6,6 @@
 
 #include "Display.h"
 #include "Handles.h"
-#include "HostSdk.h"
 #include "Plugins.h"
 #include "SimHostWindows.h"
 
@@ -115,6 +114,7 @@ std::vector<WindowInfo> Windows() {
         info.refcon = w->refcon;
         info.owner = w->owner;
         info.focused = State().focused == w;
+        info.widget = w->widget;
         list.push_back(info);
     }
     return list;
@@ -139,19 +139,16 @@ void ResetWindows() {
     State() = WindowState();
 }
 
-}  // namespace simhost
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-using simhost::Find;
-using simhost::HostWindow;
-
-HOST_SDK_API void XPLMGetScreenSize(int* outWidth, int* outHeight) {
+void GetScreenSize(int* outWidth, int* outHeight) {
     if (outWidth) *outWidth = simhost::kScreenWidth;
     if (outHeight) *outHeight = simhost::kScreenHeight;
 }
 
-HOST_SDK_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
-                                           XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
-                                           XPLMHandleMouseClick_f inMouseCallback, void* inRefcon) {
+XPLMWindowID CreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
+                          XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
+                          XPLMHandleMouseClick_f inMouseCallback, void* inRefcon) {
     auto window = std::make_shared<HostWindow>();
     window->handle = simhost::NewHandle();
     window->left = inLeft;
@@ -169,10 +166,9 @@ HOST_SDK_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, i
     return window->handle;
 }
 
-HOST_SDK_API void XPLMDestroyWindow(XPLMWindowID inWindowID) { simhost::Destroy(inWindowID); }
+void DestroyWindow(XPLMWindowID inWindowID) { simhost::Destroy(inWindowID); }
 
-HOST_SDK_API void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight,
-                                        int* outBottom) {
+void GetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight, int* outBottom) {
     const HostWindow* w = Find(inWindowID);
     if (!w) return;
     if (outLeft) *outLeft = w->left;
@@ -181,8 +177,7 @@ HOST_SDK_API void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, i
     if (outBottom) *outBottom = w->bottom;
 }
 
-HOST_SDK_API void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight,
-                                        int inBottom) {
+void SetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom) {
     HostWindow* w = Find(inWindowID);
     if (!w) return;
     w->left = inLeft;
@@ -191,25 +186,25 @@ HOST_SDK_API void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int
     w->bottom = inBottom;
 }
 
-HOST_SDK_API int XPLMGetWindowIsVisible(XPLMWindowID inWindowID) {
+int GetWindowIsVisible(XPLMWindowID inWindowID) {
     const HostWindow* w = Find(inWindowID);
     return w ? w->visible : 0;
 }
 
-HOST_SDK_API void XPLMSetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible) {
+void SetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible) {
     if (HostWindow* w = Find(inWindowID)) w->visible = inIsVisible != 0;
 }
 
-HOST_SDK_API void* XPLMGetWindowRefCon(XPLMWindowID inWindowID) {
+void* GetWindowRefCon(XPLMWindowID inWindowID) {
     const HostWindow* w = Find(inWindowID);
     return w ? w->refcon : nullptr;
 }
 
-HOST_SDK_API void XPLMSetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon) {
+void SetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon) {
     if (HostWindow* w = Find(inWindowID)) w->refcon = inRefcon;
 }
 
-HOST_SDK_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow) {
+void TakeKeyboardFocus(XPLMWindowID inWindow) {
     // Null gives the focus back to the simulator; an unknown window changes nothing.
     simhost::WindowRef next = inWindow ? simhost::FindWindowRef(inWindow) : nullptr;
     if (inWindow && !next) return;
@@ -217,17 +212,19 @@ HOST_SDK_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow) {
     simhost::DropFocus(next);
 }
 
-HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) {
+int HasKeyboardFocus(XPLMWindowID inWindow) {
     const simhost::WindowRef& focused = simhost::State().focused;
     return inWindow ? (focused && focused->handle == inWindow) : !focused;
 }
 
-HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) {
+void BringWindowToFront(XPLMWindowID inWindow) {
     simhost::WindowRef window = simhost::FindWindowRef(inWindow);
     if (window) simhost::PlaceInFront(window);
 }
 
-HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) {
+int IsWindowInFront(XPLMWindowID inWindow) {
     const std::vector<simhost::WindowRef>& order = simhost::State().order;
     return !order.empty() && inWindow && order.back()->handle == inWindow;
 }
+
+}  // namespace simhost

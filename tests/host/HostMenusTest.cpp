@@ -197,3 +197,38 @@ TEST_F(HostMenus, PicksRunInsideTheOwningPluginAndItsMenusGoWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Item names may hold "/": at each level the longest name the rest of the path begins with is taken.
+TEST_F(HostMenus, PathsTakeTheLongestItemNameAtEachLevel) {
+    XPLMMenuID plugins = XPLMFindPluginsMenu();
+    XPLMMenuID mine = XPLMCreateMenu("Panel", plugins, XPLMAppendMenuItem(plugins, "Panel", nullptr, 1), Record,
+                                     AsRef(1));
+    XPLMAppendMenuItem(mine, "Script Enable", AsRef(10), 1);
+    XPLMAppendMenuItem(mine, "Script Enable / Disable", AsRef(11), 1);
+    XPLMMenuID sub = XPLMCreateMenu("A/B", mine, XPLMAppendMenuItem(mine, "A/B", nullptr, 1), Record, AsRef(2));
+    XPLMAppendMenuItem(sub, "C", AsRef(12), 1);
+    XPLMAppendMenuItem(mine, "A", AsRef(13), 1);
+    struct Case {
+        const char* path;
+        std::intptr_t itemRef;  // 0: refused
+    };
+    const Case cases[] = {
+        {"Plugins/Panel/Script Enable / Disable", 11}, {"Plugins/Panel/Script Enable", 10},
+        {"Plugins/Panel/A/B/C", 12},                   {"Plugins/Panel/A", 13},
+        {"Plugins/Panel/Script Enable / Dis", 0},      {"Plugins/Panel/A/B", 0},  // opens a submenu
+    };
+    for (const Case& c : cases) {
+        gPicks.clear();
+        std::string error;
+        EXPECT_EQ(simhost::PickMenuItem(c.path, &error), c.itemRef != 0) << c.path << ": " << error;
+        if (c.itemRef) {
+            ASSERT_EQ(gPicks.size(), 1u) << c.path;
+            EXPECT_EQ(gPicks[0].itemRef, c.itemRef) << c.path;
+        }
+    }
+    EXPECT_EQ(simhost::MenuAt("Plugins/Panel/A/B"), sub);
+}
+
+}  // namespace

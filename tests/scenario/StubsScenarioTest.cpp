@@ -50,12 +50,10 @@ StubReport CheckStubs(const std::string& stubFolder) {
 TEST(StubsScenario, EveryStubMatchesItsLiveModule) {
     StubReport report = CheckStubs(SourceDir() + "/stubs");
     EXPECT_TRUE(report.mismatches.empty()) << report.text;
-    for (const std::string& name : kOtherModules) EXPECT_TRUE(report.checked.count(name)) << name << "\n" << report.text;
-    // The widget modules are compared as soon as the plugin registers them.
-    for (const std::string& name : kWidgetModules)
-        EXPECT_TRUE(report.checked.count(name) || report.notLive.count(name)) << name << "\n" << report.text;
-    for (const std::string& name : report.notLive) EXPECT_TRUE(kWidgetModules.count(name)) << name;
-    EXPECT_EQ(report.checked.size() + report.notLive.size(), 19u) << report.text;
+    for (const std::set<std::string>* group : {&kOtherModules, &kWidgetModules})
+        for (const std::string& name : *group) EXPECT_TRUE(report.checked.count(name)) << name << "\n" << report.text;
+    EXPECT_TRUE(report.notLive.empty()) << report.text;
+    EXPECT_EQ(report.checked.size(), 19u) << report.text;
 }
 
 TEST(StubsScenario, ADoctoredStubIsCaught) {

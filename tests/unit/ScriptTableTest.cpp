@@ -102,3 +102,15 @@ TEST(ScriptTable, RecordAppendedForUnknownInstanceStartsEnabledAndKeepsItsModule
     EXPECT_EQ(table.GetScriptIdFromModuleName("SC_late"), nullptr);
     Py_DECREF(a);
 }
+
+// The family-id check refuses groups that overlap or are empty, wherever they sit in the list.
+namespace {
+constexpr SC_FamilyGroup kApart[] = {{1, 9}, {20, 26}, {9, 12}};
+constexpr SC_FamilyGroup kOverlapping[] = {{1, 9}, {30, 42}, {8, 10}};
+constexpr SC_FamilyGroup kInside[] = {{30, 42}, {35, 36}};
+constexpr SC_FamilyGroup kEmpty[] = {{1, 9}, {20, 20}};
+static_assert(SC_FamilyGroupsApart(kApart));
+static_assert(!SC_FamilyGroupsApart(kOverlapping));
+static_assert(!SC_FamilyGroupsApart(kInside));
+static_assert(!SC_FamilyGroupsApart(kEmpty));
+}  // namespace

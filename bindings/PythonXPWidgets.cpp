@@ -1,0 +1,280 @@
+// XPWidgets for scripts: creating and destroying widgets, their hierarchy, geometry, descriptors,
+// properties, keyboard focus and messages, and attaching a script's callable to a widget.
+//
+// The host hands widget callbacks no reference value, so attaching a callable gives the host one of
+// the two fixed widget trampolines and records (widget, callable) for the script in the registry.
+// Rows never outlive their widget (the widget trampolines drop them when the host destroys it), so a
+// later widget the host gives the same id never reaches an old callable.
+#include <Python.h>
+
+#include <cstring>
+#include <vector>
+
+#include "ModuleInits.h"
+#include "ScriptorionClass.h"
+#include "WidgetMessageRecords.h"
+#include "WidgetTrampolines.h"
+#include "WrapperStyle.h"
+#include "XPWidgets.h"
+
+namespace {
+
+constexpr SC_ModuleStyle kStyle{"XPWidgets", "Parameter Error"};
+constexpr const char* kFunctionError = "Function Error";
+
+PyObject* WidgetToPython(XPWidgetID widget) { return SC_HandleToPython(widget); }
+
+// Every widget below this one, collected before the host destroys them together.
+void CollectDescendants(XPWidgetID widget, std::vector<XPWidgetID>& out) {
+    const int count = XPCountChildWidgets(widget);
+    for (int i = 0; i < count; ++i) {
+        XPWidgetID child = XPGetNthChildWidget(widget, i);
+        if (!child) continue;
+        out.push_back(child);
+        CollectDescendants(child, out);
+    }
+}
+
+// ---- creation and destruction -------------------------------------------------------------------
+
+PyObject* PY_XPCreateWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPCreateWidget");
+    return SC_Wrap(call, args, nargs,
+                   [&](int left, int top, int right, int bottom, int visible, const SC_Text& descriptor, int isRoot,
+                       SC_Handle container, int widgetClass) {
+                       XPWidgetID widget = SC_Guard(call, XPWidgetID{}, [&] {
+                           return XPCreateWidget(left, top, right, bottom, visible, descriptor.c_str, isRoot,
+                                                 container, widgetClass);
+                       });
+                       return WidgetToPython(widget);
+                   });
+}
+
+PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPCreateCustomWidget");
+    return SC_Wrap(call, args, nargs,
+                   [&](PyObject* script, int left, int top, int right, int bottom, int visible, const SC_Text& descriptor,
+                       int isRoot, SC_Handle container, SC_Callable callable) {
+                       XPWidgetID widget = SC_Guard(call, XPWidgetID{}, [&] {
+                           // Whatever the host sends the widget while creating it finds no row yet and
+                           // is answered 0; the callable hears of its creation once the row exists.
+                           XPWidgetID created = XPCreateCustomWidget(left, top, right, bottom, visible,
+                                                                     descriptor.c_str, isRoot, container,
+                                                                     SC_CustomWidgetCallback);
+                           if (!created) return created;
+                           if (SCTestTable) SCTestTable->SetWidgetCallback(script, created, callable);
+                           XPSendMessageToWidget(created, xpMsg_Create, xpMode_Once, 1, 0);
+                           return created;
+                       });
+                       return WidgetToPython(widget);
+                   });
+}
+
+// The widget's rows go before the host destroys it, so the messages of its destruction do not reach
+// the scripts; the rows of the children destroyed with it go right after, so each child still hears
+// its own destruction. With destroyChildren set, every widget object of the script goes too.
+PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPDestroyWidget");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, int destroyChildren) {
+        return SC_Done(call, [&] {
+            std::vector<XPWidgetID> descendants;
+            if (destroyChildren) CollectDescendants(widget, descendants);
+            if (SCTestTable) {
+                SCTestTable->RemoveAllWidgetCallbacks(widget);
+                SCTestTable->RemoveWidgetObject(script, widget, destroyChildren);
+            }
+            XPDestroyWidget(widget, destroyChildren);
+            if (SCTestTable)
+                for (XPWidgetID child : descendants) SCTestTable->RemoveAllWidgetCallbacks(child);
+        });
+    });
+}
+
+// ---- messages -----------------------------------------------------------------------------------
+
+// The host delivers this message for the script: its parameters name no record of the host's.
+PyObject* PY_XPSendMessageToWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPSendMessageToWidget");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, int message, int mode, long param1, long param2) {
+        return SC_Int(SC_Guard(call, 0, [&] {
+            SC_ScriptSentWidgetMessage sent(message, param1, param2);
+            return XPSendMessageToWidget(widget, message, mode, param1, param2);
+        }));
+    });
+}
+
+// ---- hierarchy, visibility, z-order -------------------------------------------------------------
+
+#define SC_WIDGET_MIRROR(name)                                                         \
+    PyObject* PY_##name(PyObject*, PyObject* const* args, Py_ssize_t nargs) {          \
+        return SC_Mirror<name>(kStyle.Call(#name), args, nargs);                      \
+    }
+
+SC_WIDGET_MIRROR(XPPlaceWidgetWithin)
+SC_WIDGET_MIRROR(XPCountChildWidgets)
+SC_WIDGET_MIRROR(XPGetNthChildWidget)
+SC_WIDGET_MIRROR(XPGetParentWidget)
+SC_WIDGET_MIRROR(XPShowWidget)
+SC_WIDGET_MIRROR(XPHideWidget)
+SC_WIDGET_MIRROR(XPIsWidgetVisible)
+SC_WIDGET_MIRROR(XPFindRootWidget)
+SC_WIDGET_MIRROR(XPBringRootWidgetToFront)
+SC_WIDGET_MIRROR(XPIsWidgetInFront)
+SC_WIDGET_MIRROR(XPSetWidgetGeometry)
+SC_WIDGET_MIRROR(XPGetWidgetForLocation)
+SC_WIDGET_MIRROR(XPSetWidgetDescriptor)
+SC_WIDGET_MIRROR(XPSetWidgetProperty)
+SC_WIDGET_MIRROR(XPSetKeyboardFocus)
+SC_WIDGET_MIRROR(XPLoseKeyboardFocus)
+
+// ---- geometry out-lists -------------------------------------------------------------------------
+
+// The four edges through out-lists: None gives the host no place for that edge.
+template <void (*Host)(XPWidgetID, int*, int*, int*, int*)>
+PyObject* GeometryOutLists(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(call, args, nargs,
+                   [&](SC_Handle widget, SC_OutList left, SC_OutList top, SC_OutList right,
+                       SC_OutList bottom) -> PyObject* {
+                       int edges[4] = {0, 0, 0, 0};
+                       const SC_OutList lists[4] = {left, top, right, bottom};
+                       auto place = [&](int i) { return lists[i] ? &edges[i] : nullptr; };
+                       if (!SC_GuardVoid(call, [&] { Host(widget, place(0), place(1), place(2), place(3)); }))
+                           return SC_Int(0);
+                       for (int i = 0; i < 4; ++i)
+                           if (!SC_FillOutList(lists[i], SC_Int(edges[i]))) return nullptr;
+                       return SC_Int(1);
+                   });
+}
+
+PyObject* PY_XPGetWidgetGeometry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return GeometryOutLists<XPGetWidgetGeometry>(kStyle.Call("XPGetWidgetGeometry"), args, nargs);
+}
+
+PyObject* PY_XPGetWidgetExposedGeometry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return GeometryOutLists<XPGetWidgetExposedGeometry>(kStyle.Call("XPGetWidgetExposedGeometry"), args, nargs);
+}
+
+// ---- descriptor and properties ------------------------------------------------------------------
+
+// The descriptor is appended to the list (whatever it holds already), read only within the bytes
+// given to the host, whether or not the host ended it with a zero. None asks only for the length.
+PyObject* PY_XPGetWidgetDescriptor(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPGetWidgetDescriptor");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, SC_OutList list, int maxLength) -> PyObject* {
+        if (maxLength < 0) {
+            PyErr_Format(PyExc_ValueError, "%s() maximum length must not be negative", call.function);
+            return nullptr;
+        }
+        std::vector<char> buffer;
+        int length = 0;
+        const bool done = SC_GuardVoid(call, [&] {
+            if (list) buffer.assign(static_cast<size_t>(maxLength), '\0');
+            length = XPGetWidgetDescriptor(widget, list ? buffer.data() : nullptr, maxLength);
+        });
+        if (!done) return Py_BuildValue("(is)", 0, "");
+        if (list) {
+            const size_t used = buffer.empty() ? 0 : strnlen(buffer.data(), buffer.size());
+            if (!SC_ExtendOutList(list, SC_TextToPython(buffer.data(), used))) return nullptr;
+        }
+        return SC_Int(length);
+    });
+}
+
+// exists 0 gives the host no place to say whether the property exists; any other value gives it a
+// place of the wrapper's own, which is then ignored (a script's int is never an address).
+PyObject* PY_XPGetWidgetProperty(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPGetWidgetProperty");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, int property, int exists) {
+        int ignored = 0;
+        const intptr_t value = SC_Guard(call, intptr_t{0}, [&] {
+            return XPGetWidgetProperty(widget, property, exists ? &ignored : nullptr);
+        });
+        return PyLong_FromSsize_t(value);
+    });
+}
+
+// ---- focus and classes --------------------------------------------------------------------------
+
+PyObject* PY_XPGetWidgetWithFocus(PyObject*, PyObject* const*, Py_ssize_t) {
+    const SC_Call call = kStyle.Call("XPGetWidgetWithFocus", kFunctionError);
+    return SC_WrapIgnoringArguments(call, [&] { return WidgetToPython(SC_Guard(call, XPWidgetID{}, XPGetWidgetWithFocus)); });
+}
+
+PyObject* PY_XPGetWidgetClassFunc(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPGetWidgetClassFunc", kFunctionError);
+    return SC_Wrap(call, args, nargs, [&](int widgetClass) {
+        XPWidgetFunc_t function = SC_Guard(call, XPWidgetFunc_t{}, [&] { return XPGetWidgetClassFunc(widgetClass); });
+        return PyLong_FromVoidPtr(reinterpret_cast<void*>(function));
+    });
+}
+
+// ---- a script's callables and objects -----------------------------------------------------------
+
+// The row goes first: the host tells the new callback of its attachment at once. A callable the
+// script attached to another widget already is not recorded again, and the widget's messages then
+// find no row of the script (the callback is still added).
+PyObject* PY_XPAddWidgetCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPAddWidgetCallback");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, SC_Callable callable) {
+        return SC_Done(call, [&] {
+            if (SCTestTable) SCTestTable->SetWidgetCallback(script, widget, callable);
+            XPAddWidgetCallback(widget, SC_WidgetCallback);
+        });
+    });
+}
+
+PyObject* PY_SetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("SetWidgetObject");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, PyObject* object) {
+        if (SCTestTable) SCTestTable->SetWidgetObject(script, widget, object);
+        return SC_Int(1);
+    });
+}
+
+PyObject* PY_GetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("GetWidgetObject");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget) {
+        PyObject* object = SCTestTable ? SCTestTable->GetWidgetObjectFromWidgetId(widget, script) : Py_None;
+        Py_INCREF(object);
+        return object;
+    });
+}
+
+PyMethodDef XPWidgetsMethods[] = {
+    SC_METHOD(XPCreateWidget, "Create a widget."),
+    SC_METHOD(XPCreateCustomWidget, "Create a custom widget."),
+    SC_METHOD(XPDestroyWidget, "Destroy a widget."),
+    SC_METHOD(XPSendMessageToWidget, "Send message to widget."),
+    SC_METHOD(XPPlaceWidgetWithin, "Place within another widget."),
+    SC_METHOD(XPCountChildWidgets, "Count child widgets."),
+    SC_METHOD(XPGetNthChildWidget, "Get Nth child."),
+    SC_METHOD(XPGetParentWidget, "Get parent."),
+    SC_METHOD(XPShowWidget, "Show widget."),
+    SC_METHOD(XPHideWidget, "Hide widget."),
+    SC_METHOD(XPIsWidgetVisible, "Is the widget visible."),
+    SC_METHOD(XPFindRootWidget, "Find the root widget."),
+    SC_METHOD(XPBringRootWidgetToFront, "Bring root widget to front."),
+    SC_METHOD(XPIsWidgetInFront, "Is the widget in front."),
+    SC_METHOD(XPGetWidgetGeometry, "Get the widget geometry."),
+    SC_METHOD(XPSetWidgetGeometry, "Set the widget geometry."),
+    SC_METHOD(XPGetWidgetForLocation, "Get widget for location."),
+    SC_METHOD(XPGetWidgetExposedGeometry, "Get widget exposed geometry."),
+    SC_METHOD(XPSetWidgetDescriptor, "Set widget descriptor."),
+    SC_METHOD(XPGetWidgetDescriptor, "Get widget descriptor."),
+    SC_METHOD(XPSetWidgetProperty, "Set the widget property."),
+    SC_METHOD(XPGetWidgetProperty, "Get the widget property."),
+    SC_METHOD(XPSetKeyboardFocus, "Set keyboard focus."),
+    SC_METHOD(XPLoseKeyboardFocus, "Lose keyboard focuse."),
+    SC_METHOD(XPGetWidgetWithFocus, "Get widget with focus."),
+    SC_METHOD(XPAddWidgetCallback, "Add widget callback."),
+    SC_METHOD(XPGetWidgetClassFunc, "Get widget class function."),
+    SC_METHOD(SetWidgetObject, "Set the widget object."),
+    SC_METHOD(GetWidgetObject, "Get the widget object."),
+    SC_METHOD_END,
+};
+
+PyModuleDef XPWidgetsModule = SC_MODULE_DEFINITION(kStyle.name, XPWidgetsMethods);
+
+}  // namespace
+
+void initXPWidgets() { SC_RegisterModule(&XPWidgetsModule); }

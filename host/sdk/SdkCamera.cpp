@@ -1,0 +1,19 @@
+// XPLMCamera: thin entries over the camera (sim/Camera.cpp).
+#include "Camera.h"
+#include "HostSdk.h"
+#include "SimHostCamera.h"
+
+HOST_SDK_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc,
+                                    void* inRefcon) {
+    simhost::ControlCamera(inHowLong, inControlFunc, inRefcon);
+}
+
+HOST_SDK_API void XPLMDontControlCamera(void) { simhost::StopControllingCamera(); }
+
+HOST_SDK_API int XPLMIsCameraBeingControlled(XPLMCameraControlDuration* outCameraControlDuration) {
+    return simhost::CameraControlled(outCameraControlDuration) ? 1 : 0;
+}
+
+HOST_SDK_API void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition) {
+    if (outCameraPosition != nullptr) *outCameraPosition = simhost::CameraPosition();
+}

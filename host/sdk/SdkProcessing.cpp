@@ -1,0 +1,20 @@
+// XPLMProcessing: thin entries over the flight-loop scheduler (sim/FlightLoops.cpp) and the frame clock.
+#include "FlightLoops.h"
+#include "HostSdk.h"
+
+HOST_SDK_API float XPLMGetElapsedTime(void) { return simhost::GetElapsedTime(); }
+
+HOST_SDK_API int XPLMGetCycleNumber(void) { return simhost::GetCycleNumber(); }
+
+HOST_SDK_API void XPLMRegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon) {
+    simhost::RegisterFlightLoopCallback(inFlightLoop, inInterval, inRefcon);
+}
+
+HOST_SDK_API void XPLMUnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
+    simhost::UnregisterFlightLoopCallback(inFlightLoop, inRefcon);
+}
+
+HOST_SDK_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval,
+                                                    int inRelativeToNow, void* inRefcon) {
+    simhost::SetFlightLoopCallbackInterval(inFlightLoop, inInterval, inRelativeToNow, inRefcon);
+}

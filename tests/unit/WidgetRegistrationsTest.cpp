@@ -1,0 +1,248 @@
+// The widget rows of the script table: the indexed lookups against a plain model of the rows over
+// long random sequences, and the rules of recording, finding and removing that scripts rely on.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "PythonForTests.h"
+#include "WalkLookup.h"
+#include "WidgetFamilies.h"
+
+using scriptorion_test::EnsurePython;
+
+namespace {
+
+struct Objects {
+    std::vector<PyObject*> items;
+    explicit Objects(int count) {
+        for (int i = 0; i < count; ++i) items.push_back(PyList_New(0));
+    }
+    ~Objects() {
+        for (PyObject* item : items) Py_DECREF(item);
+    }
+    PyObject* operator[](size_t i) const { return items[i]; }
+    size_t size() const { return items.size(); }
+};
+
+void* Widget(int n) { return reinterpret_cast<void*>(0x100000000ull + 0x40ull * static_cast<unsigned>(n)); }
+
+// The rows as the plain algorithms keep them: records in table order, rows in order.
+struct Model {
+    struct Record {
+        PyObject* script;
+        std::vector<std::pair<void*, PyObject*>> callbacks, objects;
+    };
+    std::vector<Record> records;
+    int counter = 0;
+
+    Record* find(PyObject* script) {
+        for (Record& r : records)
+            if (r.script == script) return &r;
+        return nullptr;
+    }
+    void add(PyObject* script) {
+        if (!find(script)) records.push_back({script, {}, {}});
+    }
+    static bool holds(const std::vector<std::pair<void*, PyObject*>>& rows, PyObject* object) {
+        for (auto& row : rows)
+            if (row.second == object) return true;
+        return false;
+    }
+    void setCallback(PyObject* script, void* widget, PyObject* callback) {
+        Record* r = find(script);
+        if (!r) return records.push_back({script, {{widget, callback}}, {}});
+        if (holds(r->callbacks, callback)) return;
+        r->callbacks.push_back({widget, callback});
+        ++counter;
+    }
+    void setObject(PyObject* script, void* widget, PyObject* object) {
+        Record* r = find(script);
+        if (!r) return records.push_back({script, {}, {{widget, object}}});
+        if (!holds(r->objects, object)) r->objects.push_back({widget, object});
+    }
+    static bool eraseFirst(std::vector<std::pair<void*, PyObject*>>& rows, void* widget) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].first == widget) {
+                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+                return true;
+            }
+        return false;
+    }
+    void removeCallback(PyObject* script, void* widget) {
+        Record* r = find(script);
+        if (r && eraseFirst(r->callbacks, widget)) counter = counter - 1 > 0 ? counter - 1 : 0;
+    }
+    void removeAllCallbacks(void* widget) {
+        for (Record& r : records)
+            while (eraseFirst(r.callbacks, widget)) counter = counter - 1 > 0 ? counter - 1 : 0;
+    }
+    void removeObject(PyObject* script, void* widget, int destroyChildren) {
+        Record* r = find(script);
+        if (!r) return;
+        if (destroyChildren) r->objects.clear();
+        else eraseFirst(r->objects, widget);
+    }
+    static PyObject* first(const std::vector<std::pair<void*, PyObject*>>& rows, void* widget) {
+        for (auto& row : rows)
+            if (row.first == widget) return row.second;
+        return nullptr;
+    }
+    PyObject* owner(void* widget) {
+        PyObject* result = nullptr;
+        for (Record& r : records)
+            if (first(r.callbacks, widget)) result = r.script;
+        return result;
+    }
+    PyObject* ownerOfCallable(PyObject* callback) {
+        PyObject* result = nullptr;
+        for (Record& r : records)
+            if (holds(r.callbacks, callback)) result = r.script;
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences) {
+    EnsurePython();
+    SC_ScriptTable table;
+    Model model;
+    Objects scripts(6);    // 0-3 are loaded scripts; 4 and 5 get records only through registrations
+    Objects callables(5);  // shared by every script, as are the widgets
+    std::mt19937 random(20261222u);
+    auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+    constexpr int kWidgets = 6;
+    for (int step = 0; step < 8000; ++step) {
+        PyObject* script = scripts[pick(scripts.size())];
+        PyObject* callable = callables[pick(callables.size())];
+        void* widget = Widget(static_cast<int>(pick(kWidgets)));
+        const int what = static_cast<int>(random() % 100);
+        if (what < 30) {
+            table.SetWidgetCallback(script, widget, callable);
+            model.setCallback(script, widget, callable);
+        } else if (what < 50) {
+            table.RemoveWidgetCallback(script, widget);
+            model.removeCallback(script, widget);
+        } else if (what < 55) {
+            table.RemoveAllWidgetCallbacks(widget);
+            model.removeAllCallbacks(widget);
+        } else if (what < 75) {
+            table.SetWidgetObject(script, widget, callable);
+            model.setObject(script, widget, callable);
+        } else if (what < 90) {
+            const int destroyChildren = random() % 4 == 0 ? 1 : 0;
+            table.RemoveWidgetObject(script, widget, destroyChildren);
+            model.removeObject(script, widget, destroyChildren);
+        } else if (what < 92) {
+            table.ClearScriptTable();
+            model.records.clear();  // the counter keeps its value
+        } else {
+            PyObject* loaded = scripts[pick(4)];
+            table.AddScriptId(loaded, "SC_script");
+            model.add(loaded);
+        }
+        ASSERT_EQ(table.GetNumberOfWidgetScriptUsers(), model.counter) << "step " << step;
+        ASSERT_EQ(table.GetScriptTableSize(), static_cast<int>(model.records.size())) << "step " << step;
+        for (int w = 0; w < kWidgets; ++w) {
+            void* id = Widget(w);
+            PyObject* owner = table.GetScriptIdFromWidgetId(id);
+            ASSERT_EQ(owner, model.owner(id)) << "step " << step << " widget " << w;
+            ASSERT_EQ(owner, SC_WalkLookup(table, SC_WidgetFamily, static_cast<const void*>(id)));
+            const _WidgetCallbackTable* row = nullptr;
+            const _SC_ScriptEntry* target = table.FindWidgetTarget(id, &row);
+            ASSERT_EQ(target ? target->scriptId.get() : nullptr, owner);
+            if (owner) {
+                ASSERT_EQ(row->callback.get(), model.first(model.find(owner)->callbacks, id));
+            }
+            for (size_t s = 0; s < scripts.size(); ++s) {
+                Model::Record* record = model.find(scripts[s]);
+                PyObject* callback = record ? Model::first(record->callbacks, id) : nullptr;
+                ASSERT_EQ(table.GetCallbackFromWidgetId(id, scripts[s]), callback) << "step " << step;
+                PyObject* object = record ? Model::first(record->objects, id) : nullptr;
+                ASSERT_EQ(table.GetWidgetObjectFromWidgetId(id, scripts[s]), object ? object : Py_None)
+                    << "step " << step;
+            }
+        }
+        for (size_t c = 0; c < callables.size(); ++c)
+            ASSERT_EQ(table.GetScriptIdFromWidgetCallback(callables[c]), model.ownerOfCallable(callables[c]))
+                << "step " << step << " callable " << c;
+    }
+}
+
+TEST(WidgetRegistrations, ACallableIsAttachedOncePerScriptAndTheFirstRowForAWidgetWins) {
+    EnsurePython();
+    SC_ScriptTable table;
+    Objects o(6);
+    PyObject *script = o[0], *other = o[1], *first = o[2], *second = o[3];
+    table.AddScriptId(script, "SC_a");
+    table.SetWidgetCallback(script, Widget(1), first);
+    table.SetWidgetCallback(script, Widget(2), first);  // same callable, second widget: not recorded
+    EXPECT_EQ(table.GetScriptIdFromWidgetId(Widget(2)), nullptr);
+    table.SetWidgetCallback(script, Widget(1), second);  // a second callable for the same widget
+    EXPECT_EQ(table.GetCallbackFromWidgetId(Widget(1), script), first);
+    EXPECT_EQ(table.GetNumberOfWidgetScriptUsers(), 2);
+
+    // A script without a record gets one holding only this row; the counter does not move.
+    table.SetWidgetCallback(other, Widget(1), second);
+    EXPECT_EQ(table.GetScriptTableSize(), 2);
+    EXPECT_EQ(table.GetNumberOfWidgetScriptUsers(), 2);
+    EXPECT_EQ(table.GetScriptIdFromWidgetId(Widget(1)), other);  // the later record owns it
+    EXPECT_EQ(table.GetScriptIdFromWidgetCallback(first), script);
+
+    // The widget is destroyed: every row for it goes, whoever holds it.
+    table.RemoveAllWidgetCallbacks(Widget(1));
+    EXPECT_EQ(table.GetScriptIdFromWidgetId(Widget(1)), nullptr);
+    EXPECT_EQ(table.GetCallbackFromWidgetId(Widget(1), script), nullptr);
+    EXPECT_EQ(table.GetNumberOfWidgetScriptUsers(), 0);
+    table.RemoveWidgetCallback(script, Widget(1));  // nothing left: the counter stays at 0
+    EXPECT_EQ(table.GetNumberOfWidgetScriptUsers(), 0);
+}
+
+TEST(WidgetRegistrations, ObjectsAreFoundPerScriptAndDestroyChildrenEmptiesOnlyTheCallersList) {
+    EnsurePython();
+    SC_ScriptTable table;
+    Objects o(5);
+    PyObject *a = o[0], *b = o[1], *x = o[2], *y = o[3], *z = o[4];
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), a), Py_None);
+    table.SetWidgetObject(a, Widget(1), x);
+    table.SetWidgetObject(a, Widget(1), y);  // a second object for the widget is kept, never found
+    table.SetWidgetObject(a, Widget(2), x);  // the same object again: not recorded
+    table.SetWidgetObject(a, Widget(3), z);
+    table.SetWidgetObject(b, Widget(1), z);
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), a), x);
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(2), a), Py_None);
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), b), z);
+
+    table.RemoveWidgetObject(a, Widget(1), 0);  // only the first row of that widget
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), a), y);
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(3), a), z);
+    table.RemoveWidgetObject(a, Widget(9), 1);  // any widget: all of a's objects go
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), a), Py_None);
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(3), a), Py_None);
+    EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), b), z);
+}
+
+TEST(WidgetRegistrations, RowsHoldTheirCallablesAndObjectsUntilRemovedOrCleared) {
+    EnsurePython();
+    SC_ScriptTable table;
+    Objects o(1);
+    PyObject* callable = PyList_New(0);
+    PyObject* object = PyList_New(0);
+    const Py_ssize_t before = Py_REFCNT(callable);
+    table.SetWidgetCallback(o[0], Widget(1), callable);
+    table.SetWidgetCallback(o[0], Widget(2), object);
+    table.SetWidgetObject(o[0], Widget(1), object);
+    EXPECT_EQ(Py_REFCNT(callable), before + 1);
+    EXPECT_EQ(Py_REFCNT(object), before + 2);
+    table.RemoveWidgetCallback(o[0], Widget(1));
+    table.RemoveWidgetObject(o[0], Widget(1), 0);
+    EXPECT_EQ(Py_REFCNT(callable), before);
+    EXPECT_EQ(Py_REFCNT(object), before + 1);
+    // Rows removed by callable: the index by callable forgets the callable too.
+    EXPECT_EQ(table.GetScriptIdFromWidgetCallback(callable), nullptr);
+    table.ClearScriptTable();
+    EXPECT_EQ(Py_REFCNT(object), before);
+    Py_DECREF(callable);
+    Py_DECREF(object);
+}
