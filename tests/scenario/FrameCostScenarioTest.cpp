@@ -16,13 +16,19 @@ std::string LoopScript(const std::string& name, int work, int windowLeft) {
     std::string text = R"(
         |import XPLMDisplay
         |import XPLMProcessing
+        |import XPWidgets
         |class Scriptorion:
         |    def XPluginStart(self):
         |        self.loop, self.draw, self.key, self.mouse = self.Loop, self.Draw, self.Key, self.Mouse
         |        XPLMProcessing.XPLMRegisterFlightLoopCallback(self, self.loop, -1.0, 0)
         |        self.window = XPLMDisplay.XPLMCreateWindow(self, LEFT, 700, LEFT + 100, 600, 1,
         |                                                   self.draw, self.key, self.mouse, 0)
+        |        self.widgetCallback = self.Widget
+        |        self.widget = XPWidgets.XPCreateCustomWidget(self, 0, 100, 100, 0, 0, "NAME", 1, 0,
+        |                                                     self.widgetCallback)
         |        return "NAME", "tests.NAME", "A flight loop of WORK steps"
+        |    def Widget(self, message, widget, param1, param2):
+        |        return 0
         |    def Loop(self, sinceLast, sinceLoop, counter, refCon):
         |        total = 0
         |        for i in range(WORK):
@@ -34,6 +40,7 @@ std::string LoopScript(const std::string& name, int work, int windowLeft) {
         |    def XPluginStop(self):
         |        XPLMProcessing.XPLMUnregisterFlightLoopCallback(self, self.loop, 0)
         |        XPLMDisplay.XPLMDestroyWindow(self, self.window)
+        |        XPWidgets.XPDestroyWidget(self, self.widget, 1)
         |    def XPluginEnable(self): pass
         |    def XPluginDisable(self): pass
         |    def XPluginReceiveMessage(self, sender, message, param): pass
@@ -102,6 +109,7 @@ TEST(FrameCostScenario, ProfileShowsTheHeavyScriptFirstWithAProportionateShare) 
         {"SC_Light window-mouse", 2}};  // the click's down and up
     for (const auto& [name, calls] : expected) EXPECT_EQ(byName[name].calls, calls) << name << "\n" << run.out;
     EXPECT_EQ(byName.count("SC_Heavy window-mouse"), 0u) << run.out;
+    EXPECT_GE(byName["SC_Light widget"].calls, 1) << run.out;  // xpMsg_Create at least
 
     // The log got the same table at the stop, after the scripts' own XPluginStop.
     std::string log = root.Log();

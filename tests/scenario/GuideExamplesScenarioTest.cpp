@@ -18,11 +18,13 @@ std::string Guide() { return SourceDir() + "/examples/guide/"; }
 struct GuideExample {
     const char* name;
     std::vector<std::string> scripts;
-    std::vector<std::string> arguments;      // after --root; events files are named relative to examples/guide
+    std::vector<std::string> arguments;      // after --root; events files are named relative to examples/guide,
+                                             // a --screen-text file relative to the root
     std::vector<std::string> output;         // ScriptorionOutput.txt, in this order
     std::vector<std::string> log;            // ScriptorionLog.txt
     std::vector<std::string> standardOutput; // simhost's own standard output
     std::vector<std::string> hostLog;        // Log.txt
+    std::vector<std::string> screenText = {};  // the --screen-text file
 };
 
 const GuideExample kExamples[] = {
@@ -53,6 +55,10 @@ const GuideExample kExamples[] = {
      {"Reload: start number 1\n", "Reload: asking for a reload\n", "Reload: stop of start number 1\n",
       "Reload: start number 2\n", "Reload: stop of start number 2\n"},
      {}, {}, {}},
+    {"dialog", {"SC_Dialog.py"}, {"--events", "dialog-events.txt", "--screen-text", "screen.txt"},
+     {"Dialog: hello, Ada\n", "Dialog: mouse down at 300 460\n"}, {}, {}, {},
+     {"229 587 Greeter\n", "110 546 Hi!\n", "173 546 Ada\n", "195 506 Greet\n"}},
+    {"dialog closed", {"SC_Dialog.py"}, {"--events", "dialog-close-events.txt"}, {"Dialog: closed\n"}, {}, {}, {}},
 };
 
 // Every text of `expected` is found in `text`, each after the one before.
@@ -74,8 +80,10 @@ TEST(GuideExamplesScenario, EachExampleDoesWhatTheGuideSays) {
         for (const std::string& script : example.scripts) fs::copy(Guide() + script, root.ScriptFolder() + script);
         std::vector<std::string> argv = {SimhostPath(), "--root", root.Path()};
         for (size_t i = 0; i < example.arguments.size(); ++i) {
-            bool isEvents = i > 0 && example.arguments[i - 1] == "--events";
-            argv.push_back(isEvents ? Guide() + example.arguments[i] : example.arguments[i]);
+            const std::string& before = i > 0 ? example.arguments[i - 1] : "";
+            const std::string& argument = example.arguments[i];
+            argv.push_back(before == "--events" ? Guide() + argument
+                                                : before == "--screen-text" ? root.Path() + argument : argument);
         }
         CommandResult run = RunCommand(argv);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -83,6 +91,8 @@ TEST(GuideExamplesScenario, EachExampleDoesWhatTheGuideSays) {
         ExpectInOrder(root.Log(), example.log, "ScriptorionLog.txt");
         ExpectInOrder(run.out, example.standardOutput, "standard output");
         ExpectInOrder(root.HostLog(), example.hostLog, "Log.txt");
+        if (!example.screenText.empty())
+            ExpectInOrder(ReadFile(root.Path() + "screen.txt"), example.screenText, "screen text");
         // Only the output example means to raise.
         if (std::string(example.name) != "output") {
             EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
