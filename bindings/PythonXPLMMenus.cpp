@@ -36,7 +36,9 @@ PyObject* PY_XPLMCreateMenu(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
     return SC_Wrap(call, args, nargs, [&](PyObject* script, const SC_Text& name, SC_Handle parent, int parentItem,
                                           PyObject* handler, long menuRef) {
         XPLMMenuID menu = nullptr;
-        if (!SC_GuardVoid(call, [&] { menu = XPLMCreateMenu(name.c_str, parent, parentItem, SC_MenuCallback, handler); }))
+        if (!SC_GuardVoid(call, [&] {
+                menu = XPLMCreateMenu(name.c_str, parent, parentItem, SC_MenuCallback, handler);
+            }))
             return SC_Int(0);
         // A menu the host refused carries nothing back; recording it would only claim the handler's row.
         if (menu != nullptr) {

@@ -9,26 +9,23 @@
 #include <cstdint>
 #include <cstring>
 
-#include "BindingSupport.h"
 #include "CallbackTrampolines.h"
+#include "ConstantTables.h"
 #include "HostRegistrations.h"
 #include "ModuleInits.h"
-#include "WrapperShapes.h"
 #include "ScriptorionClass.h"
+#include "WrapperStyle.h"
 #include "XPLMPlanes.h"
 
 namespace {
 
-constexpr const char* kModule = "XPLMPlanes";
-constexpr const char* kError = "Parameter Error";  // every function of this module reports this word
+constexpr SC_ModuleStyle kStyle{"XPLMPlanes", "Parameter Error"};  // every function reports this word
 constexpr size_t kTextBufferSize = 1024;           // aircraft file names and paths read from the host
 constexpr Py_ssize_t kAircraftSlots = 11;          // the aircraft array, its terminating null entry included
 constexpr Py_ssize_t kDrawStateItems = 11;
 
 // The host keeps one planes-available callback for the plugin: the one given with the last request.
 const SC_HostRegistration kPlanesRegistration{SC_PlanesAvailableFamily.id, nullptr, 0, {}};
-
-const SC_WrapperGuard kGuard{kModule, kError};
 
 PyObject* BufferText(char (&buffer)[kTextBufferSize]) {
     buffer[kTextBufferSize - 1] = '\0';
@@ -131,125 +128,109 @@ bool ReadDrawState(PyObject* sequence, XPLMPlaneDrawState_t& state) {
 
 // ---- the wrappers -------------------------------------------------------------------------------
 
-PyObject* PY_XPLMSetUsersAircraft(PyObject*, PyObject* args) {
-    SC_Text path;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &path)) return nullptr;
-    return SC_Done(kGuard, "XPLMSetUsersAircraft", [&] { XPLMSetUsersAircraft(path.c_str); });
+PyObject* PY_XPLMSetUsersAircraft(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetUsersAircraft>(kStyle.Call("XPLMSetUsersAircraft"), args, nargs);
 }
 
-PyObject* PY_XPLMPlaceUserAtAirport(PyObject*, PyObject* args) {
-    SC_Text code;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &code)) return nullptr;
-    return SC_Done(kGuard, "XPLMPlaceUserAtAirport", [&] { XPLMPlaceUserAtAirport(code.c_str); });
+PyObject* PY_XPLMPlaceUserAtAirport(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMPlaceUserAtAirport>(kStyle.Call("XPLMPlaceUserAtAirport"), args, nargs);
 }
 
-PyObject* PY_XPLMCountAircraft(PyObject*, PyObject*) {
-    int total = 0, active = 0;
-    XPLMPluginID controller = 0;
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMCountAircraft", kError,
-                                [&] { XPLMCountAircraft(&total, &active, &controller); }))
-        total = active = controller = 0;
-    return Py_BuildValue("(iii)", total, active, controller);
+PyObject* PY_XPLMCountAircraft(PyObject*, PyObject* const*, Py_ssize_t) {
+    const SC_Call call = kStyle.Call("XPLMCountAircraft");
+    return SC_WrapIgnoringArguments(call, [&] {
+        int total = 0, active = 0;
+        XPLMPluginID controller = 0;
+        if (!SC_GuardVoid(call, [&] { XPLMCountAircraft(&total, &active, &controller); }))
+            total = active = controller = 0;
+        return SC_Tuple(SC_Int(total), SC_Int(active), SC_Int(controller));
+    });
 }
 
-PyObject* PY_XPLMGetNthAircraftModel(PyObject*, PyObject* args) {
-    int index = 0;
-    if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    char fileName[kTextBufferSize] = {}, path[kTextBufferSize] = {};
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMGetNthAircraftModel", kError,
-                                [&] { XPLMGetNthAircraftModel(index, fileName, path); }))
-        fileName[0] = path[0] = '\0';
-    PyObject* file = BufferText(fileName);
-    PyObject* full = file ? BufferText(path) : nullptr;
-    PyObject* result = full ? PyTuple_Pack(2, file, full) : nullptr;
-    Py_XDECREF(file);
-    Py_XDECREF(full);
-    return result;
+PyObject* PY_XPLMGetNthAircraftModel(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetNthAircraftModel");
+    return SC_Wrap(call, args, nargs, [&](int index) {
+        char fileName[kTextBufferSize] = {}, path[kTextBufferSize] = {};
+        if (!SC_GuardVoid(call, [&] { XPLMGetNthAircraftModel(index, fileName, path); }))
+            fileName[0] = path[0] = '\0';
+        return SC_Tuple(BufferText(fileName), BufferText(path));
+    });
 }
 
-PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* args) {
-    PyObject *script, *aircraft, *callable;
-    long refCon = 0;
-    if (!PyArg_ParseTuple(args, "OOOl", &script, &aircraft, &callable, &refCon)) return nullptr;
-    AircraftList list;
-    if (!ReadAircraftList(aircraft, list)) return nullptr;
-    // Held from before the call: the host may keep the address to call back later.
-    SC_HoldForHost(kPlanesRegistration, callable);
-    if (!SC_GuardedHostVoidCall(kModule, "XPLMAcquirePlanes", kError,
-                                [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, callable); }))
-        return SC_Int(0);
-    // The host's answer is not passed on: a script refused the planes hears from its callable later.
-    SCTestTable->SetPlanesAvailableCallback(script, callable, static_cast<intptr_t>(refCon));
-    return SC_Int(1);
+PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMAcquirePlanes");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* aircraft, PyObject* callable,
+                                          long refCon) -> PyObject* {
+        AircraftList list;
+        if (!ReadAircraftList(aircraft, list)) return nullptr;
+        // Held from before the call: the host may keep the address to call back later.
+        SC_HoldForHost(kPlanesRegistration, callable);
+        if (!SC_GuardVoid(call, [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, callable); }))
+            return SC_Int(0);
+        // The host's answer is not passed on: a script refused the planes hears from its callable later.
+        SCTestTable->SetPlanesAvailableCallback(script, callable, static_cast<intptr_t>(refCon));
+        return SC_Int(1);
+    });
 }
 
-PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* args) {
-    PyObject* script;
-    if (!PyArg_ParseTuple(args, "O", &script)) return nullptr;
-    SCTestTable->RemovePlanesAvailableCallback(script);
-    // While another script still uses the planes they stay acquired.
-    if (SCTestTable->GetNumberOfPlanesAvailableScriptUsers() != 0) return SC_Int(1);
-    PyObject* result = SC_Done(kGuard, "XPLMReleasePlanes", [] { XPLMReleasePlanes(); });
-    SC_ReleaseForHost(kPlanesRegistration);
-    return result;
+PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMReleasePlanes");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script) {
+        SCTestTable->RemovePlanesAvailableCallback(script);
+        // While another script still uses the planes they stay acquired.
+        if (SCTestTable->GetNumberOfPlanesAvailableScriptUsers() != 0) return SC_Int(1);
+        PyObject* result = SC_Done(call, [] { XPLMReleasePlanes(); });
+        SC_ReleaseForHost(kPlanesRegistration);
+        return result;
+    });
 }
 
-PyObject* PY_XPLMSetActiveAircraftCount(PyObject*, PyObject* args) {
-    int count = 0;
-    if (!PyArg_ParseTuple(args, "i", &count)) return nullptr;
-    return SC_Done(kGuard, "XPLMSetActiveAircraftCount", [&] { XPLMSetActiveAircraftCount(count); });
+PyObject* PY_XPLMSetActiveAircraftCount(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetActiveAircraftCount>(kStyle.Call("XPLMSetActiveAircraftCount"), args, nargs);
 }
 
-PyObject* PY_XPLMSetAircraftModel(PyObject*, PyObject* args) {
-    int index = 0;
-    SC_Text path;
-    if (!PyArg_ParseTuple(args, "iO&", &index, SC_TextConverter, &path)) return nullptr;
-    return SC_Done(kGuard, "XPLMSetAircraftModel", [&] { XPLMSetAircraftModel(index, path.c_str); });
+PyObject* PY_XPLMSetAircraftModel(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetAircraftModel>(kStyle.Call("XPLMSetAircraftModel"), args, nargs);
 }
 
-PyObject* PY_XPLMDisableAIForPlane(PyObject*, PyObject* args) {
-    int index = 0;
-    if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    return SC_Done(kGuard, "XPLMDisableAIForPlane", [&] { XPLMDisableAIForPlane(index); });
+PyObject* PY_XPLMDisableAIForPlane(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMDisableAIForPlane>(kStyle.Call("XPLMDisableAIForPlane"), args, nargs);
 }
 
-PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* args) {
-    int index = 0, fullDraw = 0;
-    float x, y, z, pitch, roll, yaw;
-    PyObject* drawState;
-    if (!PyArg_ParseTuple(args, "iffffffiO", &index, &x, &y, &z, &pitch, &roll, &yaw, &fullDraw, &drawState))
-        return nullptr;
-    XPLMPlaneDrawState_t state{};
-    if (!ReadDrawState(drawState, state)) return nullptr;
-    return SC_Done(kGuard, "XPLMDrawAircraft",
-                   [&] { XPLMDrawAircraft(index, x, y, z, pitch, roll, yaw, fullDraw, &state); });
+PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMDrawAircraft");
+    return SC_Wrap(call, args, nargs, [&](int index, float x, float y, float z, float pitch, float roll, float yaw,
+                                          int fullDraw, PyObject* drawState) -> PyObject* {
+        XPLMPlaneDrawState_t state{};
+        if (!ReadDrawState(drawState, state)) return nullptr;
+        return SC_Done(call, [&] { XPLMDrawAircraft(index, x, y, z, pitch, roll, yaw, fullDraw, &state); });
+    });
 }
 
-PyObject* PY_XPLMReinitUsersPlane(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Done(kGuard, "XPLMReinitUsersPlane", [] { XPLMReinitUsersPlane(); });
+PyObject* PY_XPLMReinitUsersPlane(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMReinitUsersPlane>(kStyle.Call("XPLMReinitUsersPlane"), args, nargs);
 }
 
 PyMethodDef XPLMPlanesMethods[] = {
-    {"XPLMSetUsersAircraft", PY_XPLMSetUsersAircraft, METH_VARARGS, "Set Users Aircraft."},
-    {"XPLMPlaceUserAtAirport", PY_XPLMPlaceUserAtAirport, METH_VARARGS, "Place User At Airport."},
-    {"XPLMCountAircraft", PY_XPLMCountAircraft, METH_VARARGS, "Count Aircraft."},
-    {"XPLMGetNthAircraftModel", PY_XPLMGetNthAircraftModel, METH_VARARGS, "Get Nth Aircraft Model."},
-    {"XPLMAcquirePlanes", PY_XPLMAcquirePlanes, METH_VARARGS, "Acquire Planes."},
-    {"XPLMReleasePlanes", PY_XPLMReleasePlanes, METH_VARARGS, "Release Planes."},
-    {"XPLMSetActiveAircraftCount", PY_XPLMSetActiveAircraftCount, METH_VARARGS, "Set Active Aircraft Count."},
-    {"XPLMSetAircraftModel", PY_XPLMSetAircraftModel, METH_VARARGS, "Set Aircraft Model."},
-    {"XPLMDisableAIForPlane", PY_XPLMDisableAIForPlane, METH_VARARGS, "Disable AI For Plane."},
-    {"XPLMDrawAircraft", PY_XPLMDrawAircraft, METH_VARARGS, "Draw Aircraft."},
-    {"XPLMReinitUsersPlane", PY_XPLMReinitUsersPlane, METH_VARARGS, "Reinit Users Plane."},
-    {nullptr, nullptr, 0, nullptr},
+    SC_METHOD(XPLMSetUsersAircraft, "Set Users Aircraft."),
+    SC_METHOD(XPLMPlaceUserAtAirport, "Place User At Airport."),
+    SC_METHOD(XPLMCountAircraft, "Count Aircraft."),
+    SC_METHOD(XPLMGetNthAircraftModel, "Get Nth Aircraft Model."),
+    SC_METHOD(XPLMAcquirePlanes, "Acquire Planes."),
+    SC_METHOD(XPLMReleasePlanes, "Release Planes."),
+    SC_METHOD(XPLMSetActiveAircraftCount, "Set Active Aircraft Count."),
+    SC_METHOD(XPLMSetAircraftModel, "Set Aircraft Model."),
+    SC_METHOD(XPLMDisableAIForPlane, "Disable AI For Plane."),
+    SC_METHOD(XPLMDrawAircraft, "Draw Aircraft."),
+    SC_METHOD(XPLMReinitUsersPlane, "Reinit Users Plane."),
+    SC_METHOD_END,
 };
 
 const SC_IntConstant kPlanesConstants[] = {
-    {"XPLM_USER_AIRCRAFT", XPLM_USER_AIRCRAFT},
+    SC_CONSTANT(XPLM_USER_AIRCRAFT),
 };
 
-PyModuleDef XPLMPlanesModule = SC_MODULE_DEFINITION("XPLMPlanes", XPLMPlanesMethods);
+PyModuleDef XPLMPlanesModule = SC_MODULE_DEFINITION(kStyle.name, XPLMPlanesMethods);
 
 }  // namespace
 

@@ -2,52 +2,78 @@
 // everything scripts write to standard output and standard error.
 #include <Python.h>
 
-#include "Converters.h"
-#include "ErrorPrinter.h"
-#include "ModuleRegistration.h"
 #include "ConsoleText.h"
 #include "LogFiles.h"
 #include "ServiceModuleInits.h"
+#include "WrapperStyle.h"
 
 namespace {
 
-// A console call with one text argument; the console itself never fails.
+// The consoles never fail, so no function has a guard.
+constexpr SC_ModuleStyle kStyle{"MirrowbyUtilities", "Parameter Error"};
+
+// A console call with one text argument.
 template <void (*Console)(const char*)>
-PyObject* ConsoleText(PyObject*, PyObject* args) {
-    SC_Text text;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &text)) return nullptr;
-    Console(text.c_str);
-    return SC_Int(0);
+PyObject* ConsoleText(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(call, args, nargs, [](const SC_Text& text) {
+        Console(text.c_str);
+        return SC_Int(0);
+    });
 }
 
 template <void (*Console)()>
-PyObject* ConsoleClear(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    Console();
-    return SC_Int(0);
+PyObject* ConsoleClear(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(call, args, nargs, [] {
+        Console();
+        return SC_Int(0);
+    });
 }
 
 // What a catcher writes goes whole to its file; the console gets it up to any NUL it holds.
 template <void (*File)(const char*, size_t)>
-PyObject* PrintTo(PyObject*, PyObject* args) {
-    SC_Text text;
-    if (!PyArg_ParseTuple(args, "O&", SC_RawTextConverter, &text)) return nullptr;
-    AddPrintItem(text.c_str);
-    File(text.c_str, static_cast<size_t>(text.length));
-    Py_RETURN_NONE;
+PyObject* PrintTo(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(call, args, nargs, [](const SC_RawText& text) {
+        AddPrintItem(text.c_str);
+        File(text.c_str, static_cast<size_t>(text.length));
+        return SC_None();
+    });
+}
+
+PyObject* PY_MirrowbyDisplay(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return ConsoleText<AddDisplayItem>(kStyle.Call("MirrowbyDisplay"), args, nargs);
+}
+
+PyObject* PY_MirrowbyClearDisplay(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return ConsoleClear<ClearDisplay>(kStyle.Call("MirrowbyClearDisplay"), args, nargs);
+}
+
+PyObject* PY_MirrowbyPrint(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return ConsoleText<AddPrintItem>(kStyle.Call("MirrowbyPrint"), args, nargs);
+}
+
+PyObject* PY_MirrowbyClearPrint(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return ConsoleClear<ClearPrint>(kStyle.Call("MirrowbyClearPrint"), args, nargs);
+}
+
+PyObject* PY_PrintStdout(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return PrintTo<SC_WriteToLog2>(kStyle.Call("PrintStdout"), args, nargs);
+}
+
+PyObject* PY_PrintStderr(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return PrintTo<SC_WriteToLog>(kStyle.Call("PrintStderr"), args, nargs);
 }
 
 PyMethodDef MirrowbyUtilitiesMethods[] = {
-    {"MirrowbyDisplay", ConsoleText<AddDisplayItem>, METH_VARARGS, "Sends Text to the Pseudo Display."},
-    {"MirrowbyClearDisplay", ConsoleClear<ClearDisplay>, METH_VARARGS, "Clear Display."},
-    {"MirrowbyPrint", ConsoleText<AddPrintItem>, METH_VARARGS, "Sends Text to the Pseudo Print."},
-    {"MirrowbyClearPrint", ConsoleClear<ClearPrint>, METH_VARARGS, "Clear Printer."},
-    {"PrintStdout", PrintTo<SC_WriteToLog2>, METH_VARARGS, "Prints to stdout"},
-    {"PrintStderr", PrintTo<SC_WriteToLog>, METH_VARARGS, "Prints to stderr"},
-    {nullptr, nullptr, 0, nullptr},
+    SC_METHOD(MirrowbyDisplay, "Sends Text to the Pseudo Display."),
+    SC_METHOD(MirrowbyClearDisplay, "Clear Display."),
+    SC_METHOD(MirrowbyPrint, "Sends Text to the Pseudo Print."),
+    SC_METHOD(MirrowbyClearPrint, "Clear Printer."),
+    SC_METHOD(PrintStdout, "Prints to stdout"),
+    SC_METHOD(PrintStderr, "Prints to stderr"),
+    SC_METHOD_END,
 };
 
-PyModuleDef MirrowbyUtilitiesModule = SC_MODULE_DEFINITION("MirrowbyUtilities", MirrowbyUtilitiesMethods);
+PyModuleDef MirrowbyUtilitiesModule = SC_MODULE_DEFINITION(kStyle.name, MirrowbyUtilitiesMethods);
 
 // The catchers are text streams: write takes any str and returns its length (a lone surrogate that
 // surrogateescape cannot carry is written escaped, so no text and no traceback is lost), flush does

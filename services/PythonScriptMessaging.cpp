@@ -4,11 +4,10 @@
 // address, as an int of full pointer width.
 #include "PythonScriptMessaging.h"
 
-#include "Converters.h"
-#include "ModuleRegistration.h"
-#include "ServiceModuleInits.h"
 #include "ScriptLifecycleCalls.h"
+#include "ServiceModuleInits.h"
 #include "ScriptorionClass.h"
+#include "WrapperStyle.h"
 
 int CallScriptReceiveMessage(PyObject* receiver, PyObject* sender, long message, long parameter) {
     return CallXPluginReceiveMessage(receiver, static_cast<long>(reinterpret_cast<intptr_t>(sender)), message,
@@ -32,86 +31,92 @@ void SelectScriptMessageRecipients(int broadcast, PyObject* receiver, PyObject* 
 
 namespace {
 
-PyObject* PY_SC_CountScripts(PyObject*, PyObject* args) {
-    if (!PyArg_ParseTuple(args, "")) return nullptr;
-    return SC_Int(SCTestTable ? SCTestTable->GetScriptTableSize() : 0);
-}
+// The functions read and change the script table only: none calls the host, so none has a guard.
+constexpr SC_ModuleStyle kStyle{"PythonScriptMessaging", "Parameter Error"};
 
-// An index outside the table raises IndexError.
-PyObject* PY_SC_GetNthScript(PyObject*, PyObject* args) {
-    int index;
-    if (!PyArg_ParseTuple(args, "i", &index)) return nullptr;
-    PyObject* instance = SCTestTable ? SCTestTable->GetScriptId(index) : nullptr;
-    if (!instance) {
-        PyErr_Format(PyExc_IndexError, "no script at index %d", index);
-        return nullptr;
-    }
-    Py_INCREF(instance);
-    return instance;
-}
-
-PyObject* PY_SC_FindScriptBySignature(PyObject*, PyObject* args) {
-    SC_Text signature;
-    if (!PyArg_ParseTuple(args, "O&", SC_TextConverter, &signature)) return nullptr;
-    PyObject* instance = SCTestTable ? SCTestTable->GetScriptIdFromSignature(signature.c_str) : nullptr;
+// An instance the table holds, as a new reference; None when there is none.
+PyObject* InstanceOrNone(PyObject* instance) {
     if (!instance) return SC_None();
     Py_INCREF(instance);
     return instance;
 }
 
-PyObject* PY_SC_GetScriptInfo(PyObject*, PyObject* args) {
-    PyObject* instance;
-    if (!PyArg_ParseTuple(args, "O", &instance)) return nullptr;
-    std::string name, signature, description;
-    if (SCTestTable) SCTestTable->GetScriptDescriptions(instance, name, signature, description);
-    return Py_BuildValue("(NNN)", SC_TextToPython(name.c_str(), name.size()),
-                         SC_TextToPython(signature.c_str(), signature.size()),
-                         SC_TextToPython(description.c_str(), description.size()));
+PyObject* PY_SC_CountScripts(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_CountScripts"), args, nargs,
+                   [] { return SC_Int(SCTestTable ? SCTestTable->GetScriptTableSize() : 0); });
 }
 
-PyObject* PY_SC_IsScriptEnabled(PyObject*, PyObject* args) {
-    PyObject* instance;
-    if (!PyArg_ParseTuple(args, "O", &instance)) return nullptr;
-    return SC_Int(SCTestTable ? SCTestTable->GetScriptEnabledStatus(instance) : 0);
+// An index outside the table raises IndexError.
+PyObject* PY_SC_GetNthScript(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_GetNthScript"), args, nargs, [](int index) -> PyObject* {
+        PyObject* instance = SCTestTable ? SCTestTable->GetScriptId(index) : nullptr;
+        if (!instance) {
+            PyErr_Format(PyExc_IndexError, "no script at index %d", index);
+            return nullptr;
+        }
+        return InstanceOrNone(instance);
+    });
+}
+
+PyObject* PY_SC_FindScriptBySignature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_FindScriptBySignature"), args, nargs, [](const SC_Text& signature) {
+        return InstanceOrNone(SCTestTable ? SCTestTable->GetScriptIdFromSignature(signature.c_str) : nullptr);
+    });
+}
+
+PyObject* PY_SC_GetScriptInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_GetScriptInfo"), args, nargs, [](PyObject* instance) {
+        std::string name, signature, description;
+        if (SCTestTable) SCTestTable->GetScriptDescriptions(instance, name, signature, description);
+        return SC_Tuple(SC_TextToPython(name.c_str(), name.size()),
+                        SC_TextToPython(signature.c_str(), signature.size()),
+                        SC_TextToPython(description.c_str(), description.size()));
+    });
+}
+
+PyObject* PY_SC_IsScriptEnabled(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_IsScriptEnabled"), args, nargs, [](PyObject* instance) {
+        return SC_Int(SCTestTable ? SCTestTable->GetScriptEnabledStatus(instance) : 0);
+    });
 }
 
 // Only the status changes: the script's own XPluginEnable or XPluginDisable is not called.
-PyObject* PY_SC_EnableScript(PyObject*, PyObject* args) {
-    PyObject* instance;
-    if (!PyArg_ParseTuple(args, "O", &instance)) return nullptr;
-    return SC_Int(SCTestTable ? SCTestTable->SetScriptEnabledStatus(instance, 1) : 0);
+PyObject* PY_SC_EnableScript(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_EnableScript"), args, nargs, [](PyObject* instance) {
+        return SC_Int(SCTestTable ? SCTestTable->SetScriptEnabledStatus(instance, 1) : 0);
+    });
 }
 
-PyObject* PY_SC_DisableScript(PyObject*, PyObject* args) {
-    PyObject* instance;
-    if (!PyArg_ParseTuple(args, "O", &instance)) return nullptr;
-    if (SCTestTable) SCTestTable->SetScriptEnabledStatus(instance, 0);
-    return SC_Int(1);
+PyObject* PY_SC_DisableScript(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_DisableScript"), args, nargs, [](PyObject* instance) {
+        if (SCTestTable) SCTestTable->SetScriptEnabledStatus(instance, 0);
+        return SC_Int(1);
+    });
 }
 
-PyObject* PY_SC_SendMessageToScript(PyObject*, PyObject* args) {
-    PyObject *sender, *receiver;
-    long message, parameter;
-    if (!PyArg_ParseTuple(args, "OOll", &sender, &receiver, &message, &parameter)) return nullptr;
-    // Sender and receiver stay alive for the whole delivery, whatever the receivers do.
-    SC_Ref heldSender = SC_Ref::Borrowed(sender), heldReceiver = SC_Ref::Borrowed(receiver);
-    SelectScriptMessageRecipients(receiver == Py_None, receiver, sender, message, parameter);
-    return SC_Int(1);
+PyObject* PY_SC_SendMessageToScript(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(kStyle.Call("SC_SendMessageToScript"), args, nargs,
+                   [](PyObject* sender, PyObject* receiver, long message, long parameter) {
+                       // Sender and receiver stay alive for the whole delivery, whatever the receivers do.
+                       SC_Ref heldSender = SC_Ref::Borrowed(sender), heldReceiver = SC_Ref::Borrowed(receiver);
+                       SelectScriptMessageRecipients(receiver == Py_None, receiver, sender, message, parameter);
+                       return SC_Int(1);
+                   });
 }
 
 PyMethodDef PythonScriptMessagingMethods[] = {
-    {"SC_CountScripts", PY_SC_CountScripts, METH_VARARGS, "Count the number of scripts."},
-    {"SC_GetNthScript", PY_SC_GetNthScript, METH_VARARGS, "Get the Nth scripts."},
-    {"SC_FindScriptBySignature", PY_SC_FindScriptBySignature, METH_VARARGS, "Find script by signature."},
-    {"SC_GetScriptInfo", PY_SC_GetScriptInfo, METH_VARARGS, "Get script info."},
-    {"SC_IsScriptEnabled", PY_SC_IsScriptEnabled, METH_VARARGS, "Is the script enabled."},
-    {"SC_EnableScript", PY_SC_EnableScript, METH_VARARGS, "Enable the script."},
-    {"SC_DisableScript", PY_SC_DisableScript, METH_VARARGS, "Disable the script."},
-    {"SC_SendMessageToScript", PY_SC_SendMessageToScript, METH_VARARGS, "Send message to a script."},
-    {nullptr, nullptr, 0, nullptr},
+    SC_METHOD(SC_CountScripts, "Count the number of scripts."),
+    SC_METHOD(SC_GetNthScript, "Get the Nth scripts."),
+    SC_METHOD(SC_FindScriptBySignature, "Find script by signature."),
+    SC_METHOD(SC_GetScriptInfo, "Get script info."),
+    SC_METHOD(SC_IsScriptEnabled, "Is the script enabled."),
+    SC_METHOD(SC_EnableScript, "Enable the script."),
+    SC_METHOD(SC_DisableScript, "Disable the script."),
+    SC_METHOD(SC_SendMessageToScript, "Send message to a script."),
+    SC_METHOD_END,
 };
 
-PyModuleDef PythonScriptMessagingModule = SC_MODULE_DEFINITION("PythonScriptMessaging", PythonScriptMessagingMethods);
+PyModuleDef PythonScriptMessagingModule = SC_MODULE_DEFINITION(kStyle.name, PythonScriptMessagingMethods);
 
 }  // namespace
 

@@ -138,3 +138,37 @@ TEST(ArgumentConversionsScenario, EachKindOfArgumentIsAcceptedAndRefusedAsItsFor
     }
     EXPECT_EQ(root.Output(), lines) << root.Log();
 }
+
+TEST(ArgumentConversionsScenario, ArgumentErrorsNameTheirFunction) {
+    TempRoot root;
+    root.WriteScript("SC_names.py", R"(
+        |import XPLMUtilities as U, XPLMGraphics as G, XPLMMenus as M, XPLMNavigation as N, XPLMPlanes as P
+        |import PythonScriptMessaging as S, MirrowbyUtilities as MU, MirrowbySRUtilities as SR
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        calls = [(U.XPLMSpeakString, ('a', 'b')), (U.XPLMGetVersions, (1,)), (G.XPLMBindTexture2d, (1,)),
+        |                 (G.XPLMGenerateTextureNumbers, ((), 1)), (G.XPLMDrawString, ((1, 1), 0, 0, 'x', 0, 0)),
+        |                 (M.XPLMDestroyMenu, ()), (N.XPLMGetNavAidInfo, (0,)), (P.XPLMReleasePlanes, ()),
+        |                 (S.SC_SendMessageToScript, (self,)), (MU.PrintStdout, ()), (SR.SR_SetZoomRatio, ())]
+        |        for function, args in calls:
+        |            try:
+        |                function(*args)
+        |            except TypeError as error:
+        |                print(error)
+        |        return 'n', 'n', 'n'
+    )");
+    { PluginSession session(root); }
+    EXPECT_EQ(root.Output(),
+              "XPLMSpeakString() takes exactly 1 argument (2 given)\n"
+              "XPLMGetVersions() takes exactly 0 arguments (1 given)\n"
+              "XPLMBindTexture2d() takes exactly 2 arguments (1 given)\n"
+              "XPLMGenerateTextureNumbers() argument 1 must be list, not tuple\n"
+              "XPLMDrawString() argument 1 must be sequence of length 3, not 2\n"
+              "XPLMDestroyMenu() takes exactly 2 arguments (0 given)\n"
+              "XPLMGetNavAidInfo() takes exactly 10 arguments (1 given)\n"
+              "XPLMReleasePlanes() takes exactly 1 argument (0 given)\n"
+              "SC_SendMessageToScript() takes exactly 4 arguments (1 given)\n"
+              "PrintStdout() takes exactly 1 argument (0 given)\n"
+              "SR_SetZoomRatio() takes exactly 1 argument (0 given)\n")
+        << root.Log();
+}
