@@ -23,15 +23,13 @@
 #include "ScriptorionClass.h"
 #include "SharedItems.h"
 #include "TextBuffers.h"
+#include "WidgetStuff.h"
 #include "XPLMUtilities.h"
 
-const char ScriptorionVersionNumber[6] = "v1.92";
 std::string scriptFolderPath;
 std::string importPath;
 
 namespace {
-
-const char kCreditText[] = "- Python scripts as simulator plugins";
 
 // The library's memory survives the host's unloading of the plugin (it is never unmapped), so a new
 // start sets every global afresh.
@@ -102,7 +100,7 @@ void StartPython(int mode) {
     SC_OutputFileEnabled = 1;
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
     char banner[255];
-    std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, kCreditText);
+    std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, SC_CreditText);
     SC_WriteToLog(banner);
     SC_WriteToLog("Before Py_Initialize()\n");
     bool running = SC_EnsureInterpreter();
@@ -166,6 +164,10 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
         StartPython(0);
     } catch (...) {
     }
+    try {
+        SetupWidgets();
+    } catch (...) {
+    }
     SC_CopyText(outName, 256, "Scriptorion");
     SC_CopyText(outSignature, 256, "mirrowby.projects.scriptorion");
     SC_CopyText(outDescription, 256, "Scriptorion Plugin");
@@ -175,6 +177,13 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
 void SC_XPluginStop() {
     try {
         StopPython(0);
+    } catch (...) {
+    }
+    try {
+        DestroyWidgets();
+    } catch (...) {
+    }
+    try {
         // The host drops the registrations a script left behind with the plugin; so go their holds.
         SC_ReleaseAllForHost();
     } catch (...) {

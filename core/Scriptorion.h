@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "Product.h"
 #include "XPLMDefs.h"
 
-extern const char ScriptorionVersionNumber[6];
 
 // Built at every start: the script folder with its final "/" and the import path without it.
 extern std::string scriptFolderPath;

@@ -1,8 +1,14 @@
 // XPWidgetUtils: building widgets from a table, moving a widget, and the behaviours.
+#include <cstddef>
+
 #include "HostSdk.h"
 #include "Widgets.h"
 #include "XPWidgetUtils.h"
 #include "XPWidgets.h"
+
+static_assert(sizeof(XPWidgetCreate_t) == 48 && offsetof(XPWidgetCreate_t, descriptor) == 24 &&
+                  offsetof(XPWidgetCreate_t, widgetClass) == 40,
+              "widget creation row layout");
 
 HOST_SDK_API void XPUCreateWidgets(const XPWidgetCreate_t* inWidgetDefs, int inCount, XPWidgetID inParamParent,
                                    XPWidgetID* ioWidgets) {

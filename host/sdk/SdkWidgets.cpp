@@ -1,10 +1,17 @@
 // XPWidgets: each SDK function a thin entry over the widget tree. Unknown ids do nothing and answer 0.
+#include <cstddef>
 #include <cstring>
 
 #include "HostSdk.h"
 #include "Plugins.h"
 #include "Widgets.h"
 #include "XPWidgets.h"
+
+// The records' 64-bit layouts, as plugins built against the SDK read them.
+static_assert(sizeof(XPMouseState_t) == 16 && offsetof(XPMouseState_t, button) == 8, "mouse state layout");
+static_assert(sizeof(XPKeyState_t) == 12 && offsetof(XPKeyState_t, flags) == 4 && offsetof(XPKeyState_t, vkey) == 8,
+              "key state layout");
+static_assert(sizeof(XPWidgetGeometryChange_t) == 16, "geometry change layout");
 
 using simhost::FindWidget;
 using simhost::WidgetRef;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -36,8 +37,9 @@ void Fill(int left, int bottom, int right, int top, float grey, float alpha = 1.
 // the down page and the up page in proportion to where the value lies in the range. When the track is too
 // short, the buttons share it and the thumb gets what is left. The five lengths add up to L.
 TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
-    const long long width = std::llabs(static_cast<long long>(x2) - x1);
-    const long long height = std::llabs(static_cast<long long>(y2) - y1);
+    // Corners are held in the widgets' coordinate range, so every length fits an int.
+    const long long width = std::llabs(static_cast<long long>(Coordinate(x2)) - Coordinate(x1));
+    const long long height = std::llabs(static_cast<long long>(Coordinate(y2)) - Coordinate(y1));
     TrackMetrics t;
     t.isVertical = height > width;
     const long long length = t.isVertical ? height : width, across = t.isVertical ? width : height;
@@ -47,7 +49,9 @@ TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int v
     long long down = 0;
     if (max > min) {
         const long long at = std::clamp<long long>(value, min, max) - min;
-        down = space * at / (static_cast<long long>(max) - min);
+        // In floating point: space and the range may each be near 2^32, their product past 2^63.
+        down = static_cast<long long>(static_cast<double>(space) * at / (static_cast<double>(max) - min));
+        down = std::clamp<long long>(down, 0, space);
     }
     t.downButton = t.upButton = static_cast<int>(button);
     t.thumb = static_cast<int>(thumb);
@@ -75,12 +79,14 @@ void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style
 
 void DrawTrackThumb(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
     const TrackMetrics t = TrackLayout(x1, y1, x2, y2, min, max, value, trackStyle);
-    const int left = std::min(x1, x2), bottom = std::min(y1, y2), right = std::max(x1, x2), top = std::max(y1, y2);
+    const long long left = std::min(x1, x2), bottom = std::min(y1, y2), right = std::max(x1, x2),
+                    top = std::max(y1, y2);
     // The thumb, or for a progress bar the filled part, along the long side from the bottom or the left.
-    const int from = t.downButton + (trackStyle == xpTrack_Progress ? 0 : t.downPage);
-    const int length = trackStyle == xpTrack_Progress ? t.downPage : t.thumb;
-    if (t.isVertical) Fill(left, bottom + from, right, bottom + from + length, 0.8f);
-    else Fill(left + from, bottom, left + from + length, top, 0.8f);
+    const long long from = static_cast<long long>(t.downButton) + (trackStyle == xpTrack_Progress ? 0 : t.downPage);
+    const long long length = trackStyle == xpTrack_Progress ? t.downPage : t.thumb;
+    auto at = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    if (t.isVertical) Fill(at(left), at(bottom + from), at(right), at(bottom + from + length), 0.8f);
+    else Fill(at(left + from), at(bottom), at(left + from + length), at(top), 0.8f);
 }
 
 std::vector<UiDrawing> UiDrawings() { return Drawn(); }

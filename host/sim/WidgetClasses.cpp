@@ -31,7 +31,9 @@ bool Enabled(const HostWidget& w) { return w.Property(xpProperty_Enabled, 1) != 
 
 int CharWidth() { return FontDimensions(0).width; }
 int CharHeight() { return FontDimensions(0).height; }
-int TextWidth(const std::string& text) { return static_cast<int>(text.size()) * CharWidth(); }
+int TextWidth(const std::string& text) {
+    return Coordinate(static_cast<long long>(text.size()) * CharWidth());
+}
 // The baseline that centres a line of the basic font between top and bottom.
 int CentredBaseline(const HostWidget& w) { return (w.top + w.bottom) / 2 - CharHeight() / 2 + 1; }
 
@@ -212,15 +214,17 @@ void Select(XPWidgetID id, int start, int end, int activeEnd) {
 
 // The character position under x, for a click in the field.
 int PositionAt(const HostWidget& w, int x) {
-    const int scroll = static_cast<int>(std::max<intptr_t>(0, w.Property(xpProperty_ScrollPosition)));
-    const int at = scroll + (x - w.left - kTextInset + CharWidth() / 2) / std::max(1, CharWidth());
-    return std::clamp(at, 0, static_cast<int>(w.descriptor.size()));
+    const int scroll = static_cast<int>(
+        std::clamp<intptr_t>(w.Property(xpProperty_ScrollPosition), 0, static_cast<intptr_t>(w.descriptor.size())));
+    const long long at = scroll + (x - w.left - kTextInset + CharWidth() / 2) / std::max(1, CharWidth());
+    return static_cast<int>(std::clamp<long long>(at, 0, static_cast<long long>(w.descriptor.size())));
 }
 
 // Keeps the insertion point inside the visible part of the field.
 void ScrollToCaret(XPWidgetID id, const HostWidget& w, int caret) {
     const int visible = std::max(1, (w.right - w.left - 2 * kTextInset) / std::max(1, CharWidth()));
-    int scroll = static_cast<int>(std::max<intptr_t>(0, w.Property(xpProperty_ScrollPosition)));
+    int scroll = static_cast<int>(
+        std::clamp<intptr_t>(w.Property(xpProperty_ScrollPosition), 0, static_cast<intptr_t>(w.descriptor.size())));
     if (caret < scroll)
         scroll = caret;
     else if (caret > scroll + visible)
@@ -411,7 +415,8 @@ int ScrollBar(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
         }
         case xpMsg_MouseDrag: {
             if (!w->pressed || space <= 0) return 1;
-            const double start = along - w->Property(xpProperty_ScrollBarSlop) - t.downButton;
+            const double start =
+            static_cast<double>(along) - Coordinate(w->Property(xpProperty_ScrollBarSlop)) - t.downButton;
             MoveSlider(id, v, v.min + std::llround(start * (static_cast<double>(v.max) - v.min) / space));
             return 1;
         }
@@ -506,10 +511,10 @@ int DragWidget(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t, in
         return 1;
     }
     if (w->Property(xpProperty_Dragging) == 0) return 0;
-    const intptr_t dx = m->x - w->Property(xpProperty_DragXOff) - w->left;
-    const intptr_t dy = m->y - w->Property(xpProperty_DragYOff) - w->top;
+    const int dx = m->x - Coordinate(w->Property(xpProperty_DragXOff)) - w->left;
+    const int dy = m->y - Coordinate(w->Property(xpProperty_DragYOff)) - w->top;
     if (message == xpMsg_MouseUp) w->properties[xpProperty_Dragging] = 0;
-    MoveWidgetBy(id, static_cast<int>(dx), static_cast<int>(dy));
+    MoveWidgetBy(id, dx, dy);
     return 1;
 }
 
@@ -530,7 +535,10 @@ int FixedLayout(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2
 
 void MoveWidgetBy(XPWidgetID id, int dx, int dy) {
     WidgetRef w = FindWidget(id);
-    if (w) SetGeometry(id, w->left + dx, w->top + dy, w->right + dx, w->bottom + dy);
+    if (!w) return;
+    const long long x = Coordinate(dx), y = Coordinate(dy);  // SetGeometry holds the sums in range
+    SetGeometry(id, Coordinate(w->left + x), Coordinate(w->top + y), Coordinate(w->right + x),
+                Coordinate(w->bottom + y));
 }
 
 }  // namespace simhost

@@ -1,7 +1,10 @@
 // The widget tree: creation and destruction, the hierarchy, visibility, geometry, descriptors and
 // properties with their messages, the dispatch modes, keyboard focus, and the root windows through which
 // the window manager draws the trees, hands them the mouse and gives them keys.
+#include <GL/gl.h>
+
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "Display.h"
@@ -95,8 +98,36 @@ WidgetRef RootOfWindow(void* refcon) {
 
 // Paints a visible widget: a widget that handles xpMsg_Paint paints itself and its children; otherwise it
 // gets xpMsg_Draw and its visible children are painted after it, so later children are on top.
+// A widget with xpProperty_Clip set draws (with its children) only inside its exposed area: OpenGL's
+// scissor box, restored afterwards (nothing happens while no GL context is current).
+class ClipToExposed {
+public:
+    explicit ClipToExposed(const HostWidget& widget) : on_(widget.Property(xpProperty_Clip) != 0) {
+        if (!on_) return;
+        wasOn_ = glIsEnabled(GL_SCISSOR_TEST);
+        glGetIntegerv(GL_SCISSOR_BOX, saved_);
+        int l = 0, t = 0, r = 0, b = 0;
+        ExposedGeometry(widget, &l, &t, &r, &b);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(l, b, std::max(0, r - l), std::max(0, t - b));
+    }
+    ~ClipToExposed() {
+        if (!on_) return;
+        glScissor(saved_[0], saved_[1], saved_[2], saved_[3]);
+        if (!wasOn_) glDisable(GL_SCISSOR_TEST);
+    }
+    ClipToExposed(const ClipToExposed&) = delete;
+    ClipToExposed& operator=(const ClipToExposed&) = delete;
+
+private:
+    bool on_;
+    GLboolean wasOn_ = GL_FALSE;
+    GLint saved_[4] = {0, 0, 0, 0};
+};
+
 void Paint(const WidgetRef& widget) {
     if (!widget->alive || !widget->visible) return;
+    ClipToExposed clip(*widget);
     if (Send(widget, xpMsg_Paint, xpMode_Direct)) return;
     Send(widget, xpMsg_Draw, xpMode_Direct);
     for (const WidgetRef& child : std::vector<WidgetRef>(widget->children)) Paint(child);
@@ -110,6 +141,8 @@ void DrawRoot(XPLMWindowID, void* refcon) {
 // the one that took it gets the drags and the up. The root's window takes every click inside it.
 int MouseOnRoot(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
     WidgetState& state = State();
+    x = Coordinate(x);
+    y = Coordinate(y);
     XPMouseState_t mouse{x, y, 0, 0};
     LiveRecord live(&mouse, RecordKind::Mouse);
     const intptr_t record = reinterpret_cast<intptr_t>(&mouse);
@@ -148,6 +181,45 @@ void KeyOnRoot(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void
     LiveRecord live(&record, RecordKind::Key);
     Send(focused, xpMsg_KeyPress, xpMode_UpChain, reinterpret_cast<intptr_t>(&record));
 }
+
+// The exposed boxes of a tree, taken before a change; afterwards each widget whose box changed is told with
+// xpMsg_ExposedChanged. Geometry changes nest (layouts move children from inside xpMsg_Reshape): only the
+// outermost change tells, once the whole change is done.
+class ExposureWatch {
+public:
+    explicit ExposureWatch(const WidgetRef& widget) {
+        if (depth_++ > 0) return;
+        WidgetRef top = widget;
+        while (ParentOf(*top)) top = ParentOf(*top);
+        Collect(top);
+    }
+    ~ExposureWatch() {
+        if (--depth_ > 0) return;
+        for (const Box& before : boxes_) {
+            if (!before.widget->alive) continue;
+            Box now{before.widget, {}};
+            ExposedGeometry(*now.widget, &now.box[0], &now.box[1], &now.box[2], &now.box[3]);
+            if (now.box != before.box) Send(now.widget, xpMsg_ExposedChanged, xpMode_Direct);
+        }
+    }
+    ExposureWatch(const ExposureWatch&) = delete;
+    ExposureWatch& operator=(const ExposureWatch&) = delete;
+
+private:
+    struct Box {
+        WidgetRef widget;
+        std::array<int, 4> box;
+    };
+    void Collect(const WidgetRef& widget) {
+        Box b{widget, {}};
+        ExposedGeometry(*widget, &b.box[0], &b.box[1], &b.box[2], &b.box[3]);
+        boxes_.push_back(b);
+        for (const WidgetRef& child : widget->children) Collect(child);
+    }
+    static int depth_;
+    std::vector<Box> boxes_;
+};
+int ExposureWatch::depth_ = 0;
 
 void OpenRootWindow(HostWidget& root) {
     root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
@@ -246,10 +318,10 @@ XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, c
     if (!function) return nullptr;
     auto widget = std::make_shared<HostWidget>();
     widget->id = NewHandle();
-    widget->left = left;
-    widget->top = top;
-    widget->right = right;
-    widget->bottom = bottom;
+    widget->left = Coordinate(left);
+    widget->top = Coordinate(top);
+    widget->right = Coordinate(right);
+    widget->bottom = Coordinate(bottom);
     widget->visible = visible != 0;
     widget->isRoot = isRoot != 0;
     widget->descriptor = descriptor ? descriptor : "";
@@ -287,6 +359,7 @@ void PlaceWidget(XPWidgetID childId, XPWidgetID containerId) {
         siblings.push_back(child);
         return;
     }
+    ExposureWatch watch(child);
     Detach(child);
     if (container) {
         child->parent = container;
@@ -316,10 +389,15 @@ bool WidgetIsVisible(const WidgetRef& widget) {
 void SetGeometry(XPWidgetID id, int left, int top, int right, int bottom) {
     WidgetRef widget = FindWidget(id);
     if (!widget) return;
+    left = Coordinate(left);
+    top = Coordinate(top);
+    right = Coordinate(right);
+    bottom = Coordinate(bottom);
     XPWidgetGeometryChange_t change{left - widget->left, top - widget->top,
                                     (right - left) - (widget->right - widget->left),
                                     (top - bottom) - (widget->top - widget->bottom)};
     if (left == widget->left && top == widget->top && right == widget->right && bottom == widget->bottom) return;
+    ExposureWatch watch(widget);
     widget->left = left;
     widget->top = top;
     widget->right = right;

@@ -18,6 +18,14 @@
 
 namespace simhost {
 
+// Widget coordinates, and the mouse positions and offsets compared with them, are kept within this many
+// pixels of the origin, so sums and differences of two never overflow whatever a plugin passes.
+constexpr long long kCoordinateLimit = 1 << 24;
+inline int Coordinate(long long value) {
+    return static_cast<int>(value < -kCoordinateLimit ? -kCoordinateLimit
+                                                      : value > kCoordinateLimit ? kCoordinateLimit : value);
+}
+
 struct WidgetCallback {
     XPWidgetFunc_t func = nullptr;
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;  // the plugin whose code it is (the simulator for classes)

@@ -48,6 +48,7 @@ TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"1 type\n", "line 1: type takes TEXT"},
         {"1 set sim/time/paused\n", "line 1: set takes NAME VALUE"},
         {"1 print\n", "line 1: print takes NAME"},
+        {"1 screen-text  \t\n", "line 1: screen-text takes FILE"},
         {"  \n3\n", "line 2: an event needs a verb"},
         {"1\0 move 1 2\n"s, "line 1: bad frame"},  // a zero byte ends no number
         {"1 key 65\0x 8 13\n"s, "line 1: bad number"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -205,6 +206,20 @@ TEST_F(Widgets, DestroyWithChildrenTellsEachOnceChildrenFirst) {
     EXPECT_FALSE(XPIsWidgetVisible(kept));
 }
 
+// A window widened so that a child sticking out of it is cut differently: the window and that child are
+// told once (the layout took the reshape); the child whose exposed box stays the same is not told.
+TEST_F(Widgets, ExposedChangedOnceAfterAMove) {
+    XPWidgetID root = XPCreateCustomWidget(0, 100, 100, 0, 1, "Root", 1, nullptr, Record);
+    XPAddWidgetCallback(root, XPUFixedLayout);
+    XPCreateCustomWidget(10, 90, 50, 50, 1, "Inside", 0, root, Record);
+    XPCreateCustomWidget(80, 90, 150, 50, 1, "Out", 0, root, Record);  // sticks out on the right
+    Take();
+    XPSetWidgetGeometry(root, 0, 100, 120, 0);  // wider: only the sticking-out child shows more
+    EXPECT_EQ(Take(), Lines({"Root 12 0", "Out 12 0"}));
+    XPSetWidgetGeometry(root, 0, 100, 120, 0);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(Widgets, DispatchModes) {
     XPWidgetID root = XPCreateCustomWidget(0, 100, 100, 0, 1, "Root", 1, nullptr, Record);
     XPWidgetID mid = XPCreateCustomWidget(0, 100, 100, 0, 1, "Mid", 0, root, Record);
@@ -305,6 +320,42 @@ TEST_F(Widgets, MadeUpRecordsAreNeverRead) {
     EXPECT_TRUE(simhost::Widgets().empty());
 }
 
+// Coordinates at the ends of int: every widget still works (the sanitized build checks the arithmetic).
+TEST_F(Widgets, ExtremeCoordinatesAreHeldInRange) {
+    XPWidgetID window = XPCreateWidget(INT_MIN, INT_MAX, INT_MAX, INT_MIN, 1, "Huge", 1, nullptr,
+                                       xpWidgetClass_MainWindow);
+    const XPWidgetClass classes[] = {xpWidgetClass_Button, xpWidgetClass_TextField, xpWidgetClass_ScrollBar,
+                                     xpWidgetClass_Caption, xpWidgetClass_Progress};
+    for (XPWidgetClass cls : classes) {
+        XPWidgetID w = XPCreateWidget(INT_MIN, INT_MAX, INT_MAX, INT_MIN, 1, "x", 0, window, cls);
+        XPSetWidgetProperty(w, xpProperty_ScrollBarSlop, INTPTR_MIN);
+        XPSetWidgetProperty(w, xpProperty_ScrollPosition, INTPTR_MAX);
+        XPSetWidgetProperty(w, xpProperty_ScrollBarMax, INT_MAX);
+        XPSetWidgetProperty(w, xpProperty_ScrollBarMin, INT_MIN);
+    }
+    XPSetWidgetProperty(window, xpProperty_DragXOff, INTPTR_MIN);
+    const int ends[][2] = {{INT_MIN, INT_MAX}, {0, 0}, {INT_MAX, INT_MIN}};
+    for (const auto& end : ends) {
+        simhost::MouseDown(end[0], end[0]);
+        simhost::MouseDrag(end[1], end[0]);
+        simhost::MouseUp(end[0], end[1]);
+    }
+    simhost::TypeText("ok");
+    XPUMoveWidgetBy(window, INT_MAX, INT_MIN);
+    simhost::StepFrame();
+    int left = 0, top = 0;
+    XPGetWidgetGeometry(window, &left, &top, nullptr, nullptr);
+    EXPECT_GE(left, -(1 << 24));
+    EXPECT_LE(top, 1 << 24);
+    int v, db, dp, th, up, ub;
+    XPGetTrackMetrics(INT_MIN, INT_MIN, INT_MAX, INT_MIN + 5, INT_MIN, INT_MAX, INT_MAX - 1, xpTrack_ScrollBar, &v, &db,
+                      &dp, &th, &up, &ub);
+    EXPECT_EQ(v, 0);
+    EXPECT_GE(dp, 0);
+    EXPECT_GE(up, 0);
+    XPDrawTrack(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 0, xpTrack_Progress, 0);
+}
+
 TEST_F(Widgets, TrackMetricsAddUpAndFollowTheValue) {
     struct Case {
         int x1, y1, x2, y2, min, max, value, style;
@@ -348,6 +399,38 @@ TEST_F(Widgets, ScrollBarArrowsPagesAndThumb) {
     EXPECT_EQ(Take(), Lines({"Panel 1500 " + id + " 1", "Panel 1500 " + id + " 11", "Panel 1500 " + id + " 128"}));
 }
 
+TEST_F(Widgets, SelectIfNeededEatsOnlyAClickThatBroughtItsWindowForward) {
+    XPWidgetID back = Window("Back");
+    XPWidgetID front = Window("Front");
+    XPWidgetID loose = XPCreateCustomWidget(0, 10, 10, 0, 1, "Loose", 0, nullptr, Record);
+    struct Case {
+        XPWidgetMessage message;
+        XPWidgetID widget;
+        int eat;
+        int result;
+        bool backInFront;  // afterwards
+    };
+    const Case cases[] = {
+        {xpMsg_MouseUp, back, 1, 0, false},  // only a mouse-down selects
+        {xpMsg_MouseDown, loose, 1, 0, false},  // no root: nothing to bring forward
+        {xpMsg_MouseDown, back, 1, 1, true},
+        {xpMsg_MouseDown, back, 1, 0, true},  // already in front
+        {xpMsg_MouseDown, front, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XPUSelectIfNeeded(c.message, c.widget, 0, 0, c.eat), c.result) << Name(c.widget);
+        EXPECT_EQ(XPIsWidgetInFront(back) != 0, c.backInFront) << Name(c.widget);
+    }
+    // Defocusing gives the keyboard back to the simulator on a mouse-down.
+    XPWidgetID field = Child(front, "", xpWidgetClass_TextField, 120, 500, 300, 480);
+    XPSetKeyboardFocus(field);
+    EXPECT_EQ(XPUDefocusKeyboard(xpMsg_MouseUp, field, 0, 0, 1), 0);
+    EXPECT_EQ(XPGetWidgetWithFocus(), field);
+    EXPECT_EQ(XPUDefocusKeyboard(xpMsg_MouseDown, field, 0, 0, 1), 1);
+    EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+    EXPECT_EQ(simhost::FocusedWindow(), nullptr);
+}
+
 TEST_F(Widgets, CreateWidgetsFromATable) {
     XPWidgetCreate_t rows[] = {
         {100, 600, 400, 300, 1, "Table", 1, NO_PARENT, xpWidgetClass_MainWindow},
@@ -360,6 +443,7 @@ TEST_F(Widgets, CreateWidgetsFromATable) {
     EXPECT_EQ(XPGetParentWidget(ids[2]), nullptr);
     EXPECT_EQ(simhost::FindWidget("Row button", xpWidgetClass_Button), ids[1]);
     EXPECT_EQ(XPCreateWidget(0, 10, 10, 0, 1, "bad", 1, nullptr, 42), nullptr);
+    XPSetWidgetProperty(ids[1], xpProperty_Clip, 1);  // clipped drawing needs no GL context either
     simhost::StepFrame();
     bool title = false, button = false;
     for (const simhost::ScreenTextLine& line : simhost::ScreenText()) {

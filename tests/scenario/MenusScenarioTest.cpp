@@ -11,6 +11,9 @@ using namespace scriptorion_test;
 
 namespace {
 
+// The plugin's own submenu, added after the scripts started.
+const std::string kPanelMenu = "  Scriptorion >\n    Control Panel\n    Script Enable / Disable\n    Script Information\n";
+
 // Loads the script, then picks each path in turn (every pick must succeed) and answers the output.
 std::string PickAll(const TempRoot& root, const std::vector<std::string>& paths, std::string* tree = nullptr) {
     {
@@ -89,12 +92,12 @@ TEST(MenusScenario, ItemStatesRenamesAndDestroyReachTheHost) {
     )");
     {
         PluginSession session(root);
-        EXPECT_EQ(simhost::MenuTreeText(), "Plugins\n  States >\n    [x] Alpha\n    [ ] Beta 2\n    Gamma (disabled)\n");
+        EXPECT_EQ(simhost::MenuTreeText(), "Plugins\n  States >\n    [x] Alpha\n    [ ] Beta 2\n    Gamma (disabled)\n" + kPanelMenu);
         std::string error;
         EXPECT_FALSE(simhost::PickMenuItem("Plugins/States/Gamma", &error));
         EXPECT_FALSE(simhost::PickMenuItem("Gone/Never", &error));
         EXPECT_TRUE(simhost::PickMenuItem("Plugins/States/Alpha", &error)) << error;
-        EXPECT_EQ(simhost::MenuTreeText(), "Plugins\n  States >\n    Fresh\n");
+        EXPECT_EQ(simhost::MenuTreeText(), "Plugins\n  States >\n    Fresh\n" + kPanelMenu);
     }
     EXPECT_EQ(root.Output(), "1 1 1 1\n[2, 1, 0] 0\n1 1\nrebuild 1 0\n");
 }
@@ -117,7 +120,7 @@ TEST(MenusScenario, HandlerMadeOnTheSpotMayDestroyItsOwnMenuWhileChosen) {
     )");
     std::string tree;
     EXPECT_EQ(PickAll(root, {"Plugins/Once/Go"}, &tree), "destroy 1 4 5\nafter [0, 2, 4]\n");
-    EXPECT_EQ(tree, "Plugins\n  Once\n");
+    EXPECT_EQ(tree, "Plugins\n  Once\n" + kPanelMenu);
 }
 
 TEST(MenusScenario, WrongArgumentsRaiseWithoutTouchingTheHost) {
@@ -151,7 +154,7 @@ TEST(MenusScenario, WrongArgumentsRaiseWithoutTouchingTheHost) {
     EXPECT_EQ(PickAll(root, {}, &tree),
               "TypeError\nTypeError\nTypeError\nValueError\nTypeError\nTypeError\nTypeError\nTypeError\n"
               "TypeError\nTypeError\nOverflowError\n");
-    EXPECT_EQ(tree, "Plugins\n");
+    EXPECT_EQ(tree, "Plugins\n" + kPanelMenu);
 }
 
 TEST(MenusScenario, EventsFileChoosesItemsByPathAndReportsPathsThatNameNoItem) {
