@@ -78,11 +78,11 @@ std::vector<CostRow> LastTable(const std::string& text) {
 
 TEST(FrameCostScenario, ProfileShowsTheHeavyScriptFirstWithAProportionateShare) {
     TempRoot root;
-    root.WriteScript("SC_Heavy.py", LoopScript("Heavy", 20000, 100));
-    root.WriteScript("SC_Light.py", LoopScript("Light", 200, 500));
+    root.WriteScript("SC_Heavy.py", LoopScript("Heavy", 10000, 100));
+    root.WriteScript("SC_Light.py", LoopScript("Light", 100, 500));
     TempRoot events(false, "events");
     WriteFile(events.Path() + "events.txt", "5 click 550 650\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "600", "--message", "102:0",
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1500", "--message", "102:0",
                                     "--events", events.Path() + "events.txt", "--profile"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<CostRow> rows = LastTable(run.out);
@@ -94,17 +94,18 @@ TEST(FrameCostScenario, ProfileShowsTheHeavyScriptFirstWithAProportionateShare) 
     EXPECT_EQ(rows[0].kind, "flight-loop") << run.out;
     const CostRow& heavy = byName["SC_Heavy flight-loop"];
     const CostRow& light = byName["SC_Light flight-loop"];
-    EXPECT_EQ(heavy.calls, 600);
-    EXPECT_EQ(light.calls, 600);
-    // A hundred times the work: a share of the same order. Both are estimated from a few timed calls
-    // on a machine that may be busy, so the bounds are loose.
+    EXPECT_EQ(heavy.calls, 1500);
+    EXPECT_EQ(light.calls, 1500);
+    // A hundred times the work: a share of the same order. Both are estimated from a dozen timed
+    // calls on a machine that may be busy (a timed call the scheduler interrupted counts long), and
+    // the light loop's call overhead weighs more, so the bounds are a factor of four either way.
     ASSERT_GT(light.percent, 0.0) << run.out;
-    EXPECT_GT(heavy.percent / light.percent, 20.0) << run.out;
-    EXPECT_LT(heavy.percent / light.percent, 500.0) << run.out;
+    EXPECT_GT(heavy.percent / light.percent, 25.0) << run.out;
+    EXPECT_LT(heavy.percent / light.percent, 400.0) << run.out;
     EXPECT_GE(heavy.maxUs, heavy.meanUs);
     // Every kind of call is charged to the script it went to.
     const std::pair<const char*, long> expected[] = {
-        {"SC_Heavy start", 1},   {"SC_Heavy enable", 1},        {"SC_Heavy message", 1}, {"SC_Heavy window-draw", 600},
+        {"SC_Heavy start", 1},   {"SC_Heavy enable", 1},        {"SC_Heavy message", 1}, {"SC_Heavy window-draw", 1500},
         {"SC_Heavy disable", 1}, {"SC_Heavy stop", 1},          {"SC_Light message", 1},
         {"SC_Light window-mouse", 2}};  // the click's down and up
     for (const auto& [name, calls] : expected) EXPECT_EQ(byName[name].calls, calls) << name << "\n" << run.out;
