@@ -70,22 +70,23 @@ PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t n
                    });
 }
 
-// The widget's rows go before the host destroys it, so the messages of its destruction do not reach
-// the scripts; the rows of the children destroyed with it go right after, so each child still hears
-// its own destruction. With destroyChildren set, every widget object of the script goes too.
+// The script's rows for the widget go before the host destroys it, so the messages of its destruction
+// do not reach the script; the rows of the children destroyed with it go right after, so each child
+// still hears its own destruction. With destroyChildren set, every widget object of the script goes.
 PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPDestroyWidget");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, int destroyChildren) {
         return SC_Done(call, [&] {
             std::vector<XPWidgetID> descendants;
             if (destroyChildren) CollectDescendants(widget, descendants);
-            if (SCTestTable) {
-                SCTestTable->RemoveAllWidgetCallbacks(widget);
-                SCTestTable->RemoveWidgetObject(script, widget, destroyChildren);
-            }
+            // Every row of the script for it: with one gone, a second would take its place.
+            while (SCTestTable && SCTestTable->GetCallbackFromWidgetId(widget, script))
+                SCTestTable->RemoveWidgetCallback(script, widget);
+            if (SCTestTable) SCTestTable->RemoveWidgetObject(script, widget, destroyChildren);
             XPDestroyWidget(widget, destroyChildren);
-            if (SCTestTable)
-                for (XPWidgetID child : descendants) SCTestTable->RemoveAllWidgetCallbacks(child);
+            if (!SCTestTable) return;
+            SCTestTable->RemoveAllWidgetCallbacks(widget);
+            for (XPWidgetID child : descendants) SCTestTable->RemoveAllWidgetCallbacks(child);
         });
     });
 }

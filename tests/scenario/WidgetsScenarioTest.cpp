@@ -17,8 +17,8 @@ using namespace scriptorion_test;
 namespace {
 
 // The start of every script: the widget modules, a class whose XPluginReceiveMessage runs the
-// method named on_<message>, and a callable factory that prints the messages it is told to report
-// (by name) and answers `result`.
+// method named on_<message> (when it has one), and a callable factory that prints the messages it
+// is told to report (by name) and answers `result`.
 std::string Script(const std::string& body) {
     return R"(
         |from XPWidgetDefs import *
@@ -39,7 +39,7 @@ std::string Script(const std::string& body) {
         |    def XPluginStart(self):
         |        return 'Widgets', 'test.widgets', 'widget scenarios'
         |    def XPluginReceiveMessage(self, sender, message, param):
-        |        getattr(self, 'on_%d' % message)()
+        |        getattr(self, 'on_%d' % message, lambda: None)()
 )" + body;
 }
 
@@ -123,7 +123,7 @@ TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisa
         |        self.first = reporter('first', ['Create', 'UserStart'], 1)
         |        self.added = reporter('added', ['Create', 'UserStart'], 0)
         |        self.c = XPCreateCustomWidget(self, 120, 100, 170, 50, 1, 'c', 1, 0, self.first)
-        |        print('add', XPAddWidgetCallback(self, self.c, self.added))
+        |        print('add', XPAddWidgetCallback(self, self.c, self.added), XPAddWidgetCallback(self, self.b, shared))
         |    def on_1(self):
         |        print('disable', PythonScriptMessaging.SC_DisableScript(self))
     )"));
@@ -131,7 +131,8 @@ TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisa
     OutputReader output(root);
     // b's creation is answered 0 (no row: its callable is a's), and the added callable is never called:
     // c's first callable hears of the attachment too.
-    EXPECT_EQ(output.Next(), "shared Create 1 0\nfirst Create 1 0\nfirst Create 1 0\nadd 1\n");
+    // Attaching shared to b as well records nothing (the script has it on a) and still answers 1.
+    EXPECT_EQ(output.Next(), "shared Create 1 0\nfirst Create 1 0\nfirst Create 1 0\nadd 1 1\n");
     XPWidgetID a = simhost::FindWidget("a"), b = simhost::FindWidget("b"), c = simhost::FindWidget("c");
     // The host calls the trampolines as it dispatches: xpMode_Once asks the newest callback only.
     EXPECT_EQ(XPSendMessageToWidget(a, xpMsg_UserStart, xpMode_Once, 7, 8), 1);
@@ -211,8 +212,10 @@ TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEach
     root.WriteScript("SC_destroy.py", Script(R"(
         |class Scriptorion(Scriptorion):
         |    def XPluginEnable(self):
-        |        self.win = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'win', 1, 0,
-        |                                        reporter('win', ['Destroy', 'UserStart']))
+        |        global WINDOW
+        |        self.win = WINDOW = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'win', 1, 0,
+        |                                                 reporter('win', ['Destroy', 'UserStart']))
+        |        XPAddWidgetCallback(self, self.win, reporter('win added', ['Destroy']))
         |        self.child = XPCreateCustomWidget(self, 10, 390, 100, 300, 1, 'child', 0, self.win,
         |                                          reporter('child', ['Destroy', 'UserStart']))
         |        self.button = XPCreateWidget(10, 290, 100, 270, 1, 'button', 0, self.win, xpWidgetClass_Button)
@@ -223,12 +226,20 @@ TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEach
         |        print('destroy', XPDestroyWidget(self, self.win, 1))
         |        print('objects', GetWidgetObject(self, self.win), GetWidgetObject(self, self.child))
     )"));
+    // Another script listens to the same window: its own callable still hears the window go, once.
+    root.WriteScript("SC_listener.py", Script(R"(
+        |import sys
+        |class Scriptorion(Scriptorion):
+        |    def on_2(self):
+        |        XPAddWidgetCallback(self, sys.modules['SC_destroy'].WINDOW, reporter('listener', ['Destroy']))
+    )"));
     PluginSession session(root);
+    Message(session, 2);
     OutputReader output(root);
     XPWidgetID win = simhost::FindWidget("win"), child = simhost::FindWidget("child");
     ASSERT_EQ(simhost::Widgets().size(), 3u);
     Message(session, 1);
-    EXPECT_EQ(output.Next(), "button Destroy 1 0\nchild Destroy 1 0\ndestroy 1\nobjects None None\n");
+    EXPECT_EQ(output.Next(), "button Destroy 1 0\nchild Destroy 1 0\nlistener Destroy 0 0\ndestroy 1\nobjects None None\n");
     EXPECT_TRUE(simhost::Widgets().empty());
     for (XPWidgetID gone : {win, child}) EXPECT_EQ(XPSendMessageToWidget(gone, xpMsg_UserStart, xpMode_Direct, 0, 0), 0);
     simhost::StepFrame();
@@ -324,10 +335,15 @@ TEST(WidgetsScenario, ScreenTextShowsAWindowTitleAndAButtonsDescriptor) {
         |        XPCreateWidget(120, 560, 220, 540, 1, 'Press me', 0, w, xpWidgetClass_Button)
     )"));
     PluginSession session(root);
-    simhost::StepFrame();
-    std::vector<std::string> texts;
-    for (const simhost::ScreenTextLine& line : simhost::ScreenText()) texts.push_back(line.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"My Window", "Press me"}));
+    // The events file's verb, as a script author's CI would use it.
+    const std::string screen = root.Path() + "screen.txt";
+    std::vector<simhost::InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(simhost::ParseEvents("1 screen-text " + screen + "\n", &events, &error)) << error;
+    simhost::QueueEvents(events);
+    simhost::StepFrames(2);
+    // The title centred in the window's top bar, the label in the button, in drawing order.
+    EXPECT_EQ(ReadFile(screen), "223 587 My Window\n146 546 Press me\n");
 }
 
 TEST(WidgetsScenario, TheNineteenModulesAreRegisteredInOrderWithTheWidgetModulesWhole) {
@@ -355,4 +371,48 @@ TEST(WidgetsScenario, TheNineteenModulesAreRegisteredInOrderWithTheWidgetModules
     EXPECT_EQ(root.Output(),
               "True\nXPWidgetDefs 3 36\nXPWidgets 29 0\nXPStandardWidgets 0 76\nXPUIGraphics 7 44\n"
               "XPWidgetUtils 6 2\n1200 1200 1200 10000 10000 Lose keyboard focuse.\n");
+}
+
+TEST(WidgetsScenario, DrawingAndBehaviourFunctionsHandTheHostTheirArgumentsInOrder) {
+    TempRoot root;
+    root.WriteScript("SC_drag.py", Script(R"(
+        |from XPUIGraphics import *
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.w = XPCreateCustomWidget(self, 100, 400, 300, 200, 1, 'drag', 1, 0, self.drag)
+        |        print('draw', XPDrawWindow(10, 20, 110, 220, xpWindow_SubWindow),
+        |              XPDrawElement(30, 40, 50, 60, xpElement_PushButton, 1),
+        |              XPDrawTrack(0, 0, 20, 200, 0, 10, 5, xpTrack_Slider, 0))
+        |    def drag(self, message, widget, p1, p2):
+        |        # Dragged by a strip along the top: only there does a click start the drag.
+        |        return XPUDragWidget(message, widget, p1, p2, *self.strip())
+        |    def strip(self):
+        |        left, top, right = [], [], []
+        |        XPGetWidgetGeometry(self.w, left, top, right, None)
+        |        return left[0], top[0], right[0], top[0] - 20
+        |    def on_1(self):
+        |        print('at', self.strip())
+    )"));
+    PluginSession session(root);
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "draw 1 1 1\n");
+    std::vector<simhost::UiDrawing> drawn = simhost::UiDrawings();
+    ASSERT_GE(drawn.size(), 3u);
+    const simhost::UiDrawing& window = drawn[drawn.size() - 3];
+    const simhost::UiDrawing& element = drawn[drawn.size() - 2];
+    const simhost::UiDrawing& track = drawn[drawn.size() - 1];
+    EXPECT_EQ(window.what + " " + std::to_string(window.left) + " " + std::to_string(window.bottom) + " " +
+                  std::to_string(window.right) + " " + std::to_string(window.top) + " " + std::to_string(window.style),
+              "window 10 20 110 220 2");
+    EXPECT_EQ(element.what + " " + std::to_string(element.style) + " " + std::to_string(element.lit), "element 16 1");
+    EXPECT_EQ(track.what + " " + std::to_string(track.style), "track 1");
+
+    simhost::MouseDown(150, 390);  // in the strip
+    simhost::MouseDrag(160, 395);
+    simhost::MouseUp(160, 395);
+    simhost::MouseDown(150, 300);  // below it: no drag
+    simhost::MouseDrag(250, 250);
+    simhost::MouseUp(250, 250);
+    Message(session, 1);
+    EXPECT_EQ(output.Next(), "at (110, 405, 310, 385)\n");
 }
