@@ -86,9 +86,13 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
         PyObject* args[kSC_MaxCallbackArgs];
         const size_t count = box(std::as_const(target), args);
         // From here on the row may go: the callable can change the table (the cost record stays).
-        // The timed call is out of line, so the calls that are only counted pay one increment.
-        PyObject* result = (cost && SC_CountCall(*cost)) ? SC_CallScriptTimed(*cost, hold.callable.get(), args, count)
-                                                         : SC_CallScriptCallable(hold.callable.get(), args, count);
+        // The timed call is out of line and marked unlikely, so the calls that are only counted pay one
+        // increment (laid out as a ternary, the draw trampoline measured 10 % slower).
+        PyObject* result;
+        if (cost && SC_CountCall(*cost)) [[unlikely]]
+            result = SC_CallScriptTimed(*cost, hold.callable.get(), args, count);
+        else
+            result = SC_CallScriptCallable(hold.callable.get(), args, count);
         Result value = values.defaultValue;
         finish(result, &value);
         Py_XDECREF(result);
