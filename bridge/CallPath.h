@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "CallScript.h"
@@ -114,12 +115,13 @@ Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_Ki
 }
 
 // ---- finishes for the common cases --------------------------------------------------------------
-// A strict conversion of the result, or none (the default stands).
-template <class Result>
-auto SC_ConvertResult(bool (*convert)(PyObject*, Result*)) {
-    return [convert](PyObject* result, Result* value) {
-        Result converted{};
-        if (result && convert(result, &converted)) *value = converted;
+// A strict conversion of the result by one of the SC_ResultTo... converters, or none (the default
+// stands). The converter is a template argument so that it is called directly, not through a pointer.
+template <auto Convert>
+auto SC_ConvertResult() {
+    return [](PyObject* result, auto* value) {
+        std::remove_pointer_t<decltype(value)> converted{};
+        if (result && Convert(result, &converted)) *value = converted;
     };
 }
 inline auto SC_IgnoreResult() {

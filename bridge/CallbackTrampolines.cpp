@@ -80,7 +80,7 @@ float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTi
             args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
-        SC_ConvertResult(SC_ResultToFloat));
+        SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon) {
@@ -92,7 +92,7 @@ int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefco
             args[2] = SC_BoxRowRefCon(target);
             return size_t{3};
         },
-        SC_ConvertResult(SC_ResultToInt));
+        SC_ConvertResult<SC_ResultToInt>());
 }
 
 // The character arrives as a signed 8-bit code (128 to 255 become -128 to -1), the virtual key as an
@@ -107,7 +107,7 @@ int CallUserKeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtual
             args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
-        SC_ConvertResult(SC_ResultToInt));
+        SC_ConvertResult<SC_ResultToInt>());
 }
 
 int CallUserHotKeyCallback(void* inRefcon) { return CallWithRefConOnly(SC_HotKeyFamily, inRefcon, kHotKey); }

@@ -223,7 +223,7 @@ auto FinishGetter(const void* buffer, int max, const SC_Ref& list, Copy copy) {
 
 int CallUserGetDatai_Callback(void* inRefcon) {
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatai, SC_GetDataiFamily, kGetDatai, RefConOnly(),
-                        SC_ConvertResult(SC_ResultToInt));
+                        SC_ConvertResult<SC_ResultToInt>());
 }
 
 int CallUserSetDatai_Callback(void* inRefcon, int inValue) {
@@ -233,7 +233,7 @@ int CallUserSetDatai_Callback(void* inRefcon, int inValue) {
 
 float CallUserGetDataf_Callback(void* inRefcon) {
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDataf, SC_GetDatafFamily, kGetDataf, RefConOnly(),
-                        SC_ConvertResult(SC_ResultToFloat));
+                        SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int CallUserSetDataf_Callback(void* inRefcon, float inValue) {
@@ -243,7 +243,7 @@ int CallUserSetDataf_Callback(void* inRefcon, float inValue) {
 
 double CallUserGetDatad_Callback(void* inRefcon) {
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatad, SC_GetDatadFamily, kGetDatad, RefConOnly(),
-                        SC_ConvertResult(SC_ResultToDouble));
+                        SC_ConvertResult<SC_ResultToDouble>());
 }
 
 int CallUserSetDatad_Callback(void* inRefcon, double inValue) {

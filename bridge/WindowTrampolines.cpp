@@ -74,7 +74,7 @@ int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseS
             args[4] = BoxRefCon(inRefcon);
             return size_t{5};
         },
-        SC_ConvertResult(SC_ResultToInt));
+        SC_ConvertResult<SC_ResultToInt>());
 }
 
 void SC_DrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) { CallUserDrawWindowCallback(inWindowID, inRefcon); }
