@@ -40,6 +40,7 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
             return false;
         }
         target.enabled = entry->enabled != 0;
+        target.cost = entry->cost;
         target.callable = callable;
         target.boxedValue = row->boxedRefCon.get();
         target.value = row->refCon;
@@ -56,9 +57,9 @@ Result CallAccessor(const void* block, SC_Ref Block::*field, const SC_AccessorFa
 
 template <class Result>
 constexpr SC_KindValues<Result> Getter(const char* missing) {
-    return {Result(1), Result(0), Result(0), missing};
+    return {Result(1), Result(0), Result(0), missing, SC_CostKind::DataRead};
 }
-constexpr SC_KindValues<int> Setter(const char* missing) { return {1, 0, 0, missing}; }
+constexpr SC_KindValues<int> Setter(const char* missing) { return {1, 0, 0, missing, SC_CostKind::DataWrite}; }
 
 constexpr auto kGetDatai = Getter<int>("Cannot find method UserGetDataiCallback\n");
 constexpr auto kSetDatai = Setter("Cannot find method UserSetDatai_Callback\n");
