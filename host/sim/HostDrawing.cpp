@@ -114,12 +114,17 @@ void Triangle(int x1, int y1, int x2, int y2, int x3, int y3, Rgb c) {
     glEnd();
 }
 
-// An arrow pointing up (or down) in the middle of a box.
-void Arrow(Box box, bool up, Rgb c) {
+// An arrow in the middle of a box, pointing up, down, left or right.
+enum class Towards { Up, Down, Left, Right };
+void Arrow(Box box, Towards towards, Rgb c) {
     const int cx = (box.l + box.r) / 2, cy = (box.b + box.t) / 2;
     const int half = std::max(2, std::min(box.Width(), box.Height()) / 4);
-    if (up) Triangle(cx - half, cy - half / 2, cx + half, cy - half / 2, cx, cy + half, c);
-    else Triangle(cx - half, cy + half / 2, cx + half, cy + half / 2, cx, cy - half, c);
+    switch (towards) {
+        case Towards::Up: Triangle(cx - half, cy - half / 2, cx + half, cy - half / 2, cx, cy + half, c); break;
+        case Towards::Down: Triangle(cx - half, cy + half / 2, cx + half, cy + half / 2, cx, cy - half, c); break;
+        case Towards::Left: Triangle(cx + half / 2, cy - half, cx + half / 2, cy + half, cx - half, cy, c); break;
+        case Towards::Right: Triangle(cx - half / 2, cy - half, cx - half / 2, cy + half, cx + half, cy, c); break;
+    }
 }
 
 void Disc(Box box, Rgb c, bool filled) {
@@ -288,7 +293,7 @@ void PaintElement(int x1, int y1, int x2, int y2, int style, int lit) {
         case xpElement_LittleDownArrow:
         case xpElement_LittleUpArrow:
             Raised(box, lit ? Tint(hilite, 0.25f) : hilite);
-            Arrow(box, style == xpElement_LittleUpArrow, text);
+            Arrow(box, style == xpElement_LittleUpArrow ? Towards::Up : Towards::Down, text);
             break;
         case xpElement_WindowDragBar:
         case xpElement_WindowDragBarSmooth:
@@ -343,9 +348,9 @@ void PaintTrack(int x1, int y1, int x2, int y2, int min, int max, int value, int
             const Box down = along(0, t.downButton), up = along(t.downButton + t.downPage + t.thumb + t.upPage, t.upButton);
             Raised(down, hilite);
             Raised(up, hilite);
-            // The down button lowers the value: it points down on a vertical track.
-            Arrow(down, false, text);
-            Arrow(up, true, text);
+            // The down button lowers the value: it points down on a vertical track, left on a level one.
+            Arrow(down, t.isVertical ? Towards::Down : Towards::Left, text);
+            Arrow(up, t.isVertical ? Towards::Up : Towards::Right, text);
             Raised(along(t.downButton + t.downPage, t.thumb), lit ? Tint(hilite, 0.25f) : Mix(hilite, text, 0.15f));
             return;
         }
