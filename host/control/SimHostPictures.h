@@ -6,6 +6,7 @@
 // that never ask for pictures need no renderer at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
