@@ -102,6 +102,25 @@ TEST_F(HostPictures, EveryFontKeepsToTheMetricsItReports) {
     }
 }
 
+// With a word-wrap width the text breaks at the last space that keeps a line within it, each next line
+// one font height (10 for the basic font) lower; without one it stays on one line.
+TEST_F(HostPictures, WrappedTextBreaksAtSpacesIntoLinesOneFontHeightApart) {
+    const simhost::Picture p = Frame([] {
+        float white[3] = {1, 1, 1};
+        int wrap = 50;  // eight characters of 6 pixels
+        XPLMDrawString(white, 100, 300, const_cast<char*>("HHHH HHH HHHHH"), &wrap, xplmFont_Basic);
+        XPLMDrawString(white, 100, 200, const_cast<char*>("HHHH HHH HHHHH"), nullptr, xplmFont_Basic);
+    });
+    const Rgb white{255, 255, 255};
+    // "H" has its left column lit from the baseline up: the starts of "HHHH HHH" and of "HHHHH" below it.
+    EXPECT_EQ(p.At(100, 300), white);
+    EXPECT_EQ(p.At(100 + 5 * 6, 300), white);   // "HHH" stays on the first line
+    EXPECT_NE(p.At(100 + 9 * 6, 300), white);   // "HHHHH" does not fit there
+    EXPECT_EQ(p.At(100, 290), white);           // ... and starts the second line
+    EXPECT_EQ(p.At(100 + 9 * 6, 200), white);   // unwrapped, it stays on its line
+    EXPECT_NE(p.At(100, 190), white);
+}
+
 TEST_F(HostPictures, GraphicsStateBindingsAndTextureNumbersActOnOpenGl) {
     XPLMSetGraphicsState(0, 1, 0, 0, 1, 0, 0);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
