@@ -14,6 +14,7 @@
 #include "Plugins.h"
 #include "Root.h"
 #include "ScreenText.h"
+#include "Screenshots.h"
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
@@ -40,6 +41,7 @@ void Reset() {
     ResetFrames();
     ResetGraphics();
     ResetScreenText();
+    ResetScreenshots();
     ResetUtilities();
     ResetNavigation();
     ResetMenus();
