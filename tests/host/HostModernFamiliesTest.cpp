@@ -12,6 +12,18 @@
 #include "XPLMDataAccess.h"
 #include "XPLMDisplay.h"
 #include "XPLMProcessing.h"
+#include "XPLMScenery.h"
+
+// The structures' 64-bit layouts, as plugins built against the SDK lay them out.
+static_assert(sizeof(XPLMCreateWindow_t) == 88 && offsetof(XPLMCreateWindow_t, drawWindowFunc) == 24 &&
+                  offsetof(XPLMCreateWindow_t, refcon) == 64 && offsetof(XPLMCreateWindow_t, decorateAsFloatingWindow) == 72 &&
+                  offsetof(XPLMCreateWindow_t, handleRightClickFunc) == 80,
+              "XPLMCreateWindow_t");
+static_assert(sizeof(XPLMCreateFlightLoop_t) == 24 && offsetof(XPLMCreateFlightLoop_t, callbackFunc) == 8, "XPLMCreateFlightLoop_t");
+static_assert(sizeof(XPLMProbeInfo_t) == 44 && offsetof(XPLMProbeInfo_t, is_wet) == 40, "XPLMProbeInfo_t");
+static_assert(sizeof(XPLMDataRefInfo_t) == 32 && offsetof(XPLMDataRefInfo_t, name) == 8 &&
+                  offsetof(XPLMDataRefInfo_t, owner) == 24,
+              "XPLMDataRefInfo_t");
 
 namespace {
 
