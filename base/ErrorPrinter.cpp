@@ -180,3 +180,12 @@ void PrintException(const char* module, const char* function, const char* error)
     AddPrintItem(cut);
     SC_WriteToLog(cut);
 }
+
+void SC_ReportUnmatchedUnregistration(const char* function) {
+    const std::string module = gSC_Scene ? SC_SceneModule(*gSC_Scene) + ": " : "";
+    const std::string line = module + (function ? function : "") +
+                             " matched no registration of this script: the callable must be the very object "
+                             "that was registered (each self.method is a new object; keep the one you registered)\n";
+    AddPrintItem(line.c_str());
+    SC_WriteToLog(line.c_str(), line.size());
+}
