@@ -29,6 +29,7 @@ struct CommandLine {
     std::string events;  // "" = no events file
     std::string screenText;  // "" = none; else the file the last frame's texts go to
     bool profile = false;  // print the plugin's frame cost table at the end
+    bool strict = false;   // exit 1 when any script failed to load or any error was printed
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false
