@@ -88,32 +88,34 @@ bool WriteToStderr(PyObject* file, const std::string& text) {
 // could at least be formatted.
 bool PrintThroughPython(const std::string& naming, PyObject* type, PyObject* value, PyObject* traceback,
                         std::string* formatted) {
-    PyObject* file = PySys_GetObject("stderr");  // borrowed
-    if (!file || file == Py_None) return false;
-    Py_INCREF(file);  // a write may replace sys.stderr
-    bool printed = false;
     PyObject* module = PyImport_ImportModule("traceback");
     PyObject* lines = module ? PyObject_CallMethod(module, "format_exception", "OOO", type, value ? value : Py_None,
                                                    traceback ? traceback : Py_None)
                              : nullptr;
     PyObject* empty = lines ? PyUnicode_FromString("") : nullptr;
     PyObject* text = empty ? PyUnicode_Join(empty, lines) : nullptr;
+    Py_XDECREF(empty);
+    Py_XDECREF(lines);
+    Py_XDECREF(module);
     if (text) {
         Py_ssize_t length = 0;
         const char* utf8 = PyUnicode_AsUTF8AndSize(text, &length);
         if (utf8) formatted->assign(utf8, static_cast<size_t>(length));
-        else PyErr_Clear();
-        printed = (naming.empty() || WriteToStderr(file, naming + ":\n")) && PyFile_WriteObject(text, file, Py_PRINT_RAW) == 0;
     }
-    if (printed) {
-        PyObject* flushed = PyObject_CallMethod(file, "flush", nullptr);
-        Py_XDECREF(flushed);
+    PyErr_Clear();
+    PyObject* file = PySys_GetObject("stderr");  // borrowed
+    bool printed = false;
+    if (text && file && file != Py_None) {
+        Py_INCREF(file);  // a write may replace sys.stderr
+        printed = (naming.empty() || WriteToStderr(file, naming + ":\n")) &&
+                  PyFile_WriteObject(text, file, Py_PRINT_RAW) == 0;
+        if (printed) {
+            PyObject* flushed = PyObject_CallMethod(file, "flush", nullptr);
+            Py_XDECREF(flushed);
+        }
+        Py_DECREF(file);
     }
     Py_XDECREF(text);
-    Py_XDECREF(empty);
-    Py_XDECREF(lines);
-    Py_XDECREF(module);
-    Py_DECREF(file);
     PyErr_Clear();
     return printed;
 }
