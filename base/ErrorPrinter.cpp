@@ -137,6 +137,7 @@ void SC_PrintPythonError() {
     SC_TallyError(module, doing.empty() ? errorLine : doing + ": " + errorLine);
 
     SC_ErrorKey key;
+    key.module = module;
     key.owner = scene ? scene->owner : nullptr;
     key.what = scene ? scene->what : nullptr;
     key.callable = scene ? scene->callable : nullptr;

@@ -7,9 +7,10 @@
 
 #include <string>
 
-// What makes two errors the same: who raised it (owner, kind, callable, compared by identity) and
+// What makes two errors the same: who raised it (module; owner, kind, callable, compared by identity) and
 // what and where (the exception type, the file and line of the innermost frame).
 struct SC_ErrorKey {
+    std::string module;  // the script's module (loads have no owner yet)
     const void* owner = nullptr;
     const char* what = nullptr;
     const void* callable = nullptr;

@@ -81,6 +81,7 @@ TEST(ErrorsScenario, TheUsualMistakesInSeveralScriptsEachNameTheirScriptAndCalla
     root.WriteScript("SC_noclass.py", "class Plugin:\n    pass\n");
     root.WriteScript("SC_import.py", "import no_such_module_anywhere\n");
     root.WriteScript("SC_syntax.py", "class Scriptorion:\n    def XPluginStart(self)\n        pass\n");
+    root.WriteScript("SC_syntax_too.py", "class Scriptorion:\n    def XPluginStart(self)\n        pass\n");
     {
         PluginSession session(root);
         simhost::StepFrames(2);
@@ -103,6 +104,7 @@ TEST(ErrorsScenario, TheUsualMistakesInSeveralScriptsEachNameTheirScriptAndCalla
         {"SC_import: import raised:\n", "Traceback (most recent call last):\n  File \""},
         // A syntax error has no frames of the script's own: only where the error is.
         {"SC_syntax: import raised:\n", "  File \""},
+        {"SC_syntax_too: import raised:\n", "  File \""},  // another script's error, though the same
     };
     for (const Case& c : cases)
         EXPECT_TRUE(StartsWith(After(log, c.naming), c.next)) << c.naming << "\n" << log;
