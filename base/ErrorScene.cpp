@@ -2,13 +2,6 @@
 
 SC_ErrorScene* gSC_Scene = nullptr;
 
-int SC_SceneDepth(const char* what) {
-    int depth = 0;
-    for (const SC_ErrorScene* scene = gSC_Scene; scene; scene = scene->outer)
-        if (scene->what == what) ++depth;
-    return depth;
-}
-
 std::string SC_SceneModule(const SC_ErrorScene& scene) {
     std::string module;
     if (scene.module) module = scene.module;

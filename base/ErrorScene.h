@@ -52,9 +52,6 @@ public:
     SC_ErrorScene scene;
 };
 
-// How many enclosing scenes call the same kind (the same `what` text): the bridge bounds it.
-int SC_SceneDepth(const char* what);
-
 // The script's module named by the scene ("(no script)" when none is known).
 std::string SC_SceneModule(const SC_ErrorScene& scene);
 

@@ -27,8 +27,7 @@ PyObject* SC_CallScriptTimed(SC_KindCost& cost, PyObject* callable, PyObject** a
     return result;
 }
 
-bool SC_NestingAllowed(SC_ErrorScene& scene) {
-    if (SC_SceneDepth(scene.what) <= kSC_MaxNestedCalls) return true;
+bool SC_RefuseNestedCall(SC_ErrorScene& scene) {
     scene.stage = SC_SceneStage::Refused;
     PyErr_Format(PyExc_RecursionError, "maximum depth of %d nested %s calls exceeded", kSC_MaxNestedCalls,
                  scene.what);
