@@ -43,5 +43,3 @@ std::string SC_ErrorSummary() {
                    ", first: " + tally.first + "\n";
     return summary;
 }
-
-void SC_ResetErrorTally() { Tallies().clear(); }

@@ -11,6 +11,3 @@ void SC_TallyError(const std::string& module, const std::string& first);
 // One line per module with errors, in the order their first errors came, each ending in "\n"; ""
 // when no script had an error.
 std::string SC_ErrorSummary();
-
-// Forgets every count (for tests).
-void SC_ResetErrorTally();
