@@ -21,6 +21,16 @@ namespace {
 std::string ErrorLine(PyObject* type, PyObject* value) {
     std::string line = (type && PyType_Check(type)) ? reinterpret_cast<PyTypeObject*>(type)->tp_name : "error";
     PyObject* text = value ? PyObject_Str(value) : nullptr;
+    PyErr_Clear();
+    // str() itself can fail where printing failed (no room left on a deep recursion): the message
+    // an error was raised with is then read from its arguments, which needs no Python code.
+    if (!text && value && PyExceptionInstance_Check(value)) {
+        PyObject* args = reinterpret_cast<PyBaseExceptionObject*>(value)->args;
+        if (args && PyTuple_Check(args) && PyTuple_GET_SIZE(args) == 1 && PyUnicode_Check(PyTuple_GET_ITEM(args, 0))) {
+            text = PyTuple_GET_ITEM(args, 0);
+            Py_INCREF(text);
+        }
+    }
     if (text) {
         Py_ssize_t length = 0;
         const char* utf8 = PyUnicode_AsUTF8AndSize(text, &length);

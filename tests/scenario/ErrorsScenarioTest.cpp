@@ -171,8 +171,34 @@ TEST(ErrorsScenario, AnErrorThatCannotBePrintedThroughPythonStillReachesTheLog) 
         |    def XPluginStop(self):
         |        sys.stderr = sys.__stderr__
     )");
+    // Python's own recursion limit reached deep inside nested calls: there is no room left to print
+    // the error through Python, nor even to ask the error for its text.
+    root.WriteScript("SC_deep.py", R"(
+        |import sys
+        |import XPLMDataAccess as D
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.ref = D.XPLMRegisterDataAccessor(self, 'test/deep', D.xplmType_Int, 1, self.get, self.set,
+        |            None, None, None, None, None, None, None, None, None, None, 0, 0)
+        |        return 'Deep', 'test.deep', ''
+        |    def XPluginEnable(self):
+        |        limit = sys.getrecursionlimit()
+        |        sys.setrecursionlimit(40)
+        |        try:
+        |            D.XPLMSetDatai(self.ref, 1)
+        |        finally:
+        |            sys.setrecursionlimit(limit)
+        |    def get(self, refCon):
+        |        return 0
+        |    def set(self, refCon, value):
+        |        D.XPLMSetDatai(self.ref, value + 1)
+    )");
     { PluginSession session(root); }
     const std::string log = root.Log();
+    EXPECT_NE(log.find("SC_deep: data accessor int writer set raised:\nRecursionError: maximum recursion depth exceeded"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(CountOf(log, "RecursionError"), 1) << log;
     EXPECT_TRUE(StartsWith(After(log, "SC_nostderr: XPluginEnable raised:\n"), "Traceback (most recent call last):\n"))
         << log;
     EXPECT_NE(log.find("RuntimeError: first\n"), std::string::npos) << log;
