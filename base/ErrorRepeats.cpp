@@ -49,7 +49,8 @@ void WriteSummary(Repeats& repeats, double now) {
 
 bool SC_ErrorIsNew(const SC_ErrorKey& key, const std::string& naming) {
     const double now = XPLMGetElapsedTime();
-    auto [it, added] = Seen().try_emplace(Key{key.module, key.owner, key.what, key.callable, key.type, key.file, key.line});
+    auto [it, added] =
+        Seen().try_emplace(Key{key.module, key.owner, key.what, key.callable, key.type, key.file, key.line});
     Repeats& repeats = it->second;
     // New, quiet for a while, or simulated time went back (a new session): printed in full.
     if (added || now - repeats.lastSeen > kSC_ErrorQuietSeconds || now < repeats.windowStart) {

@@ -261,9 +261,9 @@ PyObject* NoScriptTable() { return PyErr_Format(PyExc_RuntimeError, "the script 
 
 // The twelve callables of an accessor, in the order they are passed.
 constexpr const char* kAccessorCallables[12] = {
-    "int reader",       "int writer",        "float reader",      "float writer",
-    "double reader",    "double writer",     "int array reader",  "int array writer",
-    "float array reader", "float array writer", "data reader",    "data writer",
+    "int reader",         "int writer",         "float reader", "float writer",
+    "double reader",      "double writer",      "int array reader", "int array writer",
+    "float array reader", "float array writer", "data reader",  "data writer",
 };
 
 // Only a bound method of the registering script is ever called by the accessor's trampolines, so
@@ -362,7 +362,8 @@ PyObject* PY_XPLMUnshareData(PyObject*, PyObject* const* args, Py_ssize_t nargs)
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             SC_Ref keep = SC_Ref::Borrowed(callable);  // the row's release must not free it under us
-            if (!SCTestTable->RemoveSharedDataCallback(script, callable)) SC_ReportUnmatchedUnregistration(call.function);
+            if (!SCTestTable->RemoveSharedDataCallback(script, callable))
+                SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable->AnyRowHolds(SC_SharedDataFamily, callable)) return SC_Int(0);
             int result = XPLMUnshareData(name.c_str, type, SC_SharedDataCallback, callable);
             SC_ReleaseForHost(SharedRegistration(callable, type, name.c_str));

@@ -12,11 +12,14 @@ namespace {
 constexpr SC_KindValues<float> kFlightLoop{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopCallback\n",
                                               SC_CostKind::FlightLoop, "flight loop callback"};
 constexpr SC_KindValues<int> kDraw{1, 1, 1, "Cannot find method DrawCallback\n", SC_CostKind::Draw, "draw callback"};
-constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n", SC_CostKind::KeySniffer, "key sniffer"};
-constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n", SC_CostKind::HotKey, "hot key callback"};
+constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n",
+                                         SC_CostKind::KeySniffer, "key sniffer"};
+constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n",
+                                     SC_CostKind::HotKey, "hot key callback"};
 constexpr SC_KindValues<int> kSharedData{1, 0, 0, "Cannot find method UserSharedDataCallback\n",
                                            SC_CostKind::SharedData, "shared data callback"};
-constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n", SC_CostKind::Menu, "menu callback"};
+constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n",
+                                   SC_CostKind::Menu, "menu callback"};
 constexpr SC_KindValues<int> kPlanesAvailable{1, 0, 0, "Cannot find method UserPlanesAvailableCallback\n",
                                                 SC_CostKind::PlanesAvailable, "planes available callback"};
 constexpr SC_KindValues<int> kCameraControl{0, 0, 0, "Cannot find function UserCameraControlCallback\n",

@@ -69,9 +69,11 @@ constexpr auto kGetDataf = Getter<float>("Cannot find method UserGetDataf_Callba
 constexpr auto kSetDataf = Setter("Cannot find method UserSetDataf_Callback\n", "data accessor float writer");
 constexpr auto kGetDatad = Getter<double>("Cannot find method UserGetDatad_Callback\n", "data accessor double reader");
 constexpr auto kSetDatad = Setter("Cannot find method UserSetDatad_Callback\n", "data accessor double writer");
-constexpr auto kGetDatavi = Getter<int>("Cannot find method UserGetDatavi_Callback\n", "data accessor int array reader");
+constexpr auto kGetDatavi = Getter<int>("Cannot find method UserGetDatavi_Callback\n",
+                                        "data accessor int array reader");
 constexpr auto kSetDatavi = Setter("Cannot find method UserSetDatavi_Callback\n", "data accessor int array writer");
-constexpr auto kGetDatavf = Getter<int>("Cannot find method UserGetDatavf_Callback\n", "data accessor float array reader");
+constexpr auto kGetDatavf = Getter<int>("Cannot find method UserGetDatavf_Callback\n",
+                                        "data accessor float array reader");
 constexpr auto kSetDatavf = Setter("Cannot find method UserSetDatavf_Callback\n", "data accessor float array writer");
 constexpr auto kGetDatab = Getter<int>("Cannot find method UserGetDatab_Callback\n", "data accessor data reader");
 constexpr auto kSetDatab = Setter("Cannot find method UserSetDatab_Callback\n", "data accessor data writer");
