@@ -2,10 +2,14 @@
 // do what the guide says they do. The guide refers to every one of them, and to nothing that is missing.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
 
+#include "SimHostPictures.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -25,6 +29,8 @@ struct GuideExample {
     std::vector<std::string> standardOutput; // simhost's own standard output
     std::vector<std::string> hostLog;        // Log.txt
     std::vector<std::string> screenText = {};  // the --screen-text file
+    int exitCode = 0;
+    std::vector<std::string> standardError = {};  // simhost's own standard error
 };
 
 const GuideExample kExamples[] = {
@@ -50,7 +56,8 @@ const GuideExample kExamples[] = {
     {"output", {"SC_Output.py"}, {"--frames", "2"}, {"Output: printed, so it lands in ScriptorionOutput.txt\n"},
      {"Output: written to stderr, so it lands in ScriptorionLog.txt\n", "Traceback (most recent call last):",
       "ValueError: a mistake in a callback\n"},
-     {}, {"Output: a line for the simulator's Log.txt\n"}},
+     {}, {"Output: a line for the simulator's Log.txt\n"}, {}, 0,
+     {"SC_Output: 1 error, first: flight loop callback Failing raised: ValueError: a mistake in a callback\n"}},
     {"reload", {"SC_Reload.py"}, {"--frames", "4"},
      {"Reload: start number 1\n", "Reload: asking for a reload\n", "Reload: stop of start number 1\n",
       "Reload: start number 2\n", "Reload: stop of start number 2\n"},
@@ -59,6 +66,12 @@ const GuideExample kExamples[] = {
      {"Dialog: hello, Ada\n", "Dialog: mouse down at 300 460\n"}, {}, {}, {},
      {"229 587 Greeter\n", "110 546 Hi!\n", "173 546 Ada\n", "195 506 Greet\n"}},
     {"dialog closed", {"SC_Dialog.py"}, {"--events", "dialog-close-events.txt"}, {"Dialog: closed\n"}, {}, {}, {}},
+    // A mistake that shows only when the script runs: summarised on standard error, failing a strict run.
+    {"strict", {"SC_SpeedCheck.py"}, {"--frames", "2", "--strict"}, {},
+     {"Traceback (most recent call last):", "KeyError: 0\n"}, {}, {}, {}, 1,
+     {"SC_SpeedCheck: 1 error, first: flight loop callback Loop raised: KeyError: 0\n"}},
+    {"not strict", {"SC_SpeedCheck.py"}, {"--frames", "2"}, {}, {"Traceback (most recent call last):", "KeyError: 0\n"}, {}, {}, {}, 0,
+     {"SC_SpeedCheck: 1 error, first: flight loop callback Loop raised: KeyError: 0\n"}},
 };
 
 // Every text of `expected` is found in `text`, each after the one before.
@@ -86,18 +99,59 @@ TEST(GuideExamplesScenario, EachExampleDoesWhatTheGuideSays) {
                                                 : before == "--screen-text" ? root.Path() + argument : argument);
         }
         CommandResult run = RunCommand(argv);
-        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_EQ(run.exitCode, example.exitCode) << run.out << run.err;
         ExpectInOrder(root.Output(), example.output, "ScriptorionOutput.txt");
         ExpectInOrder(root.Log(), example.log, "ScriptorionLog.txt");
         ExpectInOrder(run.out, example.standardOutput, "standard output");
+        ExpectInOrder(run.err, example.standardError, "standard error");
+        if (example.standardError.empty()) {
+            EXPECT_EQ(run.err, "");
+        }
         ExpectInOrder(root.HostLog(), example.hostLog, "Log.txt");
         if (!example.screenText.empty())
             ExpectInOrder(ReadFile(root.Path() + "screen.txt"), example.screenText, "screen text");
-        // Only the output example means to raise.
-        if (std::string(example.name) != "output") {
+        // Only the examples that mean to raise do.
+        bool raises = false;
+        for (const std::string& piece : example.log) raises = raises || piece.find("Traceback") != std::string::npos;
+        if (!raises) {
             EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
         }
     }
+}
+
+// The window example's pictures, taken by events: the screen's size, the window where the script drew it,
+// and what was typed showing only in the picture taken after the typing.
+TEST(GuideExamplesScenario, ThePicturesShowTheWindowBeforeAndAfterTyping) {
+    // Mesa keeps some allocations until the process ends; a picture run does not count them as leaks.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    TempRoot root;
+    fs::copy(Guide() + "SC_Window.py", root.ScriptFolder() + "SC_Window.py");
+    CommandResult run = RunCommand({SimhostPath(), "--root", ".", "--events", Guide() + "window-picture-events.txt"},
+                                   root.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(root.HostLog().find("screenshot of frame 1 written to window-before.png\n"), std::string::npos);
+    EXPECT_NE(root.HostLog().find("screenshot of frame 4 written to window-after.png\n"), std::string::npos);
+    simhost::Picture before, after;
+    std::string error;
+    ASSERT_TRUE(simhost::ReadPng(root.Path() + "window-before.png", &before, &error)) << error;
+    ASSERT_TRUE(simhost::ReadPng(root.Path() + "window-after.png", &after, &error)) << error;
+    for (const simhost::Picture* picture : {&before, &after}) {
+        EXPECT_EQ(picture->width, 1024);
+        EXPECT_EQ(picture->height, 768);
+        // The dark box inside the window (50, 500)-(350, 600) against the empty screen beside it.
+        EXPECT_NE(picture->At(200, 520), picture->At(700, 300));
+        EXPECT_EQ(picture->At(200, 520), picture->At(340, 510));
+    }
+    // The window's text line starts at (60, 580): "Click me" before, "hi" after.
+    int differing = 0, light = 0;
+    for (int y = 575; y < 595; ++y)
+        for (int x = 55; x < 130; ++x) {
+            differing += before.At(x, y) != after.At(x, y);
+            light += after.At(x, y).r > 200 && after.At(x, y).g > 200 && after.At(x, y).b > 200;
+        }
+    EXPECT_GT(differing, 0);
+    EXPECT_GT(light, 0);
 }
 
 TEST(GuideExamplesScenario, TheGuideRefersToEveryExampleAndOnlyToFilesThatExist) {

@@ -110,7 +110,7 @@ std::string PluginPath() { return EnvOr("SCRIPTORION_PLUGIN", SCRIPTORION_PLUGIN
 std::string SimhostPath() { return EnvOr("SIMHOST", SIMHOST); }
 std::string SourceDir() { return EnvOr("SCRIPTORION_SOURCE_DIR", SCRIPTORION_SOURCE_DIR); }
 
-CommandResult RunCommand(const std::vector<std::string>& argv) {
+CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& workingFolder) {
     CommandResult result;
     char outName[] = "/tmp/scriptorion-out-XXXXXX";
     char errName[] = "/tmp/scriptorion-err-XXXXXX";
@@ -119,6 +119,7 @@ CommandResult RunCommand(const std::vector<std::string>& argv) {
     if (pid == 0) {
         dup2(outFd, 1);
         dup2(errFd, 2);
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
         std::vector<char*> args;
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);

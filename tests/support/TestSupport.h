@@ -61,7 +61,8 @@ struct CommandResult {
     std::string out;
     std::string err;
 };
-// Runs a program with arguments (no shell), capturing its output.
-CommandResult RunCommand(const std::vector<std::string>& argv);
+// Runs a program with arguments (no shell), capturing its output; in workingFolder when one is given
+// (relative paths the program writes land there).
+CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& workingFolder = "");
 
 }  // namespace scriptorion_test
