@@ -95,9 +95,9 @@ struct Plugins {
 // ---- the scripts --------------------------------------------------------------------------------------
 struct ScriptCallables {
     PyObject* flightLoop;
-    long flightLoopRefCon;
+    PyObject* flightLoopRefCon;  // boxed once, as the rows box it
     PyObject* draw;
-    long drawRefCon;
+    PyObject* drawRefCon;
 };
 
 // The plugin in the host with the 100 scripts, and the native plugin (loaded once).
@@ -127,8 +127,8 @@ std::vector<ScriptCallables> Collect(std::string* error) {
     std::vector<ScriptCallables> found;
     for (const _SC_ScriptEntry& entry : SCTestTable->Records()) {
         if (entry.flightLoopCallbacks.size() != 1 || entry.drawCallbacks.size() != 1) continue;
-        found.push_back({entry.flightLoopCallbacks[0].callback.get(), static_cast<long>(entry.flightLoopCallbacks[0].refCon),
-                         entry.drawCallbacks[0].callback.get(), static_cast<long>(entry.drawCallbacks[0].refCon)});
+        found.push_back({entry.flightLoopCallbacks[0].callback.get(), PyLong_FromLong(entry.flightLoopCallbacks[0].refCon),
+                         entry.drawCallbacks[0].callback.get(), PyLong_FromLong(entry.drawCallbacks[0].refCon)});
     }
     if (found.size() != kScripts)
         *error = "only " + std::to_string(found.size()) + " of the scripts registered both callbacks; the log:\n" +
