@@ -40,7 +40,8 @@ struct SC_KindValues {
 };
 
 // What a finder answers: everything the call needs, borrowed from the registry (the step holds the
-// callable and the owner before anything can change the table).
+// callable and the owner before anything can change the table). A finder that has the row's call
+// record hands it on whole (SC_TargetOf).
 struct SC_CallTarget {
     PyObject* callable = nullptr;    // the row's callable for this call (null: the row holds none)
     PyObject* owner = nullptr;       // the script instance owning the row (null: no row)
@@ -48,6 +49,14 @@ struct SC_CallTarget {
     PyObject* boxedValue = nullptr;  // the row's own value (refCon, window handle) boxed when recorded, or null
     intptr_t value = 0;              // that value, to box again when boxedValue is null
 };
+
+inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
+    target.callable = record.callable;
+    target.owner = record.owner;
+    target.enabled = record.enabled != 0;
+    target.boxedValue = record.boxedValue;
+    target.value = record.value;
+}
 
 // The most arguments any callback kind hands its callable.
 constexpr size_t kSC_MaxCallbackArgs = 6;
@@ -90,19 +99,12 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
 }
 
 // ---- callbacks by refCon ----------------------------------------------------------------------
-// The eight callback kinds: the host hands back the callable itself; the family's index leads to the
-// row and its owner.
+// The eight callback kinds: the host hands back the callable itself, and its call record holds the
+// row's owner, enabled state, callable and boxed refCon.
 template <class Row>
 auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* key) {
     return [&family, key](SC_CallTarget& target, auto*) {
-        const Row* row = nullptr;
-        const _SC_ScriptEntry* entry = nullptr;
-        target.owner = SCTestTable->LookupRow(family, key, &row, &entry);
-        if (!target.owner) return true;
-        target.enabled = entry->enabled != 0;
-        target.callable = row->callback.get();
-        target.boxedValue = row->boxedRefCon.get();
-        target.value = row->refCon;
+        SC_TargetOf(SCTestTable->FindCallRecord(family, key), target);
         return true;
     };
 }

@@ -125,20 +125,55 @@ struct SC_RowIndex {
     }
 };
 
-// One slot of the table's lookup cache: the answer of the last lookup of (family, key) while the
-// index stays at `generation` (record -1: no row holds the key).
-struct SC_LookupSlot {
+// What a trampoline needs of the row its key leads to, in one cache line: the owner, its enabled
+// state, the callable and the row's value boxed once. The table keeps these records for the keys the
+// host calls with, made from the registry on the first call and good while the index stays at
+// `generation`, which moves with every change to the rows, to a record or to an enabled state; the
+// borrowed pointers are held by the rows they came from for exactly that long.
+struct alignas(64) SC_CallRecord {
     const void* key = nullptr;
-    int family = 0;
-    int record = -1;
-    size_t row = 0;
-    uint64_t generation = 0;
+    uint64_t generation = 0;  // 0: never made
+    int family = 0;           // the family id, with a window kind in its low bits (SC_CallFamily)
+    int enabled = 0;          // the owner's enabled state
+    PyObject* owner = nullptr;       // null: no row holds the key
+    PyObject* callable = nullptr;    // null: the row holds none
+    PyObject* boxedValue = nullptr;  // the row's value (refCon, window, widget) as its Python int, or null
+    intptr_t value = 0;              // that value, for boxing again when boxedValue is null
 };
-constexpr size_t kSC_LookupSlots = 1024;
-inline size_t SC_LookupSlotOf(int family, const void* key) {
+static_assert(sizeof(SC_CallRecord) == 64, "a call record is one cache line");
+
+// The record's family: the id, and a kind for the families that answer several kinds per key.
+constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind; }
+
+// The records, by (family, key): a few slots tried from the key's own; a slot made in an older
+// generation is free. When every slot tried is taken the first one is made again.
+constexpr size_t kSC_CallRecordSlots = 1024;
+constexpr size_t kSC_CallRecordProbes = 4;
+inline size_t SC_CallSlotOf(int family, const void* key) {
     // Python objects are 16-byte aligned: the low bits carry nothing.
     uintptr_t bits = reinterpret_cast<uintptr_t>(key) >> 4;
-    return (bits ^ (bits >> 10) ^ (static_cast<uintptr_t>(family) * 0x9E3779B1u)) & (kSC_LookupSlots - 1);
+    return (bits ^ (bits >> 10) ^ (static_cast<uintptr_t>(family) * 0x9E3779B1u)) & (kSC_CallRecordSlots - 1);
+}
+
+template <class Make>
+const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family, const void* key,
+                                       Make&& make) {
+    const size_t home = SC_CallSlotOf(family, key);
+    SC_CallRecord* slot = &slots[home];
+    for (size_t probe = 0; probe < kSC_CallRecordProbes; ++probe) {
+        SC_CallRecord& tried = slots[(home + probe) & (kSC_CallRecordSlots - 1)];
+        if (tried.generation != generation) {
+            slot = &tried;
+            break;
+        }
+        if (tried.key == key && tried.family == family) return tried;
+    }
+    *slot = SC_CallRecord{};
+    make(*slot);
+    slot->key = key;
+    slot->family = family;
+    slot->generation = generation;
+    return *slot;
 }
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {
