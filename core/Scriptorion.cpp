@@ -95,6 +95,7 @@ void ForEachScript(Fn&& fn) {
 }  // namespace
 
 void StartPython(int mode) {
+    SC_LogFilesHeldOpen logFiles;
     SC_OutputFileEnabled = 1;
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
     char banner[255];
@@ -135,6 +136,7 @@ void StartPython(int mode) {
 }
 
 void StopPython(int mode) {
+    SC_LogFilesHeldOpen logFiles;
     if (Py_IsInitialized()) {
         ForEachScript([mode](PyObject* instance) {
             if (mode == 1) CallXPluginDisable(instance);
