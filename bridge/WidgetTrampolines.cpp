@@ -6,7 +6,7 @@
 namespace {
 
 // No row, or a disabled owner: 0; a failed call, or a result that is not an int: 1.
-constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n"};
+constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n", SC_CostKind::Widget};
 
 // Widgets by id: the last record holding a row for the widget owns it, and its first row for the
 // widget gives the callable.

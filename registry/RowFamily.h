@@ -126,10 +126,11 @@ struct SC_RowIndex {
 };
 
 // What a trampoline needs of the row its key leads to, in one cache line: the owner, its enabled
-// state, the callable and the row's value boxed once. The table keeps these records for the keys the
+// state and cost record, the callable and the row's value boxed once. The table keeps these records for the keys the
 // host calls with, made from the registry on the first call and good while the index stays at
 // `generation`, which moves with every change to the rows, to a record or to an enabled state; the
 // borrowed pointers are held by the rows they came from for exactly that long.
+struct SC_ScriptCost;
 struct alignas(64) SC_CallRecord {
     const void* key = nullptr;
     uint64_t generation = 0;  // 0: never made
@@ -139,6 +140,7 @@ struct alignas(64) SC_CallRecord {
     PyObject* callable = nullptr;    // null: the row holds none
     PyObject* boxedValue = nullptr;  // the row's value (refCon, window, widget) as its Python int, or null
     intptr_t value = 0;              // that value, for boxing again when boxedValue is null
+    SC_ScriptCost* cost = nullptr;   // the owner's cost record
 };
 static_assert(sizeof(SC_CallRecord) == 64, "a call record is one cache line");
 

@@ -63,6 +63,7 @@ const SC_CallRecord& SC_ScriptTable::FindWidgetCall(void* widgetId) const {
                                  if (!entry) return;
                                  record.owner = entry->scriptId.get();
                                  record.enabled = entry->enabled;
+                                 record.cost = entry->cost;
                                  record.callable = row->callback.get();
                                  record.boxedValue = row->boxedWidget.get();
                                  record.value = reinterpret_cast<intptr_t>(widgetId);

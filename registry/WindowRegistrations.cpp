@@ -113,6 +113,7 @@ const SC_CallRecord& SC_ScriptTable::FindWindowCall(int kind, void* window) cons
                                  if (!owner) return;
                                  record.owner = owner->scriptId.get();
                                  record.enabled = owner->enabled;
+                                 record.cost = owner->cost;
                              });
 }
 
