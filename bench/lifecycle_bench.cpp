@@ -75,8 +75,14 @@ PyObject* CallMethod(PyObject* object, const char* name) {
     return result;
 }
 
-void LimitPrepare(const std::string& folder) {
-    bench::Exec("import sys\nsys.dont_write_bytecode = True\nsys.path.insert(0, '" +
+// The limit's folder goes where the scripts' folder is on the module search path: the plugin
+// appends that folder at the end, so the limit's folder stands just before it when it is there
+// (later starts, in this process), else at the end (a fresh process), and every import of the limit
+// searches the same folders first as the plugin's imports do.
+void LimitPrepare(const std::string& folder, const std::string& scriptFolder) {
+    bench::Exec("import sys\nsys.dont_write_bytecode = True\n"
+                "scripts = '" + scriptFolder.substr(0, scriptFolder.size() - 1) + "'\n"
+                "sys.path.insert(sys.path.index(scripts) if scripts in sys.path else len(sys.path), '" +
                 folder.substr(0, folder.size() - 1) + "')\n");
 }
 
@@ -132,7 +138,7 @@ const bool kChildren = [] {
         std::string folder = args.at(0) + "limit/";
         double seconds = Seconds([&] {
             if (!SC_EnsureInterpreter()) bench::Fail("interpreter");
-            LimitPrepare(folder);
+            LimitPrepare(folder, args.at(0) + "Resources/plugins/PythonScripts/");
             LimitStart();
         });
         if (limitInstances.size() != kScripts) bench::Fail("not every module imported");
@@ -174,7 +180,7 @@ void EnsurePluginLoaded() {
     loaded = true;
     bench::LoadCorePlugin(Root());
     if (!SCTestTable || SCTestTable->GetScriptTableSize() != kScripts) bench::Fail("not every script loaded");
-    LimitPrepare(LimitFolder(Root()));
+    LimitPrepare(LimitFolder(Root()), Root().ScriptFolder());
     LimitStart();
 }
 
