@@ -157,11 +157,34 @@ inline size_t SC_CallSlotOf(int family, const void* key) {
     return (bits ^ (bits >> 10) ^ (static_cast<uintptr_t>(family) * 0x9E3779B1u)) & (kSC_CallRecordSlots - 1);
 }
 
+#if defined(__GNUC__)
+#define SC_LOOKUP_INLINE __attribute__((always_inline)) inline
+#define SC_LOOKUP_OUT_OF_LINE __attribute__((noinline))
+#else
+#define SC_LOOKUP_INLINE inline
+#define SC_LOOKUP_OUT_OF_LINE
+#endif
+
+// Making a record is the rare road (the first call after a change): out of line, so the hit stays a
+// few instructions in the trampoline itself.
 template <class Make>
-const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family, const void* key,
-                                       Make&& make) {
+SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
+                                                            const void* key, Make& make) {
+    *slot = SC_CallRecord{};
+    make(*slot);
+    slot->key = key;
+    slot->family = family;
+    slot->generation = generation;
+    return *slot;
+}
+
+template <class Make>
+SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
+                                                        const void* key, Make&& make) {
     const size_t home = SC_CallSlotOf(family, key);
     SC_CallRecord* slot = &slots[home];
+    if (slot->generation == generation && slot->key == key && slot->family == family) [[likely]]
+        return *slot;
     for (size_t probe = 0; probe < kSC_CallRecordProbes; ++probe) {
         SC_CallRecord& tried = slots[(home + probe) & (kSC_CallRecordSlots - 1)];
         if (tried.generation != generation) {
@@ -170,12 +193,7 @@ const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation
         }
         if (tried.key == key && tried.family == family) return tried;
     }
-    *slot = SC_CallRecord{};
-    make(*slot);
-    slot->key = key;
-    slot->family = family;
-    slot->generation = generation;
-    return *slot;
+    return SC_MakeCallRecord(slot, generation, family, key, make);
 }
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {

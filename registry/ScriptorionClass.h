@@ -382,7 +382,7 @@ PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void*
 }
 
 template <class Row>
-const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
     return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), key,
                              [&](SC_CallRecord& record) {
                                  const Row* row = nullptr;
