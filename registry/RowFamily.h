@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -98,29 +99,104 @@ struct SC_RowFamily {
     const void* (*lookupKey)(const Row&);         // what the trampolines find a row by
 };
 
-// The index: for each (family, key), the records holding rows with that key, with their row counts,
-// kept sorted by record position.
-struct SC_RowIndexKey {
-    int family;
-    const void* key;
-    bool operator==(const SC_RowIndexKey& other) const { return family == other.family && key == other.key; }
-};
-struct SC_RowIndexHash {
-    size_t operator()(const SC_RowIndexKey& k) const {
-        return std::hash<const void*>()(k.key) ^ (static_cast<size_t>(k.family) * 0x9E3779B97F4A7C15ull);
-    }
-};
+// The index: for each family, and within it for each key, the records holding rows with that key,
+// with their row counts, kept sorted by record position. Nearly every key is held by one record: that
+// one is kept in the map's own node as one word, and a list is made only for a key that several
+// records hold. One map per family keeps the key a single pointer, and the hash is cheap to compute
+// again, so nodes do not store it: a node is three words.
 struct SC_RecordCount {
     int record;
     int rows;
 };
-// The index itself, with a generation that moves at every change, so answers cached from it (the
-// table's lookup cache) are known to be stale the moment any row is added or removed.
+
+// The records of one key in order, in one word: 0 when there are none; one record inline (its
+// position and row count, the low bit set); or, for several, a pointer to their sorted list.
+class SC_RecordList {
+public:
+    SC_RecordList() = default;
+    SC_RecordList(SC_RecordList&& other) noexcept : word_(std::exchange(other.word_, 0)) {}
+    SC_RecordList& operator=(SC_RecordList&& other) noexcept {
+        std::swap(word_, other.word_);
+        return *this;
+    }
+    SC_RecordList(const SC_RecordList&) = delete;
+    SC_RecordList& operator=(const SC_RecordList&) = delete;
+    ~SC_RecordList() { delete Many(); }
+
+    bool Empty() const { return word_ == 0; }
+    int LastRecord() const { return IsOne() ? One().record : Many()->back().record; }
+    void Add(int record) {
+        if (word_ == 0) return SetOne({record, 1});
+        if (IsOne()) {
+            SC_RecordCount one = One();
+            if (one.record == record) return SetOne({record, one.rows + 1});
+            word_ = reinterpret_cast<uintptr_t>(new std::vector<SC_RecordCount>(1, one));
+        }
+        std::vector<SC_RecordCount>& many = *Many();
+        auto at = Find(many, record);
+        if (at != many.end() && at->record == record) ++at->rows;
+        else many.insert(at, {record, 1});
+    }
+    void Remove(int record) {
+        if (word_ == 0) return;
+        if (IsOne()) {
+            SC_RecordCount one = One();
+            if (one.record != record) return;
+            if (one.rows > 1) SetOne({record, one.rows - 1});
+            else word_ = 0;
+            return;
+        }
+        std::vector<SC_RecordCount>* many = Many();
+        auto at = Find(*many, record);
+        if (at == many->end() || at->record != record) return;
+        if (--at->rows == 0) many->erase(at);
+        if (many->size() == 1) {
+            SC_RecordCount one = many->front();
+            delete many;
+            SetOne(one);
+        }
+    }
+
+private:
+    bool IsOne() const { return (word_ & 1) != 0; }
+    SC_RecordCount One() const {
+        return {static_cast<int>(static_cast<uint32_t>(word_ >> 32)), static_cast<int>((word_ >> 1) & 0x7FFFFFFF)};
+    }
+    void SetOne(SC_RecordCount one) {
+        word_ = (static_cast<uint64_t>(static_cast<uint32_t>(one.record)) << 32) |
+                (static_cast<uint64_t>(static_cast<uint32_t>(one.rows) & 0x7FFFFFFF) << 1) | 1;
+    }
+    std::vector<SC_RecordCount>* Many() const {
+        return word_ == 0 || IsOne() ? nullptr : reinterpret_cast<std::vector<SC_RecordCount>*>(word_);
+    }
+    static std::vector<SC_RecordCount>::iterator Find(std::vector<SC_RecordCount>& many, int record) {
+        return std::lower_bound(many.begin(), many.end(), record,
+                                [](const SC_RecordCount& c, int r) { return c.record < r; });
+    }
+    uint64_t word_ = 0;
+};
+static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "a record list's word holds a pointer");
+
+// Every family id is below this (the groups of SC_FamilyId).
+constexpr int kSC_FamilyIdLimit = 64;
+static_assert(kSC_WidgetFamiliesEnd <= kSC_FamilyIdLimit, "a family id beyond the index's maps");
+
+struct SC_KeyHash {
+    size_t operator()(const void* key) const noexcept {
+        // Python objects and host handles are 16-byte aligned: the low bits carry nothing.
+        uintptr_t bits = reinterpret_cast<uintptr_t>(key);
+        return static_cast<size_t>((bits >> 4) ^ (bits >> 20));
+    }
+};
+
+// The index itself, with a generation that moves at every change, so answers kept from it (the
+// table's call records) are known to be stale the moment any row is added or removed.
 struct SC_RowIndex {
-    std::unordered_map<SC_RowIndexKey, std::vector<SC_RecordCount>, SC_RowIndexHash> map;
+    using Keys = std::unordered_map<const void*, SC_RecordList, SC_KeyHash>;
+    std::array<Keys, kSC_FamilyIdLimit> families;
     uint64_t generation = 1;
     void clear() {
-        map.clear();
+        for (Keys& keys : families) keys.clear();
         ++generation;
     }
 };
@@ -198,27 +274,21 @@ SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, ui
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {
     ++index.generation;
-    std::vector<SC_RecordCount>& records = index.map[{family, key}];
-    auto at = std::lower_bound(records.begin(), records.end(), record,
-                               [](const SC_RecordCount& c, int r) { return c.record < r; });
-    if (at != records.end() && at->record == record) ++at->rows;
-    else records.insert(at, {record, 1});
+    index.families[static_cast<size_t>(family)][key].Add(record);
 }
 
 inline void SC_IndexRemove(SC_RowIndex& index, int family, const void* key, int record) {
     ++index.generation;
-    auto found = index.map.find({family, key});
-    if (found == index.map.end()) return;
-    std::vector<SC_RecordCount>& records = found->second;
-    auto at = std::lower_bound(records.begin(), records.end(), record,
-                               [](const SC_RecordCount& c, int r) { return c.record < r; });
-    if (at == records.end() || at->record != record) return;
-    if (--at->rows == 0) records.erase(at);
-    if (records.empty()) index.map.erase(found);
+    SC_RowIndex::Keys& keys = index.families[static_cast<size_t>(family)];
+    auto found = keys.find(key);
+    if (found == keys.end()) return;
+    found->second.Remove(record);
+    if (found->second.Empty()) keys.erase(found);
 }
 
 // The last record (in table order) holding a row with the key, or -1.
 inline int SC_IndexLastRecord(const SC_RowIndex& index, int family, const void* key) {
-    auto found = index.map.find({family, key});
-    return found == index.map.end() ? -1 : found->second.back().record;
+    const SC_RowIndex::Keys& keys = index.families[static_cast<size_t>(family)];
+    auto found = keys.find(key);
+    return found == keys.end() ? -1 : found->second.LastRecord();
 }
