@@ -14,7 +14,9 @@
 //     bool find(SC_CallTarget& target, Result* answer)
 // that fills target from the kind's rows and answers true, or sets *answer and answers false when the
 // kind itself refuses the call (the host then gets *answer and Python is not entered). A finder
-// reads the registry only (no Python). The finders so far: callbacks by refCon (SC_FindByRefCon,
+// reads the registry only (no Python), through the row's call record (SC_ScriptTable::FindCallRecord,
+// FindWindowCall, FindWidgetCall): owner, enabled state, callable and boxed value in one cache line,
+// so the registry costs a call one line whatever the table's size. The finders so far: callbacks by refCon (SC_FindByRefCon,
 // below), data accessors by block (DataAccessorTrampolines.cpp), windows by handle
 // (WindowTrampolines.cpp). A widget finder looks its row up by widget id the same way and hands
 // SC_CallScript its own values, boxing and finish.
