@@ -9,8 +9,20 @@
 #include <cstdint>
 
 #include "CallScript.h"
+#if __has_include("InterpreterLock.h")
+#include "InterpreterLock.h"
+#endif
 
 namespace bench {
+
+// The lock handling of the entry guard, done by the limit too: where the guard takes the interpreter
+// lock for the length of a host call and gives it back after, so does every limit call (each Direct
+// function below, around its boxing, call and conversion).
+#if __has_include("InterpreterLock.h")
+using LimitLockHold = SC_InterpreterHold;
+#else
+struct LimitLockHold {};
+#endif
 
 // The arguments as the trampolines box them: numbers boxed at the call (SC_BoxInt, SC_BoxFloat), a
 // value boxed once when its row was recorded (the refCon, a window or widget handle) handed on as it
@@ -60,27 +72,32 @@ inline float ResultFloat(PyObject* result, float fallback) {
 // Flight loop: (elapsed since last call, elapsed since last flight loop, counter, refCon) -> float.
 inline float DirectFlightLoop(PyObject* callable, float sinceLastCall, float sinceLastLoop, int counter,
                               PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     return ResultFloat(CallDirect(callable, sinceLastCall, sinceLastLoop, counter, BoxedOnce{refCon}), 1.0f);
 }
 
 // Draw: (phase, is-before, refCon) -> int.
 inline int DirectDraw(PyObject* callable, int phase, int isBefore, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, phase, isBefore, BoxedOnce{refCon}), 1);
 }
 
 // Key sniffer: (key, flags, virtual key, refCon) -> int.
 inline int DirectKeySniffer(PyObject* callable, int key, int flags, int virtualKey, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, key, flags, virtualKey, BoxedOnce{refCon}), 1);
 }
 
 // Widget message: (message, widget, param1, param2) -> int; the widget id is boxed once in its row.
 inline int DirectWidget(PyObject* callable, int message, PyObject* widget, long param1, long param2) {
+    [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, message, BoxedOnce{widget}, param1, param2), 1);
 }
 
 // Window drawing: (window, refCon), the result is not used. The window handle is boxed once in its
 // row; the window's refCon comes from the host at every call.
 inline int DirectDrawWindow(PyObject* callable, PyObject* window, long refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     PyObject* result = CallDirect(callable, BoxedOnce{window}, refCon);
     Py_XDECREF(result);
     return 1;
@@ -88,12 +105,14 @@ inline int DirectDrawWindow(PyObject* callable, PyObject* window, long refCon) {
 
 // Mouse click: (window, x, y, status, refCon) -> int.
 inline int DirectMouseClick(PyObject* callable, PyObject* window, int x, int y, int status, long refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, BoxedOnce{window}, x, y, status, refCon), 0);
 }
 
 // Window key: (window, key, flags, virtual key, refCon, losing focus), the result is not used.
 inline int DirectWindowKey(PyObject* callable, PyObject* window, int key, int flags, int virtualKey, long refCon,
                            int losingFocus) {
+    [[maybe_unused]] LimitLockHold lock;
     PyObject* result = CallDirect(callable, BoxedOnce{window}, key, flags, virtualKey, refCon, losingFocus);
     Py_XDECREF(result);
     return 1;
@@ -101,6 +120,7 @@ inline int DirectWindowKey(PyObject* callable, PyObject* window, int key, int fl
 
 // Callbacks of the refCon alone (hot keys, shared-data notifications), the result is not used.
 inline int DirectRefConOnly(PyObject* callable, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     PyObject* result = CallDirect(callable, BoxedOnce{refCon});
     Py_XDECREF(result);
     return 1;
@@ -108,12 +128,14 @@ inline int DirectRefConOnly(PyObject* callable, PyObject* refCon) {
 
 // Data reader of an int: (refCon) -> int.
 inline int DirectGetDatai(PyObject* callable, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, BoxedOnce{refCon}), 1);
 }
 
 // Data reader of a float array: (refCon, list, offset, maximum) -> count; the list the callable filled
 // is copied back into the buffer, at most `maximum` items, each converted as the trampoline does.
 inline int DirectGetDatavf(PyObject* callable, PyObject* refCon, float* values, int offset, int maximum) {
+    [[maybe_unused]] LimitLockHold lock;
     PyObject* list = values ? PyList_New(0) : Py_NewRef(Py_None);
     if (!list) return 1;
     int count = ResultInt(CallDirect(callable, BoxedOnce{refCon}, BoxedOnce{list}, offset, maximum), 1);
