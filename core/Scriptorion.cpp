@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ConsoleText.h"
 #include "CoreHooks.h"
@@ -125,12 +126,9 @@ void StartPython(int mode) {
 
     GetScriptFiles(scriptFolderPath);
     for (const std::string& moduleName : SC_ScriptModuleNames) {
-        if (LoadScript(moduleName)) {
-            SC_WriteToLog("'");
-            SC_WriteToLog(moduleName.c_str());
-            SC_WriteToLog("'");
-            SC_WriteToLog(" successfully loaded\n");
-        }
+        if (!LoadScript(moduleName)) continue;
+        const std::string line = "'" + moduleName + "' successfully loaded\n";  // one write, one line
+        SC_WriteToLog(line.c_str(), line.size());
     }
     ForEachScript([mode](PyObject* instance) {
         if (CallXPluginStart(instance) && mode == 1) CallXPluginEnable(instance);
