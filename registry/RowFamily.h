@@ -36,13 +36,14 @@ enum SC_FamilyId : int {
     kSC_CameraControlFamily,
     kSC_PlanesAvailableFamily,
     kSC_CallbackFamiliesEnd,
-    // Windows: one family by window handle, one by the callable of each of the five kinds.
+    // Windows: one family by window handle, one by the callable of each of the six kinds.
     kSC_WindowFamily = 20,
     kSC_WindowDrawFamily,
     kSC_WindowKeyFamily,
     kSC_WindowMouseClickFamily,
     kSC_WindowExtra1Family,
     kSC_WindowExtra2Family,
+    kSC_WindowRightClickFamily,
     kSC_WindowFamiliesEnd,
     // Data accessors, in the host's order of accessor kinds (get int, set int, get float, ..., set
     // data): get families are the even ones.
@@ -64,7 +65,11 @@ enum SC_FamilyId : int {
     kSC_WidgetByCallableFamily,
     kSC_WidgetObjectFamily,
     kSC_WidgetFamiliesEnd,
-    // Free from 60 on.
+    // The newer SDK families: command handlers and flight-loop objects, by registration token.
+    kSC_CommandHandlerFamily = 60,
+    kSC_FlightLoopObjectFamily,
+    kSC_ModernFamiliesEnd,
+    // Free from 70 on.
 };
 
 struct SC_FamilyGroup {
@@ -76,6 +81,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_WindowFamily, kSC_WindowFamiliesEnd},
     {kSC_GetDataiFamily, kSC_AccessorFamiliesEnd},
     {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
+    {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
 };
 
 template <size_t N>
@@ -181,12 +187,10 @@ static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "a record list's word holds
 constexpr int kSC_FamilyIdLimit = 64;
 static_assert(kSC_WidgetFamiliesEnd <= kSC_FamilyIdLimit, "a family id beyond the index's maps");
 
+// Keys are aligned objects and handles, or small registration tokens: the map's prime bucket count
+// spreads either as they are.
 struct SC_KeyHash {
-    size_t operator()(const void* key) const noexcept {
-        // Python objects and host handles are 16-byte aligned: the low bits carry nothing.
-        uintptr_t bits = reinterpret_cast<uintptr_t>(key);
-        return static_cast<size_t>((bits >> 4) ^ (bits >> 20));
-    }
+    size_t operator()(const void* key) const noexcept { return reinterpret_cast<uintptr_t>(key); }
 };
 
 // The index itself, with a generation that moves at every change, so answers kept from it (the
@@ -225,12 +229,14 @@ constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind
 
 // The records, by (family, key): a few slots tried from the key's own; a slot made in an older
 // generation is free. When every slot tried is taken the first one is made again.
-constexpr size_t kSC_CallRecordSlots = 1024;
+constexpr int kSC_CallRecordSlotBits = 10;
+constexpr size_t kSC_CallRecordSlots = size_t{1} << kSC_CallRecordSlotBits;
 constexpr size_t kSC_CallRecordProbes = 4;
 inline size_t SC_CallSlotOf(int family, const void* key) {
-    // Python objects are 16-byte aligned: the low bits carry nothing.
-    uintptr_t bits = reinterpret_cast<uintptr_t>(key) >> 4;
-    return (bits ^ (bits >> 10) ^ (static_cast<uintptr_t>(family) * 0x9E3779B1u)) & (kSC_CallRecordSlots - 1);
+    // Keys are 16-byte aligned objects and handles, or small registration tokens: a multiplicative
+    // hash spreads both, taking the product's top bits.
+    const uint64_t bits = reinterpret_cast<uintptr_t>(key) ^ (static_cast<uint64_t>(family) << 56);
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSC_CallRecordSlotBits));
 }
 
 #if defined(__GNUC__)
