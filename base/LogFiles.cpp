@@ -1,7 +1,12 @@
 #include "LogFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "ScriptFolder.h"
@@ -17,21 +22,63 @@ std::string ScriptFolderFile(const char* fileName) {
     return SC_ScriptFolderPath(XPLMGetDirectorySeparator()) + fileName;
 }
 
-void AppendToFile(const char* fileName, const char* text, size_t length) {
-    if (!text) return;
-    FILE* file = std::fopen(ScriptFolderFile(fileName).c_str(), "a");
-    if (!file) return;  // a missing folder or no permission: the text is skipped silently
-    std::fwrite(text, 1, length, file);
-    std::fclose(file);
-}
+// Scripts' own threads print too: the files and the hold count change under one lock.
+std::mutex filesLock;
+int holds = 0;  // live SC_LogFilesHeldOpen
+
+// One file, opened for appending. Writes go straight to the file descriptor: no buffer to flush.
+struct AppendFile {
+    const char* fileName;
+    int fd = -1;
+    std::string path;  // what fd was opened as
+
+    void Close() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        path.clear();
+    }
+    void Append(const char* text, size_t length) {
+        if (!text) return;
+        std::lock_guard<std::mutex> locked(filesLock);
+        std::string wanted = ScriptFolderFile(fileName);
+        if (fd < 0 || wanted != path) {
+            Close();
+            fd = ::open(wanted.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+            if (fd < 0) return;  // a missing folder or no permission: the text is skipped silently
+            path = std::move(wanted);
+        }
+        while (length > 0) {
+            ssize_t written = ::write(fd, text, length);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            text += written;
+            length -= static_cast<size_t>(written);
+        }
+        if (holds == 0) Close();
+    }
+};
+
+AppendFile logFile{"ScriptorionLog.txt", -1, {}};
+AppendFile outputFile{"ScriptorionOutput.txt", -1, {}};
 
 }  // namespace
 
-void SC_WriteToLog(const char* text, size_t length) { AppendToFile("ScriptorionLog.txt", text, length); }
+SC_LogFilesHeldOpen::SC_LogFilesHeldOpen() {
+    std::lock_guard<std::mutex> locked(filesLock);
+    ++holds;
+}
+SC_LogFilesHeldOpen::~SC_LogFilesHeldOpen() {
+    std::lock_guard<std::mutex> locked(filesLock);
+    if (--holds > 0) return;
+    logFile.Close();
+    outputFile.Close();
+}
+
+void SC_WriteToLog(const char* text, size_t length) { logFile.Append(text, length); }
 void SC_WriteToLog(const char* text) { SC_WriteToLog(text, text ? std::strlen(text) : 0); }
 
 void SC_WriteToLog2(const char* text, size_t length) {
     if (SC_OutputFileEnabled == 0) return;
-    AppendToFile("ScriptorionOutput.txt", text, length);
+    outputFile.Append(text, length);
 }
 void SC_WriteToLog2(const char* text) { SC_WriteToLog2(text, text ? std::strlen(text) : 0); }

@@ -16,3 +16,15 @@ void SC_WriteToLog(const char* text, size_t length);
 // The same for ScriptorionOutput.txt, only while SC_OutputFileEnabled is nonzero.
 void SC_WriteToLog2(const char* text);
 void SC_WriteToLog2(const char* text, size_t length);
+
+// While one of these lives (a start or a stop of the scripts), each file stays open from its first
+// text to the end instead of being opened and closed for every text. Every text still reaches the
+// file as it is written (nothing is buffered), so nothing is lost if the host dies. Nested holds
+// close the files when the outermost one ends.
+class SC_LogFilesHeldOpen {
+public:
+    SC_LogFilesHeldOpen();
+    ~SC_LogFilesHeldOpen();
+    SC_LogFilesHeldOpen(const SC_LogFilesHeldOpen&) = delete;
+    SC_LogFilesHeldOpen& operator=(const SC_LogFilesHeldOpen&) = delete;
+};

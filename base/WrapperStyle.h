@@ -51,6 +51,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -483,7 +484,10 @@ template <class T, size_t Small = 64>
 class SC_ZeroedArray {
 public:
     explicit SC_ZeroedArray(size_t count)
-        : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {}
+        : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {
+        // Only the items in use are zeroed: a call with a small count pays for a small count.
+        if (data_ == small_) std::memset(small_, 0, count * sizeof(T));
+    }
     ~SC_ZeroedArray() {
         if (data_ != small_) std::free(data_);
     }
@@ -494,7 +498,8 @@ public:
     T& operator[](size_t i) const { return data_[i]; }
 
 private:
-    T small_[Small] = {};
+    static_assert(std::is_trivial_v<T>, "the host fills plain values");
+    T small_[Small];
     size_t count_;
     T* data_;
 };

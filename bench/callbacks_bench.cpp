@@ -1,9 +1,11 @@
 // The callback trampolines the host calls every frame or every key, each through its real entry point
-// against the direct call of the same callable (Limits.h), with one script holding one row and with
-// 256 scripts holding 8 rows each.
+// against the direct call of the same callable with the same conversions (Limits.h), in the shapes of
+// TableFill.h: one script holding one row; 256 scripts holding 8 rows each, called at one row again
+// and again; and the same table with each call going to another script's row.
 #include <Python.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "CallbackTrampolines.h"
@@ -14,64 +16,96 @@
 namespace {
 
 using bench::CalledRow;
-
-void* HostRefCon(PyObject* callable) { return callable; }  // the host hands the callable back
 constexpr int kWindowPhase = 50;  // the phase the simulator draws windows in
 
 void FlightLoop(benchmark::State& state, bench::TableShape shape) {
-    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "FlightLoop",
-                                     [](PyObject* s, PyObject* c, long r) { SCTestTable->SetFlightLoopCallback(s, c, r); });
+    std::vector<CalledRow> rows = bench::FillTable(shape, "FlightLoop", [](PyObject* s, PyObject* c, long r) -> void* {
+        SCTestTable->SetFlightLoopCallback(s, c, r);
+        return nullptr;
+    });
     int counter = 100000;
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_FlightLoopCallback(0.0167f, 0.0167f, ++counter, HostRefCon(row.callable))); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectFlightLoop(row.callable, 0.0167f, 0.0167f, ++counter, row.refCon)); };
-    if (SC_FlightLoopCallback(0.0167f, 0.0167f, 1, row.callable) != -2.0f ||
-        bench::DirectFlightLoop(row.callable, 0.0167f, 0.0167f, 1, row.refCon) != -2.0f)
+    bench::Rotor b(rows), l(rows);
+    auto bridge = [&] { benchmark::DoNotOptimize(SC_FlightLoopCallback(0.0167f, 0.0167f, ++counter, b.Next().hostKey)); };
+    auto limit = [&] {
+        const CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectFlightLoop(row.callable, 0.0167f, 0.0167f, ++counter, row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [](const CalledRow& row) {
+            return SC_FlightLoopCallback(0.0167f, 0.0167f, 1, row.hostKey) == -2.0f &&
+                   bench::DirectFlightLoop(row.callable, 0.0167f, 0.0167f, 1, row.boxedRefCon) == -2.0f;
+        }))
         return state.SkipWithError("the flight loop did not reach its callable");
     bench::RunPaired(state, bridge, limit);
 }
 
 void Draw(benchmark::State& state, bench::TableShape shape) {
-    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "Draw",
-                                     [](PyObject* s, PyObject* c, long r) { SCTestTable->SetDrawCallback(s, c, r); });
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, HostRefCon(row.callable))); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectDraw(row.callable, kWindowPhase, 0, row.refCon)); };
-    if (SC_DrawCallback(kWindowPhase, 0, row.callable) != 0 ||
-        bench::DirectDraw(row.callable, kWindowPhase, 0, row.refCon) != 0)
+    std::vector<CalledRow> rows = bench::FillTable(shape, "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
+        SCTestTable->SetDrawCallback(s, c, r);
+        return nullptr;
+    });
+    bench::Rotor b(rows), l(rows);
+    auto bridge = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, b.Next().hostKey)); };
+    auto limit = [&] {
+        const CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectDraw(row.callable, kWindowPhase, 0, row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [](const CalledRow& row) {
+            return SC_DrawCallback(kWindowPhase, 0, row.hostKey) == 0 &&
+                   bench::DirectDraw(row.callable, kWindowPhase, 0, row.boxedRefCon) == 0;
+        }))
         return state.SkipWithError("the draw callback did not reach its callable");
     bench::RunPaired(state, bridge, limit);
 }
 
-// Widget-shaped: four ints to an int. The key sniffer has that shape: (key, flags, virtual key, refCon).
 void KeySniffer(benchmark::State& state, bench::TableShape shape) {
-    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "KeySniffer",
-                                     [](PyObject* s, PyObject* c, long r) { SCTestTable->SetKeySnifferCallback(s, c, r); });
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_KeySnifferCallback('a', xplm_DownFlag, 'A', HostRefCon(row.callable))); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectFourInts(row.callable, 'a', xplm_DownFlag, 'A', row.refCon)); };
-    if (CallUserKeySnifferCallback('a', xplm_DownFlag, 'A', row.callable) != 0 ||
-        bench::DirectFourInts(row.callable, 'a', xplm_DownFlag, 'A', row.refCon) != 0)
+    std::vector<CalledRow> rows = bench::FillTable(shape, "KeySniffer", [](PyObject* s, PyObject* c, long r) -> void* {
+        SCTestTable->SetKeySnifferCallback(s, c, r);
+        return nullptr;
+    });
+    bench::Rotor b(rows), l(rows);
+    auto bridge = [&] { benchmark::DoNotOptimize(SC_KeySnifferCallback('a', xplm_DownFlag, 'A', b.Next().hostKey)); };
+    auto limit = [&] {
+        const CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectKeySniffer(row.callable, 'a', xplm_DownFlag, 'A', row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [](const CalledRow& row) {
+            return SC_KeySnifferCallback('a', xplm_DownFlag, 'A', row.hostKey) == 0 &&
+                   bench::DirectKeySniffer(row.callable, 'a', xplm_DownFlag, 'A', row.boxedRefCon) == 0;
+        }))
         return state.SkipWithError("the key sniffer did not reach its callable");
     bench::RunPaired(state, bridge, limit);
 }
 
-// Hot keys and shared-data notifications hand the callable the refCon alone.
-void HotKey(benchmark::State& state, bench::TableShape shape) {
-    bench::CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "RefConOnly", [](PyObject* s, PyObject* c, long r) {
-        SCTestTable->SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)), c, r);
-    });
-    auto bridge = [&] { SC_HotKeyCallback(HostRefCon(row.callable)); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectRefConOnly(row.callable, row.refCon)); };
-    if (CallUserHotKeyCallback(row.callable) != 1) return state.SkipWithError("the hot key did not reach its callable");
+// Hot keys and shared-data notifications hand the callable the refCon alone, and answer the host
+// nothing; their workers answer 1 only when the call reached an enabled script's callable.
+void RefConOnly(benchmark::State& state, std::vector<CalledRow> rows, void (*trampoline)(void*), int (*worker)(void*),
+                const char* what) {
+    bench::Rotor b(rows), l(rows);
+    auto bridge = [&] { trampoline(b.Next().hostKey); };
+    auto limit = [&] {
+        const CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectRefConOnly(row.callable, row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [&](const CalledRow& row) { return worker(row.hostKey) == 1; }))
+        return state.SkipWithError(what);
     bench::RunPaired(state, bridge, limit);
 }
 
+void HotKey(benchmark::State& state, bench::TableShape shape) {
+    RefConOnly(state, bench::FillTable(shape, "RefConOnly", [](PyObject* s, PyObject* c, long r) -> void* {
+                   SCTestTable->SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)),
+                                                  c, r);
+                   return nullptr;
+               }),
+               SC_HotKeyCallback, CallUserHotKeyCallback, "the hot key did not reach its callable");
+}
+
 void SharedData(benchmark::State& state, bench::TableShape shape) {
-    bench::CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "RefConOnly",
-                                            [](PyObject* s, PyObject* c, long r) { SCTestTable->SetSharedDataCallback(s, c, r); });
-    auto bridge = [&] { SC_SharedDataCallback(HostRefCon(row.callable)); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectRefConOnly(row.callable, row.refCon)); };
-    if (CallUserSharedDataCallback(row.callable) != 1)
-        return state.SkipWithError("the shared-data notification did not reach its callable");
-    bench::RunPaired(state, bridge, limit);
+    RefConOnly(state, bench::FillTable(shape, "RefConOnly", [](PyObject* s, PyObject* c, long r) -> void* {
+                   SCTestTable->SetSharedDataCallback(s, c, r);
+                   return nullptr;
+               }),
+               SC_SharedDataCallback, CallUserSharedDataCallback, "the shared-data notification did not reach its callable");
 }
 
 // What charging a call to its script costs (the step SC_CallScript takes on every call: count it,
@@ -81,8 +115,10 @@ void SharedData(benchmark::State& state, bench::TableShape shape) {
 constexpr double kAccountingTarget = 0.03;
 
 void CostAccounting(benchmark::State& state, bench::TableShape shape) {
-    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "Draw",
-                                     [](PyObject* s, PyObject* c, long r) { SCTestTable->SetDrawCallback(s, c, r); });
+    CalledRow row = bench::FillTable(shape, "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
+                        SCTestTable->SetDrawCallback(s, c, r);
+                        return nullptr;
+                    }).back();
     SC_KindCost* cost = &SC_CostOf("SC_Bench")->kinds[static_cast<size_t>(SC_CostKind::Draw)];
     auto accounting = [&] {
         benchmark::DoNotOptimize(cost);
@@ -92,7 +128,7 @@ void CostAccounting(benchmark::State& state, bench::TableShape shape) {
         }
         benchmark::ClobberMemory();
     };
-    auto trampoline = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, HostRefCon(row.callable))); };
+    auto trampoline = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, row.hostKey)); };
     bench::RunPaired(state, accounting, trampoline);
     state.counters["target"] = kAccountingTarget;
 }

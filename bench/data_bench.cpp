@@ -5,6 +5,7 @@
 #include <Python.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "DataAccessorTrampolines.h"
@@ -15,16 +16,11 @@ namespace {
 
 constexpr int kFloats = 8;
 
-struct Published {
-    bench::CalledRow row;                       // the int reader's row
-    _DataAccessorGetCallbacks* block = nullptr;  // the get block the host holds
-};
-
 // Every row is one registration as XPLMRegisterDataAccessor records it: its blocks, and a row of each
-// reader kind it has (an int reader and a float-array reader, each a bound method of its own).
-Published Publish(bench::TableShape shape) {
-    Published published;
-    published.row = bench::FillTable(shape.scripts, shape.rowsPerScript, "GetDatai", [&](PyObject* s, PyObject* geti, long r) {
+// reader kind it has (an int reader and a float-array reader, each a bound method of its own). The
+// host hands the trampolines the get block.
+std::vector<bench::CalledRow> Publish(bench::TableShape shape) {
+    return bench::FillTable(shape, "GetDatai", [&](PyObject* s, PyObject* geti, long r) -> void* {
         PyObject* getvf = PyObject_GetAttrString(s, "GetDatavf");
         if (!getvf) bench::Fail("BenchScript has no GetDatavf");
         void* dataRef = reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r));
@@ -34,34 +30,49 @@ Published Publish(bench::TableShape shape) {
         registration->dataRef = dataRef;
         SCTestTable->SetGetDataiCallback(s, geti, r, dataRef, &registration->get);
         SCTestTable->SetGetDatavfCallback(s, getvf, r, dataRef, &registration->get);
-        published.block = &registration->get;
         Py_DECREF(getvf);
+        return &registration->get;
     });
-    return published;
+}
+
+_DataAccessorGetCallbacks* BlockOf(const bench::CalledRow& row) {
+    return static_cast<_DataAccessorGetCallbacks*>(row.hostKey);
 }
 
 void GetDatai(benchmark::State& state, bench::TableShape shape) {
-    Published p = Publish(shape);
-    PyObject* callable = p.block->getDatai.get();
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_GetDatai_Callback(p.block)); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectGetDatai(callable, p.row.refCon)); };
-    if (SC_GetDatai_Callback(p.block) != 42 || bench::DirectGetDatai(callable, p.row.refCon) != 42)
+    std::vector<bench::CalledRow> rows = Publish(shape);
+    bench::Rotor b(rows), l(rows);
+    auto bridge = [&] { benchmark::DoNotOptimize(SC_GetDatai_Callback(b.Next().hostKey)); };
+    auto limit = [&] {
+        const bench::CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectGetDatai(BlockOf(row)->getDatai.get(), row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [](const bench::CalledRow& row) {
+            return SC_GetDatai_Callback(row.hostKey) == 42 &&
+                   bench::DirectGetDatai(BlockOf(row)->getDatai.get(), row.boxedRefCon) == 42;
+        }))
         return state.SkipWithError("the int reader did not reach its callable");
     bench::RunPaired(state, bridge, limit);
 }
 
 void GetDatavf(benchmark::State& state, bench::TableShape shape) {
-    Published p = Publish(shape);
-    PyObject* callable = p.block->getDatavf.get();
+    std::vector<bench::CalledRow> rows = Publish(shape);
     float bridgeBuffer[kFloats] = {};
     float limitBuffer[kFloats] = {};
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_GetDatavf_Callback(p.block, bridgeBuffer, 0, kFloats)); };
+    bench::Rotor b(rows), l(rows);
+    auto bridge = [&] { benchmark::DoNotOptimize(SC_GetDatavf_Callback(b.Next().hostKey, bridgeBuffer, 0, kFloats)); };
     auto limit = [&] {
-        benchmark::DoNotOptimize(bench::DirectGetDatavf(callable, p.row.refCon, limitBuffer, 0, kFloats));
+        const bench::CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(
+            bench::DirectGetDatavf(BlockOf(row)->getDatavf.get(), row.boxedRefCon, limitBuffer, 0, kFloats));
     };
-    bool filled = SC_GetDatavf_Callback(p.block, bridgeBuffer, 0, kFloats) == kFloats &&
-                  bench::DirectGetDatavf(callable, p.row.refCon, limitBuffer, 0, kFloats) == kFloats &&
-                  bridgeBuffer[kFloats - 1] == 3.5f && limitBuffer[kFloats - 1] == 3.5f;
+    bool filled = bench::EveryRow(rows, [&](const bench::CalledRow& row) {
+        bridgeBuffer[kFloats - 1] = limitBuffer[kFloats - 1] = 0.0f;
+        return SC_GetDatavf_Callback(row.hostKey, bridgeBuffer, 0, kFloats) == kFloats &&
+               bench::DirectGetDatavf(BlockOf(row)->getDatavf.get(), row.boxedRefCon, limitBuffer, 0, kFloats) ==
+                   kFloats &&
+               bridgeBuffer[kFloats - 1] == 3.5f && limitBuffer[kFloats - 1] == 3.5f;
+    });
     if (!filled) return state.SkipWithError("the float-array reader did not fill the buffer");
     bench::RunPaired(state, bridge, limit);
 }

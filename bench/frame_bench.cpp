@@ -1,14 +1,15 @@
 // One frame of the substitute host with 100 scripts, each with a flight loop (called every frame) and
-// a draw callback whose Python bodies read two data items each.
-//
-// The frame (simhost::StepFrame: the simulator's items, the flight loops, every drawing phase) is
-// timed against the scripts' own Python code: the same 200 bound methods called directly from C++
-// with the same arguments (the direct-call limit of Limits.h, so boxing the arguments counts as the
-// scripts' share). What the frame costs beyond that is spent outside the scripts: the host's scheduler
-// and drawing walk, the trampolines, the registry lookups. The frame with every script disabled is
-// shown beside it: the host's walk and the trampolines' lookups without any Python; and the frame of
-// the host with a native plugin holding the same registrations (host_alone_us), which leaves
-// bridge_pct: the share of the frame the bridge itself takes.
+// a draw callback whose Python bodies read two data items each, taken apart into what each layer
+// spends. Four measurements, each in every repetition and in the same state:
+//   frame        the real frame: the host calls the trampolines, which call the scripts' callables;
+//   in-frame     the same host calling 200 native callbacks (a native plugin's) that call the same
+//   limit        callables directly with the trampolines' own conversions (Limits.h), the scripts'
+//                registrations taken out of the host meanwhile: the least a frame can cost;
+//   host alone   the same host with 200 native callbacks that do nothing, the scripts' registrations
+//                taken out: what the host's scheduling and drawing walk cost;
+//   bodies       the same 200 callables called directly from C++ with no host at all.
+// The bridge's share is frame - in-frame limit, per callback (the target: at most 10 ns). Frames of
+// two kinds are timed in alternating blocks, the registrations swapped between blocks (untimed).
 #include <Python.h>
 
 #include <cstdint>
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int kScripts = 100;
-constexpr double kOutsideTarget = 2.0;  // per cent of the frame
 constexpr int kWindowPhase = 50;        // xplm_Phase_Window
 
 std::string ScriptText(int n) {
@@ -67,19 +67,29 @@ std::string ScriptText(int n) {
     return text;
 }
 
-// ---- the host alone -------------------------------------------------------------------------------
-// A native plugin takes the place of the scripts for a moment: the scripts' host registrations are
-// paused (flight loops set inactive, draw callbacks unregistered), the native plugin registers the
-// same 200 callbacks (flight loops every frame, draw callbacks in the window phase) that do nothing,
-// and its frame is what the substitute host itself spends on scheduling and drawing them. Then
-// everything is put back as it was. Measured in every repetition, in the same state as the frame.
+// ---- the native plugin -------------------------------------------------------------------------------
+// It takes the scripts' place in the host for the in-frame limit and the host-alone frames.
 float NativeFlightLoop(float, float, int, void*) { return -1.0f; }
 int NativeDraw(XPLMDrawingPhase, int, void*) { return 1; }
+
+// The in-frame limit's callbacks: the callable and its refCon (boxed once, as the row boxes it).
+struct LimitTarget {
+    PyObject* callable;
+    PyObject* refCon;
+};
+float LimitFlightLoop(float sinceLastCall, float sinceLastLoop, int counter, void* refcon) {
+    const LimitTarget* target = static_cast<const LimitTarget*>(refcon);
+    return bench::DirectFlightLoop(target->callable, sinceLastCall, sinceLastLoop, counter, target->refCon);
+}
+int LimitDraw(XPLMDrawingPhase phase, int isBefore, void* refcon) {
+    const LimitTarget* target = static_cast<const LimitTarget*>(refcon);
+    return bench::DirectDraw(target->callable, phase, isBefore, target->refCon);
+}
 
 int NativeStart(char* name, char* signature, char* description) {
     std::snprintf(name, 256, "native");
     std::snprintf(signature, 256, "bench.native");
-    std::snprintf(description, 256, "the same registrations without Python");
+    std::snprintf(description, 256, "the same registrations without the bridge");
     return 1;
 }
 void NativeStop() {}
@@ -95,9 +105,9 @@ struct Plugins {
 // ---- the scripts --------------------------------------------------------------------------------------
 struct ScriptCallables {
     PyObject* flightLoop;
-    long flightLoopRefCon;
+    PyObject* flightLoopRefCon;  // boxed once, as the rows box it
     PyObject* draw;
-    long drawRefCon;
+    PyObject* drawRefCon;
 };
 
 // The plugin in the host with the 100 scripts, and the native plugin (loaded once).
@@ -127,8 +137,8 @@ std::vector<ScriptCallables> Collect(std::string* error) {
     std::vector<ScriptCallables> found;
     for (const _SC_ScriptEntry& entry : SCTestTable->Records()) {
         if (entry.flightLoopCallbacks.size() != 1 || entry.drawCallbacks.size() != 1) continue;
-        found.push_back({entry.flightLoopCallbacks[0].callback.get(), static_cast<long>(entry.flightLoopCallbacks[0].refCon),
-                         entry.drawCallbacks[0].callback.get(), static_cast<long>(entry.drawCallbacks[0].refCon)});
+        found.push_back({entry.flightLoopCallbacks[0].callback.get(), PyLong_FromLong(entry.flightLoopCallbacks[0].refCon),
+                         entry.drawCallbacks[0].callback.get(), PyLong_FromLong(entry.drawCallbacks[0].refCon)});
     }
     if (found.size() != kScripts)
         *error = "only " + std::to_string(found.size()) + " of the scripts registered both callbacks; the log:\n" +
@@ -148,43 +158,92 @@ bool FrameReachesScripts() {
     return moved;
 }
 
-// Seconds per frame of the host with the native callbacks in place of the scripts' (see above).
-double HostAloneFrameSeconds(const Plugins& plugins, const std::vector<ScriptCallables>& scripts) {
-    auto pauseScripts = [&](bool pause) {
-        simhost::PluginCall call(plugins.scriptorion);
+// Who holds the 200 registrations in the host.
+enum class Holder { Scripts, Limit, Nothing };
+
+class Registrations {
+public:
+    Registrations(const Plugins& plugins, const std::vector<ScriptCallables>& scripts)
+        : plugins_(plugins), scripts_(scripts) {
         for (const ScriptCallables& s : scripts) {
-            XPLMSetFlightLoopCallbackInterval(SC_FlightLoopCallback, pause ? 0.0f : -1.0f, 1, s.flightLoop);
-            if (pause) XPLMUnregisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.draw);
-            else XPLMRegisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.draw);
+            flightLoopTargets_.push_back({s.flightLoop, s.flightLoopRefCon});
+            drawTargets_.push_back({s.draw, s.drawRefCon});
         }
-    };
-    auto nativeCallbacks = [&](bool add) {
-        simhost::PluginCall call(plugins.native);
-        for (intptr_t n = 1; n <= kScripts; ++n) {
-            void* refcon = reinterpret_cast<void*>(n);
+    }
+    // Moves the registrations to the holder: the scripts' own (through the trampolines, as the
+    // scripts made them), native ones that call the callables, or native ones that do nothing.
+    void Give(Holder holder) {
+        if (holder == holder_) return;
+        Take(holder_, false);
+        Take(holder, true);
+        holder_ = holder;
+    }
+
+private:
+    void Take(Holder holder, bool add) {
+        if (holder == Holder::Scripts) {
+            simhost::PluginCall call(plugins_.scriptorion);
+            for (const ScriptCallables& s : scripts_) {
+                if (add) {
+                    XPLMRegisterFlightLoopCallback(SC_FlightLoopCallback, -1.0f, s.flightLoop);
+                    XPLMRegisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.draw);
+                } else {
+                    XPLMUnregisterFlightLoopCallback(SC_FlightLoopCallback, s.flightLoop);
+                    XPLMUnregisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.draw);
+                }
+            }
+            return;
+        }
+        simhost::PluginCall call(plugins_.native);
+        const bool limit = holder == Holder::Limit;
+        XPLMFlightLoop_f loop = limit ? LimitFlightLoop : NativeFlightLoop;
+        XPLMDrawCallback_f draw = limit ? LimitDraw : NativeDraw;
+        for (size_t n = 0; n < scripts_.size(); ++n) {
+            void* loopRefcon = &flightLoopTargets_[n];
+            void* drawRefcon = &drawTargets_[n];
             if (add) {
-                XPLMRegisterFlightLoopCallback(NativeFlightLoop, -1.0f, refcon);
-                XPLMRegisterDrawCallback(NativeDraw, kWindowPhase, 0, refcon);
+                XPLMRegisterFlightLoopCallback(loop, -1.0f, loopRefcon);
+                XPLMRegisterDrawCallback(draw, kWindowPhase, 0, drawRefcon);
             } else {
-                XPLMUnregisterFlightLoopCallback(NativeFlightLoop, refcon);
-                XPLMUnregisterDrawCallback(NativeDraw, kWindowPhase, 0, refcon);
+                XPLMUnregisterFlightLoopCallback(loop, loopRefcon);
+                XPLMUnregisterDrawCallback(draw, kWindowPhase, 0, drawRefcon);
             }
         }
-    };
-    pauseScripts(true);
-    nativeCallbacks(true);
+    }
+
+    const Plugins& plugins_;
+    const std::vector<ScriptCallables>& scripts_;
+    std::vector<LimitTarget> flightLoopTargets_, drawTargets_;
+    Holder holder_ = Holder::Scripts;
+};
+
+// Per-frame seconds of two holders, in alternating blocks of frames (a first frame after a swap,
+// which schedules the new flight loops, is not timed): medians of each and of their ratio.
+bench::PairedTimes AlternateFrames(Registrations& registrations, Holder a, Holder b, int iterations) {
     auto frame = [] { simhost::StepFrame(); };
-    for (int i = 0; i < 20; ++i) frame();
-    std::vector<double> frames;
-    for (int i = 0; i < 200; ++i) frames.push_back(bench::TimeBlock(frame, 4) / 4);
-    nativeCallbacks(false);
-    pauseScripts(false);
-    return bench::MedianOf(frames);
+    auto block = [&](Holder holder) {
+        registrations.Give(holder);
+        simhost::StepFrame();
+        return bench::TimeBlock(frame, 4) / 4;
+    };
+    std::vector<double> as, bs, ratios;
+    for (int i = 0; i < iterations; ++i) {
+        double ta, tb;
+        if (i % 2 == 0) {
+            ta = block(a);
+            tb = block(b);
+        } else {
+            tb = block(b);
+            ta = block(a);
+        }
+        as.push_back(ta);
+        bs.push_back(tb);
+        ratios.push_back(tb > 0 ? ta / tb : 0.0);
+    }
+    return {bench::MedianOf(as), bench::MedianOf(bs), bench::MedianOf(ratios)};
 }
 
-void SetAllEnabled(int enabled) {
-    for (const _SC_ScriptEntry& entry : SCTestTable->Records()) SCTestTable->SetScriptEnabledStatus(entry.scriptId.get(), enabled);
-}
+constexpr double kExcessTargetNs = 10.0;  // the bridge per callback above the in-frame limit
 
 void Frame(benchmark::State& state) {
     const Plugins& plugins = EnsureLoaded();
@@ -192,7 +251,9 @@ void Frame(benchmark::State& state) {
     std::vector<ScriptCallables> scripts = Collect(&error);
     if (!error.empty()) return state.SkipWithError(error.c_str());
     if (!FrameReachesScripts()) return state.SkipWithError("the frame did not reach the scripts' flight loops");
+    Registrations registrations(plugins, scripts);
 
+    // The bodies alone, against the frame: the frame's own timing is the bridge's.
     int counter = simhost::FrameCount();
     float period = static_cast<float>(1.0 / simhost::FramesPerSecond());
     auto frame = [] { simhost::StepFrame(); };
@@ -204,29 +265,27 @@ void Frame(benchmark::State& state) {
         for (const ScriptCallables& s : scripts)
             benchmark::DoNotOptimize(bench::DirectDraw(s.draw, kWindowPhase, 0, s.drawRefCon));
     };
-    bench::PairedTimes times = bench::TimePaired(state, frame, bodies, 4);
-
-    // The same frame with every script disabled: the host's scheduling and drawing walk and the
-    // trampolines up to their enabled check, without entering Python.
-    SetAllEnabled(0);
-    std::vector<double> disabled;
-    for (int i = 0; i < 200; ++i) disabled.push_back(bench::TimeBlock(frame, 4) / 4);
-    SetAllEnabled(1);
-
-    double hostAlone = HostAloneFrameSeconds(plugins, scripts);
+    bench::PairedTimes withBodies = bench::TimePaired(state, frame, bodies, 4);
+    bench::PairedTimes withLimit = AlternateFrames(registrations, Holder::Scripts, Holder::Limit, 100);
+    bench::PairedTimes withHost = AlternateFrames(registrations, Holder::Scripts, Holder::Nothing, 100);
+    registrations.Give(Holder::Scripts);
     if (simhost::ActiveFlightLoops().size() != kScripts || !FrameReachesScripts())
-        return state.SkipWithError("the scripts' registrations did not come back after the host-alone frames");
+        return state.SkipWithError("the scripts' registrations did not come back after the native frames");
 
-    // The share outside comes from the paired ratio (frame / bodies of the same iteration).
-    state.counters["frame_us"] = times.bridgeSeconds * 1e6;
-    state.counters["scripts_us"] = times.limitSeconds * 1e6;
-    state.counters["outside_us"] = (times.bridgeSeconds - times.limitSeconds) * 1e6;
-    state.counters["outside_pct"] = times.ratio > 0 ? 100.0 * (1.0 - 1.0 / times.ratio) : 0.0;
-    state.counters["target"] = kOutsideTarget;
-    state.counters["frame_us_scripts_disabled"] = bench::MedianOf(disabled) * 1e6;
-    // Of the part outside: the host's own, and what is left for the bridge (trampolines, lookups).
-    state.counters["host_alone_us"] = hostAlone * 1e6;
-    state.counters["bridge_pct"] = 100.0 * (times.bridgeSeconds - times.limitSeconds - hostAlone) / times.bridgeSeconds;
+    const double callbacks = 2.0 * kScripts;
+    state.counters["frame_us"] = withLimit.bridgeSeconds * 1e6;
+    state.counters["in_frame_limit_us"] = withLimit.limitSeconds * 1e6;
+    state.counters["host_alone_us"] = withHost.limitSeconds * 1e6;
+    state.counters["bodies_us"] = withBodies.limitSeconds * 1e6;
+    state.counters["frame_over_limit"] = withLimit.ratio;
+    // The bridge per callback: the frame over the in-frame limit (from the paired ratio).
+    state.counters["excess_ns_per_callback"] =
+        withLimit.limitSeconds * (withLimit.ratio - 1.0) / callbacks * 1e9;
+    state.counters["target"] = kExcessTargetNs;
+    // The shares of the frame: the host's own walk, the limit's conversions and calls over the
+    // bodies, and the bridge.
+    state.counters["host_pct"] = 100.0 * withHost.limitSeconds / withLimit.bridgeSeconds;
+    state.counters["bridge_pct"] = 100.0 * (1.0 - 1.0 / withLimit.ratio);
 }
 
 const bool kRegistered = [] {

@@ -11,8 +11,10 @@
 // against importing the same 100 modules afresh (import caches invalidated, instances made, started,
 // enabled); StopPython(1) against disabling and stopping the instances, dropping them and their 100
 // modules from sys.modules and one garbage collection (without it the modules' reference cycles, and
-// so the scripts, stay alive). The limit's modules are copies of the scripts under other names in a
-// folder of their own, so the plugin's stop never touches them.
+// so the scripts, stay alive). The limit's modules are copies of the scripts under names without the
+// script mark, in the script folder itself, so the limit imports them from exactly where the scripts
+// are on the module search path; the plugin loads only the marked files, and the limit's stop comes
+// before the plugin's, so the plugin's stop never finds the copies loaded.
 #include <Python.h>
 
 #include <chrono>
@@ -55,14 +57,12 @@ std::string ModuleName(const char* prefix, int n) {
     return name;
 }
 
-// The plugin's scripts (SC_bench_NNN.py) and the limit's copies (LM_bench_NNN.py, same length of name)
-// in the folder "limit" beside the script folder.
-std::string LimitFolder(const bench::ScratchRoot& root) { return root.Path() + "limit/"; }
-
+// The plugin's scripts (SC_bench_NNN.py) and the limit's copies (LM_bench_NNN.py, same length of name),
+// side by side in the script folder.
 void WriteScripts(const bench::ScratchRoot& root) {
     for (int n = 0; n < kScripts; ++n) {
         root.WriteScript(ModuleName("SC", n) + ".py", ScriptText(n));
-        root.WriteFile("limit/" + ModuleName("LM", n) + ".py", ScriptText(n));
+        root.WriteScript(ModuleName("LM", n) + ".py", ScriptText(n));
     }
 }
 
@@ -75,9 +75,12 @@ PyObject* CallMethod(PyObject* object, const char* name) {
     return result;
 }
 
-void LimitPrepare(const std::string& folder) {
-    bench::Exec("import sys\nsys.dont_write_bytecode = True\nsys.path.insert(0, '" +
-                folder.substr(0, folder.size() - 1) + "')\n");
+// The script folder on the module search path as the plugin puts it there: at the end, once (in this
+// process the plugin has put it there already).
+void LimitPrepare(const std::string& scriptFolder) {
+    bench::Exec("import sys\nsys.dont_write_bytecode = True\n"
+                "folder = '" + scriptFolder.substr(0, scriptFolder.size() - 1) + "'\n"
+                "if folder not in sys.path: sys.path.append(folder)\n");
 }
 
 void LimitStart() {
@@ -106,7 +109,8 @@ void LimitStop() {
     for (PyObject* instance : limitInstances) Py_DECREF(instance);
     limitInstances.clear();
     PyObject* modules = PyImport_GetModuleDict();
-    for (int n = 0; n < kScripts; ++n) PyDict_DelItemString(modules, ModuleName("LM", n).c_str());
+    for (int n = 0; n < kScripts; ++n)
+        if (PyDict_DelItemString(modules, ModuleName("LM", n).c_str()) != 0) PyErr_Clear();
     PyGC_Collect();
 }
 
@@ -129,7 +133,7 @@ const bool kChildren = [] {
         return bench::ChildResults{{"seconds", seconds}};
     });
     bench::RegisterChild("limit-first-start", [](const std::vector<std::string>& args) {
-        std::string folder = args.at(0) + "limit/";
+        std::string folder = args.at(0) + "Resources/plugins/PythonScripts/";
         double seconds = Seconds([&] {
             if (!SC_EnsureInterpreter()) bench::Fail("interpreter");
             LimitPrepare(folder);
@@ -174,7 +178,7 @@ void EnsurePluginLoaded() {
     loaded = true;
     bench::LoadCorePlugin(Root());
     if (!SCTestTable || SCTestTable->GetScriptTableSize() != kScripts) bench::Fail("not every script loaded");
-    LimitPrepare(LimitFolder(Root()));
+    LimitPrepare(Root().ScriptFolder());
     LimitStart();
 }
 
@@ -186,9 +190,9 @@ void StopStart(benchmark::State& state, bool measureStart) {
     EnsurePluginLoaded();
     std::vector<double> bridgeTimes, limitTimes, ratios;
     for (auto _ : state) {
+        double limitStop = Seconds(LimitStop);
         double stop = Seconds([] { StopPython(1); });
         double start = Seconds([] { StartPython(1); });
-        double limitStop = Seconds(LimitStop);
         double limitStart = Seconds(LimitStart);
         double bridge = measureStart ? start : stop;
         double limit = measureStart ? limitStart : limitStop;

@@ -1,9 +1,10 @@
 // The trampolines of the newer families, each through its real entry point against the direct call
-// of the same callable (Limits.h): command handlers and flight-loop objects, found by their token,
-// with one script holding one row and with 256 scripts holding 8 rows each.
+// of the same callable with the same conversions (Limits.h): command handlers and flight-loop objects,
+// found by their token, in the shapes of TableFill.h (the host hands each trampoline the row's token).
 #include <Python.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "Limits.h"
@@ -19,32 +20,43 @@ void* TokenPointer(intptr_t token) { return reinterpret_cast<void*>(token); }
 
 // (command, phase, refCon) -> int: the draw callback's shape, so BenchScript's Draw serves.
 void CommandHandler(benchmark::State& state, bench::TableShape shape) {
-    intptr_t token = 0;
-    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "Draw", [&](PyObject* s, PyObject* c, long r) {
-        token = SCTestTable->SetCommandHandler(s, CommandHandle(), c, 1, r);
+    std::vector<CalledRow> rows = bench::FillTable(shape, "Draw", [&](PyObject* s, PyObject* c, long r) -> void* {
+        return TokenPointer(SCTestTable->SetCommandHandler(s, CommandHandle(), c, 1, r));
     });
     const long command = static_cast<long>(reinterpret_cast<intptr_t>(CommandHandle()));
+    bench::Rotor b(rows), l(rows);
     auto bridge = [&] {
-        benchmark::DoNotOptimize(SC_CommandHandlerCallback(CommandHandle(), xplm_CommandContinue, TokenPointer(token)));
+        benchmark::DoNotOptimize(SC_CommandHandlerCallback(CommandHandle(), xplm_CommandContinue, b.Next().hostKey));
     };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectDraw(row.callable, command, xplm_CommandContinue, row.refCon)); };
-    if (SC_CommandHandlerCallback(CommandHandle(), xplm_CommandContinue, TokenPointer(token)) != 0)
+    auto limit = [&] {
+        const CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectDraw(row.callable, command, xplm_CommandContinue, row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [](const CalledRow& row) {
+            return SC_CommandHandlerCallback(CommandHandle(), xplm_CommandContinue, row.hostKey) == 0;
+        }))
         return state.SkipWithError("the command handler did not reach its callable");
     bench::RunPaired(state, bridge, limit);
 }
 
 void FlightLoopObject(benchmark::State& state, bench::TableShape shape) {
-    intptr_t token = 0;
-    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "FlightLoop", [&](PyObject* s, PyObject* c, long r) {
-        token = SC_NewRegistrationToken();
+    std::vector<CalledRow> rows = bench::FillTable(shape, "FlightLoop", [&](PyObject* s, PyObject* c, long r) -> void* {
+        intptr_t token = SC_NewRegistrationToken();
         SCTestTable->SetFlightLoopObject(s, TokenPointer(token), c, r, token);
+        return TokenPointer(token);
     });
     int counter = 100000;
+    bench::Rotor b(rows), l(rows);
     auto bridge = [&] {
-        benchmark::DoNotOptimize(SC_FlightLoopObjectCallback(0.0167f, 0.0167f, ++counter, TokenPointer(token)));
+        benchmark::DoNotOptimize(SC_FlightLoopObjectCallback(0.0167f, 0.0167f, ++counter, b.Next().hostKey));
     };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectFlightLoop(row.callable, 0.0167f, 0.0167f, ++counter, row.refCon)); };
-    if (SC_FlightLoopObjectCallback(0.0167f, 0.0167f, 1, TokenPointer(token)) != -2.0f)
+    auto limit = [&] {
+        const CalledRow& row = l.Next();
+        benchmark::DoNotOptimize(bench::DirectFlightLoop(row.callable, 0.0167f, 0.0167f, ++counter, row.boxedRefCon));
+    };
+    if (!bench::EveryRow(rows, [](const CalledRow& row) {
+            return SC_FlightLoopObjectCallback(0.0167f, 0.0167f, 1, row.hostKey) == -2.0f;
+        }))
         return state.SkipWithError("the flight-loop object did not reach its callable");
     bench::RunPaired(state, bridge, limit);
 }

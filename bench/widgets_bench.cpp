@@ -4,6 +4,7 @@
 #include <Python.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "Limits.h"
@@ -16,24 +17,44 @@ namespace {
 XPWidgetID WidgetOf(long refCon) {
     return reinterpret_cast<XPWidgetID>((uintptr_t{1} << 32) + 16 * static_cast<uintptr_t>(refCon));
 }
-long IdValue(XPWidgetID widget) { return static_cast<long>(reinterpret_cast<uintptr_t>(widget)); }
 
-bench::CalledRow FillWidgets(bench::TableShape shape) {
-    return bench::FillTable(shape.scripts, shape.rowsPerScript, "Widget", [](PyObject* s, PyObject* callable, long r) {
+std::vector<bench::CalledRow> FillWidgets(bench::TableShape shape) {
+    return bench::FillTable(shape, "Widget", [](PyObject* s, PyObject* callable, long r) -> void* {
         SCTestTable->SetWidgetCallback(s, WidgetOf(r), callable);
+        return WidgetOf(r);
     });
 }
 
+// The limit's widget id, boxed once as the row boxes it.
+struct WidgetCall {
+    XPWidgetID widget;
+    PyObject* callable;
+    PyObject* boxedWidget;
+};
+
 void Message(benchmark::State& state, bench::TableShape shape, XPWidgetMessage message) {
-    bench::CalledRow row = FillWidgets(shape);
-    XPWidgetID widget = WidgetOf(row.refCon);
+    std::vector<bench::CalledRow> rows = FillWidgets(shape);
+    std::vector<WidgetCall> calls;
+    for (const bench::CalledRow& row : rows) {
+        XPWidgetID widget = static_cast<XPWidgetID>(row.hostKey);
+        if (SCTestTable->GetCallbackFromWidgetId(widget, row.instance) != row.callable ||
+            SC_CustomWidgetCallback(message, widget, 0, 0) != 0)
+            return state.SkipWithError("the widget message did not reach its callable");
+        calls.push_back({widget, row.callable, SC_HandleToPython(widget)});
+    }
     XPMouseState_t mouse{320, 240, 0, 0};
     const intptr_t param1 = message == xpMsg_MouseDown ? reinterpret_cast<intptr_t>(&mouse) : 0;
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_CustomWidgetCallback(message, widget, param1, 0)); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectFourInts(row.callable, message, IdValue(widget), param1, 0)); };
-    if (SCTestTable->GetCallbackFromWidgetId(widget, row.instance) != row.callable ||
-        SC_CustomWidgetCallback(message, widget, param1, 0) != 0)
-        return state.SkipWithError("the widget message did not reach its callable");
+    size_t b = 0, l = 0;
+    auto next = [&](size_t& at) -> const WidgetCall& {
+        const WidgetCall& call = calls[at];
+        if (++at == calls.size()) at = 0;
+        return call;
+    };
+    auto bridge = [&] { benchmark::DoNotOptimize(SC_CustomWidgetCallback(message, next(b).widget, param1, 0)); };
+    auto limit = [&] {
+        const WidgetCall& call = next(l);
+        benchmark::DoNotOptimize(bench::DirectWidget(call.callable, message, call.boxedWidget, param1, 0));
+    };
     bench::RunPaired(state, bridge, limit);
 }
 

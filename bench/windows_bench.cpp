@@ -4,6 +4,7 @@
 #include <Python.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "Limits.h"
@@ -14,59 +15,84 @@ namespace {
 
 // Window handles as the host makes them (above 2^32), one per row.
 void* WindowOf(long refCon) { return reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(refCon)); }
-long HandleValue(void* window) { return static_cast<long>(reinterpret_cast<uintptr_t>(window)); }
 
 // Every row is a window with its own draw, key and mouse-click callables; the draw callable is the
-// one FillTable makes, the other two are bound afresh.
-bench::CalledRow FillWindows(bench::TableShape shape) {
-    return bench::FillTable(shape.scripts, shape.rowsPerScript, "DrawWindow", [](PyObject* s, PyObject* draw, long r) {
+// one FillTable makes, the other two are bound afresh. The host hands the trampolines the window.
+std::vector<bench::CalledRow> FillWindows(bench::TableShape shape) {
+    return bench::FillTable(shape, "DrawWindow", [](PyObject* s, PyObject* draw, long r) -> void* {
         PyObject* key = PyObject_GetAttrString(s, "WindowKey");
         PyObject* mouse = PyObject_GetAttrString(s, "MouseClick");
         if (!key || !mouse) bench::Fail("BenchScript has no window methods");
         SCTestTable->SetWindowId(s, WindowOf(r), draw, key, mouse);
         Py_DECREF(key);
         Py_DECREF(mouse);
+        return WindowOf(r);
     });
+}
+
+// What the limit calls for one window: the kind's callable, and the window handle boxed once as the
+// row boxes it.
+struct WindowCall {
+    void* window;
+    PyObject* callable;
+    PyObject* boxedWindow;
+};
+std::vector<WindowCall> CallsOf(const std::vector<bench::CalledRow>& rows, int kind) {
+    std::vector<WindowCall> calls;
+    for (const bench::CalledRow& row : rows)
+        calls.push_back({row.hostKey, SCTestTable->GetCallbackFromWindowId(kind, row.hostKey),
+                         SC_HandleToPython(row.hostKey)});
+    return calls;
 }
 
 void* const kWindowRefCon = nullptr;  // a window's reference value until a script sets one
 
+template <class Bridge, class Limit>
+void RunWindows(benchmark::State& state, bench::TableShape shape, int kind, Bridge bridge, Limit limit,
+                const char* what) {
+    std::vector<bench::CalledRow> rows = FillWindows(shape);
+    std::vector<WindowCall> calls = CallsOf(rows, kind);
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (!calls[i].callable || (kind == 0 && calls[i].callable != rows[i].callable) || !bridge(calls[i]) ||
+            !limit(calls[i]))
+            return state.SkipWithError(what);
+    size_t b = 0, l = 0;
+    auto next = [&](size_t& at) -> const WindowCall& {
+        const WindowCall& call = calls[at];
+        if (++at == calls.size()) at = 0;
+        return call;
+    };
+    bench::RunPaired(state, [&] { benchmark::DoNotOptimize(bridge(next(b))); },
+                     [&] { benchmark::DoNotOptimize(limit(next(l))); });
+}
+
 void DrawWindow(benchmark::State& state, bench::TableShape shape) {
-    bench::CalledRow row = FillWindows(shape);
-    void* window = WindowOf(row.refCon);
-    PyObject* callable = SCTestTable->GetCallbackFromWindowId(0, window);
-    auto bridge = [&] { SC_DrawWindowCallback(window, kWindowRefCon); };
-    auto limit = [&] { benchmark::DoNotOptimize(bench::DirectDrawWindow(callable, HandleValue(window), 0)); };
-    if (callable != row.callable || CallUserDrawWindowCallback(window, kWindowRefCon) != 1)
-        return state.SkipWithError("the window drawing did not reach its callable");
-    bench::RunPaired(state, bridge, limit);
+    RunWindows(
+        state, shape, 0,
+        [](const WindowCall& c) { return CallUserDrawWindowCallback(c.window, kWindowRefCon) == 1; },
+        [](const WindowCall& c) { return bench::DirectDrawWindow(c.callable, c.boxedWindow, 0) == 1; },
+        "the window drawing did not reach its callable");
 }
 
 void WindowKey(benchmark::State& state, bench::TableShape shape) {
-    bench::CalledRow row = FillWindows(shape);
-    void* window = WindowOf(row.refCon);
-    PyObject* callable = SCTestTable->GetCallbackFromWindowId(1, window);
-    auto bridge = [&] { SC_KeyCallback(window, 'a', xplm_DownFlag, 'A', kWindowRefCon, 0); };
-    auto limit = [&] {
-        benchmark::DoNotOptimize(bench::DirectWindowKey(callable, HandleValue(window), 'a', xplm_DownFlag, 'A', 0, 0));
-    };
-    if (!callable || CallUserKeyCallback(window, 'a', xplm_DownFlag, 'A', kWindowRefCon, 0) != 1)
-        return state.SkipWithError("the window key did not reach its callable");
-    bench::RunPaired(state, bridge, limit);
+    RunWindows(
+        state, shape, 1,
+        [](const WindowCall& c) { return CallUserKeyCallback(c.window, 'a', xplm_DownFlag, 'A', kWindowRefCon, 0) == 1; },
+        [](const WindowCall& c) {
+            return bench::DirectWindowKey(c.callable, c.boxedWindow, 'a', xplm_DownFlag, 'A', 0, 0) == 1;
+        },
+        "the window key did not reach its callable");
 }
 
 void MouseClick(benchmark::State& state, bench::TableShape shape) {
-    bench::CalledRow row = FillWindows(shape);
-    void* window = WindowOf(row.refCon);
-    PyObject* callable = SCTestTable->GetCallbackFromWindowId(2, window);
     constexpr int kMouseDown = 1;
-    auto bridge = [&] { benchmark::DoNotOptimize(SC_MouseClickCallback(window, 320, 240, kMouseDown, kWindowRefCon)); };
-    auto limit = [&] {
-        benchmark::DoNotOptimize(bench::DirectMouseClick(callable, HandleValue(window), 320, 240, kMouseDown, 0));
-    };
-    if (!callable || SC_MouseClickCallback(window, 320, 240, kMouseDown, kWindowRefCon) != 1)
-        return state.SkipWithError("the mouse click did not reach its callable");
-    bench::RunPaired(state, bridge, limit);
+    RunWindows(
+        state, shape, 2,
+        [](const WindowCall& c) { return SC_MouseClickCallback(c.window, 320, 240, kMouseDown, kWindowRefCon) == 1; },
+        [](const WindowCall& c) {
+            return bench::DirectMouseClick(c.callable, c.boxedWindow, 320, 240, kMouseDown, 0) == 1;
+        },
+        "the mouse click did not reach its callable");
 }
 
 const bool kRegistered = [] {

@@ -95,9 +95,10 @@ bool CountFits(int count, size_t given) {
 // Every item of a sequence, each of the one type (checked before it is converted), handed to the host.
 // An empty sequence still gives the host a place: a null pointer would tell a published item's writer
 // that no values came at all.
-template <class T, class Host, class Convert>
-PyObject* SetArray(Host host, void* ref, PyObject* values, int offset, int count, bool (*isType)(PyObject*),
-                   const char* typeMessage, Convert convert) {
+// The type check and the conversion are template arguments: called directly for every item, not
+// through a pointer.
+template <class T, bool (*isType)(PyObject*), bool (*convert)(PyObject*, T*), class Host>
+PyObject* SetArray(Host host, void* ref, PyObject* values, int offset, int count, const char* typeMessage) {
     if (!PySequence_Check(values)) return RaiseTypeError("expected sequence");
     SC_Ref fast = SC_Ref::Stolen(PySequence_Fast(values, "expected sequence"));
     if (!fast) return nullptr;
@@ -231,8 +232,8 @@ PyObject* PY_XPLMGetDatavi(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 
 PyObject* PY_XPLMSetDatavi(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return SetValues(kStyle.Call("XPLMSetDatavi"), args, nargs, [](void* ref, PyObject* values, int offset, int count) {
-        return SetArray<int>(XPLMSetDatavi, ref, values, offset, count, IsInt, "expected sequence of integers",
-                             IntValue);
+        return SetArray<int, IsInt, IntValue>(XPLMSetDatavi, ref, values, offset, count,
+                                              "expected sequence of integers");
     });
 }
 
@@ -244,8 +245,8 @@ PyObject* PY_XPLMGetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 
 PyObject* PY_XPLMSetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return SetValues(kStyle.Call("XPLMSetDatavf"), args, nargs, [](void* ref, PyObject* values, int offset, int count) {
-        return SetArray<float>(XPLMSetDatavf, ref, values, offset, count, IsFloat, "expected sequence of floats",
-                               FloatValue);
+        return SetArray<float, IsFloat, FloatValue>(XPLMSetDatavf, ref, values, offset, count,
+                                                    "expected sequence of floats");
     });
 }
 

@@ -14,7 +14,9 @@
 //     bool find(SC_CallTarget& target, Result* answer)
 // that fills target from the kind's rows and answers true, or sets *answer and answers false when the
 // kind itself refuses the call (the host then gets *answer and Python is not entered). A finder
-// reads the registry only (no Python). The finders so far: callbacks by refCon (SC_FindByRefCon,
+// reads the registry only (no Python), through the row's call record (SC_ScriptTable::FindCallRecord,
+// FindWindowCall, FindWidgetCall): owner, enabled state, callable and boxed value in one cache line,
+// so the registry costs a call one line whatever the table's size. The finders so far: callbacks by refCon (SC_FindByRefCon,
 // below), data accessors by block (DataAccessorTrampolines.cpp), windows by handle
 // (WindowTrampolines.cpp). A widget finder looks its row up by widget id the same way and hands
 // SC_CallScript its own values, boxing and finish.
@@ -45,7 +47,8 @@ struct SC_KindValues {
 };
 
 // What a finder answers: everything the call needs, borrowed from the registry (the step holds the
-// callable and the owner before anything can change the table).
+// callable and the owner before anything can change the table). A finder that has the row's call
+// record hands it on whole (SC_TargetOf).
 struct SC_CallTarget {
     PyObject* callable = nullptr;    // the row's callable for this call (null: the row holds none)
     PyObject* owner = nullptr;       // the script instance owning the row (null: no row)
@@ -54,6 +57,15 @@ struct SC_CallTarget {
     intptr_t value = 0;              // that value, to box again when boxedValue is null
     SC_ScriptCost* cost = nullptr;   // the owner's cost record (null: nothing is charged)
 };
+
+inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
+    target.callable = record.callable;
+    target.owner = record.owner;
+    target.enabled = record.enabled != 0;
+    target.boxedValue = record.boxedValue;
+    target.value = record.value;
+    target.cost = record.cost;
+}
 
 // The most arguments any callback kind hands its callable.
 constexpr size_t kSC_MaxCallbackArgs = 6;
@@ -108,20 +120,12 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
 }
 
 // ---- callbacks by refCon ----------------------------------------------------------------------
-// The eight callback kinds: the host hands back the callable itself; the family's index leads to the
-// row and its owner.
+// The eight callback kinds: the host hands back the callable itself, and its call record holds the
+// row's owner, enabled state, callable and boxed refCon.
 template <class Row>
 auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* key) {
     return [&family, key](SC_CallTarget& target, auto*) {
-        const Row* row = nullptr;
-        const _SC_ScriptEntry* entry = nullptr;
-        target.owner = SCTestTable->LookupRow(family, key, &row, &entry);
-        if (!target.owner) return true;
-        target.enabled = entry->enabled != 0;
-        target.cost = entry->cost;
-        target.callable = row->callback.get();
-        target.boxedValue = row->boxedRefCon.get();
-        target.value = row->refCon;
+        SC_TargetOf(SCTestTable->FindCallRecord(family, key), target);
         return true;
     };
 }

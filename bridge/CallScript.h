@@ -43,10 +43,15 @@ bool SC_ResultConversionFailed();
 // Calls callable(*args) with vectorcall. Arguments are new references the call releases (a null
 // argument means boxing failed: nothing is called). The result is a new reference, or null with the
 // error already printed. Inline: every trampoline runs through it, every frame.
+// The count is a constant in every trampoline: the loops unroll, so the arguments stay in registers.
 inline PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (!args[i]) return SC_FailedBoxing(args, count);
+    bool boxed = true;
+#pragma GCC unroll 8
+    for (size_t i = 0; i < count; ++i) boxed = boxed && args[i];
+    if (!boxed) [[unlikely]]
+        return SC_FailedBoxing(args, count);
     PyObject* result = PyObject_Vectorcall(callable, args, count, nullptr);
+#pragma GCC unroll 8
     for (size_t i = 0; i < count; ++i) Py_DECREF(args[i]);
     if (!result) SC_PrintPythonError();
     return result;

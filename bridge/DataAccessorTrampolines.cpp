@@ -31,19 +31,13 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
         PyObject* callable = (static_cast<const Block*>(block)->*field).get();
         PyObject* instance = BoundInstance(callable);
         if (!instance) return false;
-        const SC_DataAccessorRow* row = nullptr;
-        const _SC_ScriptEntry* entry = nullptr;
-        target.owner = SCTestTable->LookupRow(family, callable, &row, &entry);
-        if (!target.owner) return true;
-        if (instance != target.owner) {
+        const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
+        if (!record.owner) return true;
+        if (instance != record.owner) {
             if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
             return false;
         }
-        target.enabled = entry->enabled != 0;
-        target.cost = entry->cost;
-        target.callable = callable;
-        target.boxedValue = row->boxedRefCon.get();
-        target.value = row->refCon;
+        SC_TargetOf(record, target);
         return true;
     };
 }

@@ -13,15 +13,7 @@ constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidget
 // widget gives the callable.
 auto FindByWidget(XPWidgetID widget) {
     return [widget](SC_CallTarget& target, int*) {
-        const _WidgetCallbackTable* row = nullptr;
-        const _SC_ScriptEntry* owner = SCTestTable->FindWidgetTarget(widget, &row);
-        if (!owner) return true;
-        target.owner = owner->scriptId.get();
-        target.enabled = owner->enabled != 0;
-        target.cost = owner->cost;
-        target.callable = row->callback.get();
-        target.boxedValue = row->boxedWidget.get();
-        target.value = reinterpret_cast<intptr_t>(widget);
+        SC_TargetOf(SCTestTable->FindWidgetCall(widget), target);
         return true;
     };
 }

@@ -26,12 +26,7 @@ constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightC
 // row of that window leads to the kind's callable and its owner.
 auto FindByWindow(int kind, XPLMWindowID window) {
     return [kind, window](SC_CallTarget& target, int*) {
-        const _SC_ScriptEntry* owner = SCTestTable->FindWindowTarget(kind, window, &target.callable, &target.boxedValue);
-        if (!owner) return true;
-        target.owner = owner->scriptId.get();
-        target.enabled = owner->enabled != 0;
-        target.cost = owner->cost;
-        target.value = reinterpret_cast<intptr_t>(window);
+        SC_TargetOf(SCTestTable->FindWindowCall(kind, window), target);
         return true;
     };
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ConsoleText.h"
 #include "CoreHooks.h"
@@ -98,6 +99,7 @@ void ForEachScript(Fn&& fn) {
 }  // namespace
 
 void StartPython(int mode) {
+    SC_LogFilesHeldOpen logFiles;
     SC_OutputFileEnabled = 1;
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
     char banner[255];
@@ -125,12 +127,9 @@ void StartPython(int mode) {
 
     GetScriptFiles(scriptFolderPath);
     for (const std::string& moduleName : SC_ScriptModuleNames) {
-        if (LoadScript(moduleName)) {
-            SC_WriteToLog("'");
-            SC_WriteToLog(moduleName.c_str());
-            SC_WriteToLog("'");
-            SC_WriteToLog(" successfully loaded\n");
-        }
+        if (!LoadScript(moduleName)) continue;
+        const std::string line = "'" + moduleName + "' successfully loaded\n";  // one write, one line
+        SC_WriteToLog(line.c_str(), line.size());
     }
     ForEachScript([mode](PyObject* instance) {
         if (CallXPluginStart(instance) && mode == 1) CallXPluginEnable(instance);
@@ -138,6 +137,7 @@ void StartPython(int mode) {
 }
 
 void StopPython(int mode) {
+    SC_LogFilesHeldOpen logFiles;
     if (Py_IsInitialized()) {
         ForEachScript([mode](PyObject* instance) {
             if (mode == 1) CallXPluginDisable(instance);

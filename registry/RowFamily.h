@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -104,72 +105,196 @@ struct SC_RowFamily {
     const void* (*lookupKey)(const Row&);         // what the trampolines find a row by
 };
 
-// The index: for each (family, key), the records holding rows with that key, with their row counts,
-// kept sorted by record position.
-struct SC_RowIndexKey {
-    int family;
-    const void* key;
-    bool operator==(const SC_RowIndexKey& other) const { return family == other.family && key == other.key; }
-};
-struct SC_RowIndexHash {
-    size_t operator()(const SC_RowIndexKey& k) const {
-        return std::hash<const void*>()(k.key) ^ (static_cast<size_t>(k.family) * 0x9E3779B97F4A7C15ull);
-    }
-};
+// The index: for each family, and within it for each key, the records holding rows with that key,
+// with their row counts, kept sorted by record position. Nearly every key is held by one record: that
+// one is kept in the map's own node as one word, and a list is made only for a key that several
+// records hold. One map per family keeps the key a single pointer, and the hash is cheap to compute
+// again, so nodes do not store it: a node is three words.
 struct SC_RecordCount {
     int record;
     int rows;
 };
-// The index itself, with a generation that moves at every change, so answers cached from it (the
-// table's lookup cache) are known to be stale the moment any row is added or removed.
+
+// The records of one key in order, in one word: 0 when there are none; one record inline (its
+// position and row count, the low bit set); or, for several, a pointer to their sorted list.
+class SC_RecordList {
+public:
+    SC_RecordList() = default;
+    SC_RecordList(SC_RecordList&& other) noexcept : word_(std::exchange(other.word_, 0)) {}
+    SC_RecordList& operator=(SC_RecordList&& other) noexcept {
+        std::swap(word_, other.word_);
+        return *this;
+    }
+    SC_RecordList(const SC_RecordList&) = delete;
+    SC_RecordList& operator=(const SC_RecordList&) = delete;
+    ~SC_RecordList() { delete Many(); }
+
+    bool Empty() const { return word_ == 0; }
+    int LastRecord() const { return IsOne() ? One().record : Many()->back().record; }
+    void Add(int record) {
+        if (word_ == 0) return SetOne({record, 1});
+        if (IsOne()) {
+            SC_RecordCount one = One();
+            if (one.record == record) return SetOne({record, one.rows + 1});
+            word_ = reinterpret_cast<uintptr_t>(new std::vector<SC_RecordCount>(1, one));
+        }
+        std::vector<SC_RecordCount>& many = *Many();
+        auto at = Find(many, record);
+        if (at != many.end() && at->record == record) ++at->rows;
+        else many.insert(at, {record, 1});
+    }
+    void Remove(int record) {
+        if (word_ == 0) return;
+        if (IsOne()) {
+            SC_RecordCount one = One();
+            if (one.record != record) return;
+            if (one.rows > 1) SetOne({record, one.rows - 1});
+            else word_ = 0;
+            return;
+        }
+        std::vector<SC_RecordCount>* many = Many();
+        auto at = Find(*many, record);
+        if (at == many->end() || at->record != record) return;
+        if (--at->rows == 0) many->erase(at);
+        if (many->size() == 1) {
+            SC_RecordCount one = many->front();
+            delete many;
+            SetOne(one);
+        }
+    }
+
+private:
+    bool IsOne() const { return (word_ & 1) != 0; }
+    SC_RecordCount One() const {
+        return {static_cast<int>(static_cast<uint32_t>(word_ >> 32)), static_cast<int>((word_ >> 1) & 0x7FFFFFFF)};
+    }
+    void SetOne(SC_RecordCount one) {
+        word_ = (static_cast<uint64_t>(static_cast<uint32_t>(one.record)) << 32) |
+                (static_cast<uint64_t>(static_cast<uint32_t>(one.rows) & 0x7FFFFFFF) << 1) | 1;
+    }
+    std::vector<SC_RecordCount>* Many() const {
+        return word_ == 0 || IsOne() ? nullptr : reinterpret_cast<std::vector<SC_RecordCount>*>(word_);
+    }
+    static std::vector<SC_RecordCount>::iterator Find(std::vector<SC_RecordCount>& many, int record) {
+        return std::lower_bound(many.begin(), many.end(), record,
+                                [](const SC_RecordCount& c, int r) { return c.record < r; });
+    }
+    uint64_t word_ = 0;
+};
+static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "a record list's word holds a pointer");
+
+// Every family id is below this (the groups of SC_FamilyId).
+constexpr int kSC_FamilyIdLimit = 64;
+static_assert(kSC_WidgetFamiliesEnd <= kSC_FamilyIdLimit, "a family id beyond the index's maps");
+
+// Keys are aligned objects and handles, or small registration tokens: the map's prime bucket count
+// spreads either as they are.
+struct SC_KeyHash {
+    size_t operator()(const void* key) const noexcept { return reinterpret_cast<uintptr_t>(key); }
+};
+
+// The index itself, with a generation that moves at every change, so answers kept from it (the
+// table's call records) are known to be stale the moment any row is added or removed.
 struct SC_RowIndex {
-    std::unordered_map<SC_RowIndexKey, std::vector<SC_RecordCount>, SC_RowIndexHash> map;
+    using Keys = std::unordered_map<const void*, SC_RecordList, SC_KeyHash>;
+    std::array<Keys, kSC_FamilyIdLimit> families;
     uint64_t generation = 1;
     void clear() {
-        map.clear();
+        for (Keys& keys : families) keys.clear();
         ++generation;
     }
 };
 
-// One slot of the table's lookup cache: the answer of the last lookup of (family, key) while the
-// index stays at `generation` (record -1: no row holds the key).
-struct SC_LookupSlot {
+// What a trampoline needs of the row its key leads to, in one cache line: the owner, its enabled
+// state and cost record, the callable and the row's value boxed once. The table keeps these records for the keys the
+// host calls with, made from the registry on the first call and good while the index stays at
+// `generation`, which moves with every change to the rows, to a record or to an enabled state; the
+// borrowed pointers are held by the rows they came from for exactly that long.
+struct SC_ScriptCost;
+struct alignas(64) SC_CallRecord {
     const void* key = nullptr;
-    int family = 0;
-    int record = -1;
-    size_t row = 0;
-    uint64_t generation = 0;
+    uint64_t generation = 0;  // 0: never made
+    int family = 0;           // the family id, with a window kind in its low bits (SC_CallFamily)
+    int enabled = 0;          // the owner's enabled state
+    PyObject* owner = nullptr;       // null: no row holds the key
+    PyObject* callable = nullptr;    // null: the row holds none
+    PyObject* boxedValue = nullptr;  // the row's value (refCon, window, widget) as its Python int, or null
+    intptr_t value = 0;              // that value, for boxing again when boxedValue is null
+    SC_ScriptCost* cost = nullptr;   // the owner's cost record
 };
-constexpr size_t kSC_LookupSlots = 1024;
-inline size_t SC_LookupSlotOf(int family, const void* key) {
-    // Python objects are 16-byte aligned: the low bits carry nothing.
-    uintptr_t bits = reinterpret_cast<uintptr_t>(key) >> 4;
-    return (bits ^ (bits >> 10) ^ (static_cast<uintptr_t>(family) * 0x9E3779B1u)) & (kSC_LookupSlots - 1);
+static_assert(sizeof(SC_CallRecord) == 64, "a call record is one cache line");
+
+// The record's family: the id, and a kind for the families that answer several kinds per key.
+constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind; }
+
+// The records, by (family, key): a few slots tried from the key's own; a slot made in an older
+// generation is free. When every slot tried is taken the first one is made again.
+constexpr int kSC_CallRecordSlotBits = 10;
+constexpr size_t kSC_CallRecordSlots = size_t{1} << kSC_CallRecordSlotBits;
+constexpr size_t kSC_CallRecordProbes = 4;
+inline size_t SC_CallSlotOf(int family, const void* key) {
+    // Keys are 16-byte aligned objects and handles, or small registration tokens: a multiplicative
+    // hash spreads both, taking the product's top bits.
+    const uint64_t bits = reinterpret_cast<uintptr_t>(key) ^ (static_cast<uint64_t>(family) << 56);
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSC_CallRecordSlotBits));
+}
+
+#if defined(__GNUC__)
+#define SC_LOOKUP_INLINE __attribute__((always_inline)) inline
+#define SC_LOOKUP_OUT_OF_LINE __attribute__((noinline))
+#else
+#define SC_LOOKUP_INLINE inline
+#define SC_LOOKUP_OUT_OF_LINE
+#endif
+
+// Making a record is the rare road (the first call after a change): out of line, so the hit stays a
+// few instructions in the trampoline itself.
+template <class Make>
+SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
+                                                            const void* key, Make& make) {
+    *slot = SC_CallRecord{};
+    make(*slot);
+    slot->key = key;
+    slot->family = family;
+    slot->generation = generation;
+    return *slot;
+}
+
+template <class Make>
+SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
+                                                        const void* key, Make&& make) {
+    const size_t home = SC_CallSlotOf(family, key);
+    SC_CallRecord* slot = &slots[home];
+    if (slot->generation == generation && slot->key == key && slot->family == family) [[likely]]
+        return *slot;
+    for (size_t probe = 0; probe < kSC_CallRecordProbes; ++probe) {
+        SC_CallRecord& tried = slots[(home + probe) & (kSC_CallRecordSlots - 1)];
+        if (tried.generation != generation) {
+            slot = &tried;
+            break;
+        }
+        if (tried.key == key && tried.family == family) return tried;
+    }
+    return SC_MakeCallRecord(slot, generation, family, key, make);
 }
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {
     ++index.generation;
-    std::vector<SC_RecordCount>& records = index.map[{family, key}];
-    auto at = std::lower_bound(records.begin(), records.end(), record,
-                               [](const SC_RecordCount& c, int r) { return c.record < r; });
-    if (at != records.end() && at->record == record) ++at->rows;
-    else records.insert(at, {record, 1});
+    index.families[static_cast<size_t>(family)][key].Add(record);
 }
 
 inline void SC_IndexRemove(SC_RowIndex& index, int family, const void* key, int record) {
     ++index.generation;
-    auto found = index.map.find({family, key});
-    if (found == index.map.end()) return;
-    std::vector<SC_RecordCount>& records = found->second;
-    auto at = std::lower_bound(records.begin(), records.end(), record,
-                               [](const SC_RecordCount& c, int r) { return c.record < r; });
-    if (at == records.end() || at->record != record) return;
-    if (--at->rows == 0) records.erase(at);
-    if (records.empty()) index.map.erase(found);
+    SC_RowIndex::Keys& keys = index.families[static_cast<size_t>(family)];
+    auto found = keys.find(key);
+    if (found == keys.end()) return;
+    found->second.Remove(record);
+    if (found->second.Empty()) keys.erase(found);
 }
 
 // The last record (in table order) holding a row with the key, or -1.
 inline int SC_IndexLastRecord(const SC_RowIndex& index, int family, const void* key) {
-    auto found = index.map.find({family, key});
-    return found == index.map.end() ? -1 : found->second.back().record;
+    const SC_RowIndex::Keys& keys = index.families[static_cast<size_t>(family)];
+    auto found = keys.find(key);
+    return found == keys.end() ? -1 : found->second.LastRecord();
 }

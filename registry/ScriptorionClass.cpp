@@ -28,6 +28,7 @@ _SC_ScriptEntry& SC_ScriptTable::EntryFor(PyObject* instance) {
     entry.scriptId = SC_Ref::Borrowed(instance);
     entry.enabled = 1;
     entry.cost = SC_CostOf("");
+    RecordsChanged();
     scripts.push_back(std::move(entry));
     return scripts.back();
 }
@@ -44,6 +45,7 @@ int SC_ScriptTable::SetScriptEnabledStatus(PyObject* instance, int status) {
     if (!entry) return 0;
     int previous = entry->enabled;
     entry->enabled = status;
+    RecordsChanged();
     return previous;
 }
 
@@ -86,7 +88,9 @@ void SC_ScriptTable::SetScriptId(int index, PyObject* instance) {
     if (index < 0 || index >= GetScriptTableSize()) return;
     SC_Ref& slot = scripts[static_cast<size_t>(index)].scriptId;
     if (slot.get() == instance) return;
-    // The old instance is released once the slot holds the new one.
+    // The call records go stale first: the old instance is released once the slot holds the new one,
+    // which can run Python code that calls a trampoline.
+    RecordsChanged();
     slot = SC_Ref::Borrowed(instance);
 }
 
@@ -103,6 +107,5 @@ void SC_ScriptTable::ClearScriptTable() {
     // The host may still call with the accessor blocks: they stay, empty, until unregistered.
     std::vector<SC_Ref> blockCallables;
     accessorBlocks.Empty(blockCallables);
-    ++windowGeneration;
     // Rows and instances release their references when `removed` goes.
 }

@@ -256,6 +256,10 @@ public:
     // the script has a record. False when it has none.
     template <class Row>
     bool RemoveAllRows(const SC_RowFamily<Row>& family, PyObject* script);
+    // What the trampolines ask at every call: the row the key leads to (as LookupRow finds it) as one
+    // call record; owner null when no row holds the key. Good until the table next changes.
+    template <class Row>
+    const SC_CallRecord& FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const;
     // True while any record holds a row with the key.
     template <class Row>
     bool AnyRowHolds(const SC_RowFamily<Row>& family, const void* key) const {
@@ -294,6 +298,8 @@ public:
     // What the widget trampolines ask at every message: the owner's record and its row for the widget
     // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
+    // The same as a call record (boxedValue: the widget id's int).
+    const SC_CallRecord& FindWidgetCall(void* widgetId) const;
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
     // A script's window and its callables; nothing changes when one of the script's rows already has
@@ -316,9 +322,10 @@ public:
     // Removes the script's first row for the window (the counter lowered, floored at 0).
     void RemoveWindowId(PyObject* script, void* window);
     // What the window trampolines ask at every event: the callable of the kind for the window
-    // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable). Recent
-    // answers are kept in a small cache that every change of a window row, and every clear, makes stale.
-    // boxedWindow: the window handle as the row's Python int (borrowed), or null.
+    // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable), as one
+    // call record (boxedValue: the window handle as the row's Python int).
+    // FindWindowTarget answers the same with the owner's record.
+    const SC_CallRecord& FindWindowCall(int kind, void* window) const;
     const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
                                             PyObject** boxedWindow) const;
     // The last row of the window in table order, or null.
@@ -359,20 +366,12 @@ private:
     std::vector<_SC_ScriptEntry> scripts;
     SC_UsageCounters counters_;
 
-    struct WindowTargetSlot {
-        const void* window = nullptr;
-        int kind = -1;
-        uint64_t generation = 0;  // the windowGeneration it was answered in
-        PyObject* callable = nullptr;
-        PyObject* boxedWindow = nullptr;
-        int ownerRecord = -1;
-    };
-    static constexpr size_t kWindowTargetSlots = 64;
-    mutable WindowTargetSlot windowTargets[kWindowTargetSlots];
-    uint64_t windowGeneration = 1;  // raised by every change of a window row and by every clear
+    // A change that no row addition or removal announces (an enabled state, a record's instance):
+    // the call records made before it are stale.
+    void RecordsChanged() { ++rowIndex.generation; }
 
     SC_RowIndex rowIndex;
-    mutable std::array<SC_LookupSlot, kSC_LookupSlots> lookupCache{};
+    mutable std::array<SC_CallRecord, kSC_CallRecordSlots> callRecords{};
 };
 
 // ---- row family operations ----------------------------------------------------------------------
@@ -396,27 +395,33 @@ void SC_ScriptTable::SetRow(const SC_RowFamily<Row>& family, PyObject* script, R
 template <class Row>
 PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void* key, const Row** rowOut,
                                     const _SC_ScriptEntry** entryOut) const {
-    // Trampolines ask the same questions frame after frame: answer from the cache while no row has
-    // been added or removed since, else from the index (and remember the answer).
-    SC_LookupSlot& slot = lookupCache[SC_LookupSlotOf(family.id, key)];
-    if (slot.generation != rowIndex.generation || slot.key != key || slot.family != family.id) {
-        slot.key = key;
-        slot.family = family.id;
-        slot.generation = rowIndex.generation;
-        slot.record = SC_IndexLastRecord(rowIndex, family.id, key);
-        if (slot.record >= 0) {
-            const std::vector<Row>& list = scripts[static_cast<size_t>(slot.record)].*family.list;
-            size_t at = 0;
-            while (at < list.size() && family.lookupKey(list[at]) != key) ++at;
-            if (at == list.size()) slot.record = -1;
-            slot.row = at;
-        }
+    const int record = SC_IndexLastRecord(rowIndex, family.id, key);
+    if (record < 0) return nullptr;
+    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(record)];
+    const std::vector<Row>& list = entry.*family.list;
+    for (const Row& row : list) {
+        if (family.lookupKey(row) != key) continue;
+        if (rowOut) *rowOut = &row;
+        if (entryOut) *entryOut = &entry;
+        return entry.scriptId.get();
     }
-    if (slot.record < 0) return nullptr;
-    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(slot.record)];
-    if (rowOut) *rowOut = &(entry.*family.list)[slot.row];
-    if (entryOut) *entryOut = &entry;
-    return entry.scriptId.get();
+    return nullptr;
+}
+
+template <class Row>
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
+    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), key,
+                             [&](SC_CallRecord& record) {
+                                 const Row* row = nullptr;
+                                 const _SC_ScriptEntry* entry = nullptr;
+                                 record.owner = LookupRow(family, key, &row, &entry);
+                                 if (!record.owner) return;
+                                 record.enabled = entry->enabled;
+                                 record.cost = entry->cost;
+                                 record.callable = row->callback.get();
+                                 record.boxedValue = row->boxedRefCon.get();
+                                 record.value = row->refCon;
+                             });
 }
 
 template <class Row, class Match>

@@ -68,7 +68,6 @@ void SC_ScriptTable::AddWindowRow(PyObject* script, _DrawWindowCallbackTable row
     const int record = FindEntryIndex(script);
     const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
     if (list.size() == before) return;  // the script had such a row already
-    ++windowGeneration;
     for (const SC_RowFamily<Row>& family : kByKind) SC_IndexAdd(rowIndex, family.id, family.lookupKey(list.back()), record);
 }
 
@@ -119,28 +118,33 @@ void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) {
         if (row.windowId != window) continue;
         // The kind indexes first: removing the row releases its callables, which can run Python code.
         for (const SC_RowFamily<Row>& family : kByKind) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
-        ++windowGeneration;
         RemoveFirstRow(kByWindow, script, [window](const Row& r) { return r.windowId == window; });
         return;
     }
 }
 
+const SC_CallRecord& SC_ScriptTable::FindWindowCall(int kind, void* window) const {
+    static_assert(kSC_WindowKinds < 8, "every window kind has its own call records (the family's low bits)");
+    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kByWindow.id, kind & 7), window,
+                             [&](SC_CallRecord& record) {
+                                 // As the two lookups answer in turn: a window without a row has no
+                                 // callable, and the owner is then whoever holds a null callable.
+                                 const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
+                                 record.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
+                                 record.boxedValue = row ? row->boxedWindow.get() : nullptr;
+                                 record.value = reinterpret_cast<intptr_t>(window);
+                                 const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, record.callable);
+                                 if (!owner) return;
+                                 record.owner = owner->scriptId.get();
+                                 record.enabled = owner->enabled;
+                                 record.cost = owner->cost;
+                             });
+}
+
 const _SC_ScriptEntry* SC_ScriptTable::FindWindowTarget(int kind, void* window, PyObject** callable,
                                                         PyObject** boxedWindow) const {
-    const uintptr_t handle = reinterpret_cast<uintptr_t>(window);
-    WindowTargetSlot& slot = windowTargets[((handle >> 4) * kSC_WindowKinds + static_cast<unsigned>(kind)) %
-                                           kWindowTargetSlots];
-    if (slot.generation != windowGeneration || slot.window != window || slot.kind != kind) {
-        const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
-        slot.window = window;
-        slot.kind = kind;
-        slot.generation = windowGeneration;
-        slot.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
-        slot.boxedWindow = row ? row->boxedWindow.get() : nullptr;
-        const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, slot.callable);
-        slot.ownerRecord = owner ? static_cast<int>(owner - scripts.data()) : -1;
-    }
-    *callable = slot.callable;
-    *boxedWindow = slot.boxedWindow;
-    return slot.ownerRecord < 0 ? nullptr : &scripts[static_cast<size_t>(slot.ownerRecord)];
+    const SC_CallRecord& record = FindWindowCall(kind, window);
+    *callable = record.callable;
+    *boxedWindow = record.boxedValue;
+    return record.owner ? FindEntry(record.owner) : nullptr;
 }

@@ -8,113 +8,143 @@
 
 #include <cstdint>
 
+#include "CallScript.h"
+#if __has_include("InterpreterLock.h")
+#include "InterpreterLock.h"
+#endif
+
 namespace bench {
 
-inline PyObject* Box(int value) { return PyLong_FromLong(value); }
-inline PyObject* Box(long value) { return PyLong_FromLong(value); }
-inline PyObject* Box(float value) { return PyFloat_FromDouble(value); }
-inline PyObject* Box(double value) { return PyFloat_FromDouble(value); }
-// An object made by the caller (a list): a new reference to it.
-inline PyObject* Box(PyObject* object) {
-    Py_INCREF(object);
-    return object;
-}
+// The lock handling of the entry guard, done by the limit too: where the guard takes the interpreter
+// lock for the length of a host call and gives it back after, so does every limit call (each Direct
+// function below, around its boxing, call and conversion).
+#if __has_include("InterpreterLock.h")
+using LimitLockHold = SC_InterpreterHold;
+#else
+struct LimitLockHold {};
+#endif
+
+// The arguments as the trampolines box them: numbers boxed at the call (SC_BoxInt, SC_BoxFloat), a
+// value boxed once when its row was recorded (the refCon, a window or widget handle) handed on as it
+// is. An argument of the second kind is a BoxedOnce; vectorcall borrows its arguments, so it takes no
+// reference of its own.
+struct BoxedOnce {
+    PyObject* object;
+};
+inline PyObject* Box(int value) { return SC_BoxInt(value); }
+inline PyObject* Box(long value) { return SC_BoxInt(value); }
+inline PyObject* Box(float value) { return SC_BoxFloat(value); }
+inline PyObject* Box(double value) { return SC_BoxFloat(value); }
+inline PyObject* Box(BoxedOnce value) { return value.object; }
+
+template <class T>
+constexpr bool kBoxedAtCall = true;
+template <>
+constexpr bool kBoxedAtCall<BoxedOnce> = false;
 
 // callable(*values): a new reference, or null with the error printed.
 template <class... Values>
 PyObject* CallDirect(PyObject* callable, Values... values) {
     PyObject* args[] = {Box(values)...};
     PyObject* result = PyObject_Vectorcall(callable, args, sizeof...(Values), nullptr);
-    for (PyObject* arg : args) Py_DECREF(arg);
+    constexpr bool boxed[] = {kBoxedAtCall<Values>...};
+    for (size_t i = 0; i < sizeof...(Values); ++i)
+        if (boxed[i]) Py_DECREF(args[i]);
     if (!result) PyErr_Print();
     return result;
 }
 
+// The results as the trampolines convert them (the same strict conversions of CallScript.h).
 inline int ResultInt(PyObject* result, int fallback) {
-    if (!result) return fallback;
-    long value = PyLong_AsLong(result);
-    Py_DECREF(result);
-    if (value == -1 && PyErr_Occurred()) {
-        PyErr_Print();
-        return fallback;
-    }
-    return static_cast<int>(value);
+    int value = fallback;
+    if (result && !SC_ResultToInt(result, &value)) value = fallback;
+    Py_XDECREF(result);
+    return value;
 }
 
-inline double ResultDouble(PyObject* result, double fallback) {
-    if (!result) return fallback;
-    double value = PyFloat_AsDouble(result);
-    Py_DECREF(result);
-    if (value == -1.0 && PyErr_Occurred()) {
-        PyErr_Print();
-        return fallback;
-    }
+inline float ResultFloat(PyObject* result, float fallback) {
+    float value = fallback;
+    if (result && !SC_ResultToFloat(result, &value)) value = fallback;
+    Py_XDECREF(result);
     return value;
 }
 
 // Flight loop: (elapsed since last call, elapsed since last flight loop, counter, refCon) -> float.
 inline float DirectFlightLoop(PyObject* callable, float sinceLastCall, float sinceLastLoop, int counter,
-                              intptr_t refCon) {
-    return static_cast<float>(
-        ResultDouble(CallDirect(callable, sinceLastCall, sinceLastLoop, counter, static_cast<long>(refCon)), 1.0));
+                              PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultFloat(CallDirect(callable, sinceLastCall, sinceLastLoop, counter, BoxedOnce{refCon}), 1.0f);
 }
 
 // Draw: (phase, is-before, refCon) -> int.
-inline int DirectDraw(PyObject* callable, int phase, int isBefore, intptr_t refCon) {
-    return ResultInt(CallDirect(callable, phase, isBefore, static_cast<long>(refCon)), 1);
+inline int DirectDraw(PyObject* callable, int phase, int isBefore, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultInt(CallDirect(callable, phase, isBefore, BoxedOnce{refCon}), 1);
 }
 
-// Widget-shaped, four ints -> int: (message, widget, param1, param2); the key sniffer's
-// (key, flags, virtual key, refCon) has the same shape.
-inline int DirectFourInts(PyObject* callable, long a, long b, long c, long d) {
-    return ResultInt(CallDirect(callable, a, b, c, d), 1);
+// Key sniffer: (key, flags, virtual key, refCon) -> int.
+inline int DirectKeySniffer(PyObject* callable, int key, int flags, int virtualKey, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultInt(CallDirect(callable, key, flags, virtualKey, BoxedOnce{refCon}), 1);
 }
 
-// Window drawing: (window, refCon), the result is not used.
-inline int DirectDrawWindow(PyObject* callable, long window, long refCon) {
-    PyObject* result = CallDirect(callable, window, refCon);
+// Widget message: (message, widget, param1, param2) -> int; the widget id is boxed once in its row.
+inline int DirectWidget(PyObject* callable, int message, PyObject* widget, long param1, long param2) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultInt(CallDirect(callable, message, BoxedOnce{widget}, param1, param2), 1);
+}
+
+// Window drawing: (window, refCon), the result is not used. The window handle is boxed once in its
+// row; the window's refCon comes from the host at every call.
+inline int DirectDrawWindow(PyObject* callable, PyObject* window, long refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    PyObject* result = CallDirect(callable, BoxedOnce{window}, refCon);
     Py_XDECREF(result);
     return 1;
 }
 
 // Mouse click: (window, x, y, status, refCon) -> int.
-inline int DirectMouseClick(PyObject* callable, long window, int x, int y, int status, long refCon) {
-    return ResultInt(CallDirect(callable, window, x, y, status, refCon), 0);
+inline int DirectMouseClick(PyObject* callable, PyObject* window, int x, int y, int status, long refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultInt(CallDirect(callable, BoxedOnce{window}, x, y, status, refCon), 0);
 }
 
 // Window key: (window, key, flags, virtual key, refCon, losing focus), the result is not used.
-inline int DirectWindowKey(PyObject* callable, long window, int key, int flags, int virtualKey, long refCon,
+inline int DirectWindowKey(PyObject* callable, PyObject* window, int key, int flags, int virtualKey, long refCon,
                            int losingFocus) {
-    PyObject* result = CallDirect(callable, window, key, flags, virtualKey, refCon, losingFocus);
+    [[maybe_unused]] LimitLockHold lock;
+    PyObject* result = CallDirect(callable, BoxedOnce{window}, key, flags, virtualKey, refCon, losingFocus);
     Py_XDECREF(result);
     return 1;
 }
 
 // Callbacks of the refCon alone (hot keys, shared-data notifications), the result is not used.
-inline int DirectRefConOnly(PyObject* callable, long refCon) {
-    PyObject* result = CallDirect(callable, refCon);
+inline int DirectRefConOnly(PyObject* callable, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    PyObject* result = CallDirect(callable, BoxedOnce{refCon});
     Py_XDECREF(result);
     return 1;
 }
 
 // Data reader of an int: (refCon) -> int.
-inline int DirectGetDatai(PyObject* callable, long refCon) { return ResultInt(CallDirect(callable, refCon), 1); }
+inline int DirectGetDatai(PyObject* callable, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultInt(CallDirect(callable, BoxedOnce{refCon}), 1);
+}
 
 // Data reader of a float array: (refCon, list, offset, maximum) -> count; the list the callable filled
-// is copied back into the buffer, at most `maximum` items.
-inline int DirectGetDatavf(PyObject* callable, long refCon, float* values, int offset, int maximum) {
+// is copied back into the buffer, at most `maximum` items, each converted as the trampoline does.
+inline int DirectGetDatavf(PyObject* callable, PyObject* refCon, float* values, int offset, int maximum) {
+    [[maybe_unused]] LimitLockHold lock;
     PyObject* list = values ? PyList_New(0) : Py_NewRef(Py_None);
     if (!list) return 1;
-    int count = ResultInt(CallDirect(callable, refCon, list, offset, maximum), 1);
+    int count = ResultInt(CallDirect(callable, BoxedOnce{refCon}, BoxedOnce{list}, offset, maximum), 1);
     if (values) {
         Py_ssize_t n = PyList_GET_SIZE(list);
         for (Py_ssize_t i = 0; i < n && i < maximum; ++i) {
-            double item = PyFloat_AsDouble(PyList_GET_ITEM(list, i));
-            if (item == -1.0 && PyErr_Occurred()) {
-                PyErr_Print();
-                break;
-            }
-            values[i] = static_cast<float>(item);
+            float item = 0.0f;
+            if (!SC_ResultToFloat(PyList_GET_ITEM(list, i), &item)) break;
+            values[i] = item;
         }
     }
     Py_DECREF(list);

@@ -1,13 +1,18 @@
 // Filling the script table for a trampoline benchmark: a number of script instances (of the class
 // BenchScript of Limits.h), each with a number of rows of one kind recorded through the registry's own
-// operation, every row a distinct callable (a bound method object of its own). The row the benchmark
-// calls is the last row of the last record, the far end of any walk over the table.
+// operation, every row a distinct callable (a bound method object of its own) and its own refCon.
+//
+// Two ways of calling: repeated, where every call goes to the last row of the last record (the far end
+// of any walk over the table, always in the caches), and rotating, where each call goes to another
+// script's row in turn, as the scripts' callbacks follow each other in a frame.
 #pragma once
 
 #include <Python.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "Limits.h"
@@ -16,42 +21,76 @@
 namespace bench {
 
 struct CalledRow {
-    PyObject* instance = nullptr;  // borrowed: the table holds it
-    PyObject* callable = nullptr;  // borrowed: the row holds it
+    PyObject* instance = nullptr;     // borrowed: the table holds it
+    PyObject* callable = nullptr;     // borrowed: the row holds it
     long refCon = 0;
+    PyObject* boxedRefCon = nullptr;  // the limit's own int for refCon, boxed once (kept for the process)
+    void* hostKey = nullptr;          // what the host hands the trampoline (the callable, a window, a block)
 };
 
-// record(instance, callable, refCon) records one row; it is called scripts × rowsPerScript times.
-using RecordRow = std::function<void(PyObject* instance, PyObject* callable, long refCon)>;
+// record(instance, callable, refCon) records one row and answers what the host will hand its
+// trampoline, or null when that is the callable itself. Called scripts x rowsPerScript times.
+using RecordRow = std::function<void*(PyObject* instance, PyObject* callable, long refCon)>;
 
-inline CalledRow FillTable(int scripts, int rowsPerScript, const char* method, const RecordRow& record) {
-    StartInterpreter();
-    SCTestTable->ClearScriptTable();
-    Exec(kBenchScriptClass);
-    CalledRow called;
-    for (int s = 0; s < scripts; ++s) {
-        PyObject* instance = Eval("BenchScript()");
-        SCTestTable->AddScriptId(instance, "bench_script_" + std::to_string(s));
-        SCTestTable->SetScriptEnabledStatus(instance, 1);
-        for (int r = 0; r < rowsPerScript; ++r) {
-            PyObject* callable = PyObject_GetAttrString(instance, method);
-            if (!callable) Fail(std::string("BenchScript has no ") + method);
-            long refCon = 100000 + s * 100 + r;  // beyond the small ints Python keeps boxed
-            record(instance, callable, refCon);
-            called = {instance, callable, refCon};
-            Py_DECREF(callable);
-        }
-        Py_DECREF(instance);
-    }
-    return called;
-}
-
-// The two table shapes every trampoline is measured with.
+// The table shapes every trampoline is measured with.
 struct TableShape {
     const char* name;
     int scripts;
     int rowsPerScript;
+    bool rotating;
 };
-constexpr TableShape kTableShapes[] = {{"1 script x 1 row", 1, 1}, {"256 scripts x 8 rows", 256, 8}};
+constexpr TableShape kTableShapes[] = {{"1 script x 1 row", 1, 1, false},
+                                       {"256 scripts x 8 rows", 256, 8, false},
+                                       {"256 scripts x 8 rows, rotating", 256, 8, true}};
+
+// The rows the calls go to, in call order: one row for the repeated shape; for the rotating one, one
+// row of every script (its row s % rowsPerScript, so the rows sit at every place of their lists).
+inline std::vector<CalledRow> FillTable(TableShape shape, const char* method, const RecordRow& record) {
+    StartInterpreter();
+    SCTestTable->ClearScriptTable();
+    Exec(kBenchScriptClass);
+    std::vector<CalledRow> called;
+    CalledRow last;
+    for (int s = 0; s < shape.scripts; ++s) {
+        PyObject* instance = Eval("BenchScript()");
+        SCTestTable->AddScriptId(instance, "bench_script_" + std::to_string(s));
+        SCTestTable->SetScriptEnabledStatus(instance, 1);
+        for (int r = 0; r < shape.rowsPerScript; ++r) {
+            PyObject* callable = PyObject_GetAttrString(instance, method);
+            if (!callable) Fail(std::string("BenchScript has no ") + method);
+            long refCon = 100000 + s * 100 + r;  // beyond the small ints Python keeps boxed
+            void* hostKey = record(instance, callable, refCon);
+            last = {instance, callable, refCon, PyLong_FromLong(refCon), hostKey ? hostKey : callable};
+            if (shape.rotating && r == s % shape.rowsPerScript) called.push_back(last);
+            Py_DECREF(callable);
+        }
+        Py_DECREF(instance);
+    }
+    if (!shape.rotating) called.push_back(last);
+    return called;
+}
+
+// Walks the rows in call order, round and round; the bridge and the limit each have their own.
+class Rotor {
+public:
+    explicit Rotor(const std::vector<CalledRow>& rows) : rows_(rows) {}
+    const CalledRow& Next() {
+        const CalledRow& row = rows_[at_];
+        if (++at_ == rows_.size()) at_ = 0;
+        return row;
+    }
+
+private:
+    const std::vector<CalledRow>& rows_;
+    size_t at_ = 0;
+};
+
+// True when check(row) holds for every row the calls go to.
+template <class Check>
+bool EveryRow(const std::vector<CalledRow>& rows, Check check) {
+    for (const CalledRow& row : rows)
+        if (!check(row)) return false;
+    return true;
+}
 
 }  // namespace bench

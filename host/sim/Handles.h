@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace simhost {
 
@@ -18,27 +18,47 @@ constexpr std::uintptr_t kHandleStep = 16;
 // The next unused handle value.
 void* NewHandle();
 
-// Maps handles of one kind of object to the objects; it does not own them.
+// Maps handles of one kind of object to the objects; it does not own them. A handle is found in
+// constant time: its place in the one counter is its index (a plain array load, no hashing), so the
+// table holds one pointer for every handle issued up to its newest one, of whatever kind.
 template <typename T>
 class HandleTable {
 public:
     void* Add(T* object) {
         void* handle = NewHandle();
-        map_[Key(handle)] = object;
+        const std::size_t index = Index(handle);
+        if (index >= slots_.size()) slots_.resize(index + 1, nullptr);
+        if (slots_[index] == nullptr) ++size_;
+        slots_[index] = object;
         return handle;
     }
     // The object a handle stands for, or nullptr for an unknown handle (NULL, truncated, another kind).
     T* Find(const void* handle) const {
-        auto it = map_.find(Key(handle));
-        return it == map_.end() ? nullptr : it->second;
+        const std::size_t index = Index(handle);
+        return index < slots_.size() ? slots_[index] : nullptr;
     }
-    bool Remove(const void* handle) { return map_.erase(Key(handle)) != 0; }
-    void Clear() { map_.clear(); }
-    std::size_t Size() const { return map_.size(); }
+    bool Remove(const void* handle) {
+        const std::size_t index = Index(handle);
+        if (index >= slots_.size() || slots_[index] == nullptr) return false;
+        slots_[index] = nullptr;
+        --size_;
+        return true;
+    }
+    void Clear() {
+        slots_.clear();
+        size_ = 0;
+    }
+    std::size_t Size() const { return size_; }
 
 private:
-    static std::uintptr_t Key(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
-    std::unordered_map<std::uintptr_t, T*> map_;
+    // A handle's place in the counter; every value that is no handle of the counter maps past the end.
+    static std::size_t Index(const void* handle) {
+        const std::uintptr_t value = reinterpret_cast<std::uintptr_t>(handle);
+        if (value < kFirstHandle || (value - kFirstHandle) % kHandleStep != 0) return SIZE_MAX;
+        return static_cast<std::size_t>((value - kFirstHandle) / kHandleStep);
+    }
+    std::vector<T*> slots_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace simhost

@@ -13,6 +13,14 @@ struct LogState {
     std::string path;  // "" until a root is set
     std::string held;  // text logged before a root was set
     bool echo = false;
+    // The log stays open from StartLogFile to ResetLog; every text is flushed as it is written, so the
+    // file holds it at once (and if the process dies).
+    std::FILE* file = nullptr;
+
+    void Close() {
+        if (file != nullptr) std::fclose(file);
+        file = nullptr;
+    }
 };
 
 LogState& State() {
@@ -20,11 +28,12 @@ LogState& State() {
     return state;
 }
 
-bool AppendToFile(const std::string& path, const char* text, std::size_t length) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) return false;
-    bool ok = std::fwrite(text, 1, length, file) == length;
-    ok = (std::fclose(file) == 0) && ok;
+bool AppendToFile(LogState& state, const char* text, std::size_t length) {
+    if (state.file == nullptr) state.file = std::fopen(state.path.c_str(), "ab");
+    if (state.file == nullptr) return false;
+    bool ok = std::fwrite(text, 1, length, state.file) == length;
+    ok = (std::fflush(state.file) == 0) && ok;
+    if (!ok) state.Close();  // opened afresh at the next text
     return ok;
 }
 
@@ -35,7 +44,7 @@ void AppendToLog(const char* text, std::size_t length) {
     std::lock_guard<std::mutex> lock(state.mutex);
     if (state.path.empty()) {
         state.held.append(text, length);
-    } else if (!AppendToFile(state.path, text, length)) {
+    } else if (!AppendToFile(state, text, length)) {
         std::fprintf(stderr, "simhost: cannot write the host log %s\n", state.path.c_str());
     }
     if (state.echo) {
@@ -47,11 +56,12 @@ void AppendToLog(const char* text, std::size_t length) {
 void StartLogFile(const std::string& path) {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
+    state.Close();
     state.path = path;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file != nullptr) {
-        std::fwrite(state.held.data(), 1, state.held.size(), file);
-        std::fclose(file);
+    state.file = std::fopen(path.c_str(), "wb");
+    if (state.file != nullptr) {
+        std::fwrite(state.held.data(), 1, state.held.size(), state.file);
+        std::fflush(state.file);
     }
     state.held.clear();
 }
@@ -59,6 +69,7 @@ void StartLogFile(const std::string& path) {
 void ResetLog() {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
+    state.Close();
     state.path.clear();
     state.held.clear();
     state.echo = false;

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "PluginSession.h"
@@ -275,4 +278,46 @@ TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
     std::sort(functions.begin(), functions.end());
     EXPECT_EQ(functions, (std::vector<std::string>{"XPluginDisable", "XPluginEnable", "XPluginReceiveMessage",
                                                     "XPluginStart", "XPluginStop"}));
+}
+
+// During a start the log files stay open, yet every text is in the file the moment it is written: a
+// later script's start reads what was written before it. Once the start is over no file is held.
+TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndNoFileStaysOpenAfterAStart) {
+    TempRoot root;
+    root.WriteScript("SC_a.py", R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        print('a started')
+        |        return 'A', 'test.a', 'prints'
+        |    def XPluginStop(self): pass
+        |    def XPluginEnable(self): return 1
+        |    def XPluginDisable(self): pass
+        |    def XPluginReceiveMessage(self, sender, message, param): pass
+    )");
+    root.WriteScript("SC_b.py", R"(
+        |import os
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        folder = os.path.dirname(os.path.abspath(__file__))
+        |        log = open(os.path.join(folder, 'ScriptorionLog.txt')).read()
+        |        out = open(os.path.join(folder, 'ScriptorionOutput.txt')).read()
+        |        print('b sees', "'SC_a' successfully loaded" in log, "'SC_b' successfully loaded" in log, out == 'a started\n')
+        |        return 'B', 'test.b', 'reads'
+        |    def XPluginStop(self): pass
+        |    def XPluginEnable(self): return 1
+        |    def XPluginDisable(self): pass
+        |    def XPluginReceiveMessage(self, sender, message, param): pass
+    )");
+    std::vector<std::string> heldAfterStart;
+    {
+        PluginSession session(root);
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+            if (target.find(root.ScriptFolder()) == 0) heldAfterStart.push_back(target);
+        }
+    }
+    EXPECT_EQ(root.Output(), "a started\nb sees True True True\n");
+    EXPECT_TRUE(heldAfterStart.empty()) << heldAfterStart.front();
+    EXPECT_EQ(root.Log().substr(root.Log().size() - 25), "--- LOGGING STOPPED ---\n\n");
 }

@@ -23,10 +23,19 @@ struct FamilyOps {
     // Removes by callback, or by id for hot keys and menus; every row of the script for removeAll.
     std::function<void(SC_ScriptTable&, PyObject* script, PyObject* callback, void* id)> remove;
     std::function<PyObject*(const SC_ScriptTable&, PyObject* callback, intptr_t* refConOut)> walk;
+    // The trampolines' call record for the callback.
+    std::function<const SC_CallRecord&(const SC_ScriptTable&, PyObject* callback)> record;
     int (SC_ScriptTable::*counter)() const;
     bool removeAll;
     bool removeById;
 };
+
+template <class Row>
+std::function<const SC_CallRecord&(const SC_ScriptTable&, PyObject*)> Record(const SC_RowFamily<Row>& family) {
+    return [&family](const SC_ScriptTable& table, PyObject* callback) -> const SC_CallRecord& {
+        return table.FindCallRecord(family, callback);
+    };
+}
 
 template <class Row>
 std::function<PyObject*(const SC_ScriptTable&, PyObject*, intptr_t*)> Walk(const SC_RowFamily<Row>& family) {
@@ -44,7 +53,7 @@ std::function<PyObject*(const SC_ScriptTable&, PyObject*, intptr_t*)> Walk(const
             [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.Set##Kind##Callback(s, c, r); }, \
             [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFrom##Kind##Callback(c, r); }, \
             [](SC_ScriptTable& t, PyObject* s, PyObject* c, void*) { t.Remove##Kind##Callback(s, c); }, Walk(family), \
-            &SC_ScriptTable::GetNumberOf##Kind##ScriptUsers, false, false                                       \
+            Record(family), &SC_ScriptTable::GetNumberOf##Kind##ScriptUsers, false, false                                       \
     }
 
 std::vector<FamilyOps> AllFamilies() {
@@ -57,22 +66,22 @@ std::vector<FamilyOps> AllFamilies() {
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void* id) { t.SetHotKeyCallback(s, id, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromHotKeyCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void* id) { t.RemoveHotKeyCallback(s, id); },
-         Walk(SC_HotKeyFamily), &SC_ScriptTable::GetNumberOfHotKeyScriptUsers, false, true},
+         Walk(SC_HotKeyFamily), Record(SC_HotKeyFamily), &SC_ScriptTable::GetNumberOfHotKeyScriptUsers, false, true},
         {"Menu",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void* id) { t.SetMenuCallback(s, id, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromMenuCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void* id) { t.RemoveMenuCallback(s, id); },
-         Walk(SC_MenuFamily), &SC_ScriptTable::GetNumberOfMenuScriptUsers, false, true},
+         Walk(SC_MenuFamily), Record(SC_MenuFamily), &SC_ScriptTable::GetNumberOfMenuScriptUsers, false, true},
         {"CameraControl",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.SetCameraControlCallback(s, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromCameraControlCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void*) { t.RemoveCameraControlCallback(s); },
-         Walk(SC_CameraControlFamily), &SC_ScriptTable::GetNumberOfCameraControlScriptUsers, true, false},
+         Walk(SC_CameraControlFamily), Record(SC_CameraControlFamily), &SC_ScriptTable::GetNumberOfCameraControlScriptUsers, true, false},
         {"PlanesAvailable",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.SetPlanesAvailableCallback(s, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromPlanesAvailableCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void*) { t.RemovePlanesAvailableCallback(s); },
-         Walk(SC_PlanesAvailableFamily), &SC_ScriptTable::GetNumberOfPlanesAvailableScriptUsers, true, false},
+         Walk(SC_PlanesAvailableFamily), Record(SC_PlanesAvailableFamily), &SC_ScriptTable::GetNumberOfPlanesAvailableScriptUsers, true, false},
     };
 }
 
@@ -121,6 +130,8 @@ TEST(CallbackRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomS
             } else if (what < 87) {
                 table.ClearScriptTable();
                 ids.clear();
+            } else if (what < 94) {
+                table.SetScriptEnabledStatus(scripts[s], static_cast<int>(random() % 2));
             } else {
                 table.AddScriptId(scripts[pick(5)], "SC_script");
             }
@@ -130,6 +141,16 @@ TEST(CallbackRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomS
                 PyObject* walkedOwner = family.walk(table, callables[k], &walked);
                 ASSERT_EQ(indexedOwner, walkedOwner) << "step " << step << " callable " << k;
                 ASSERT_EQ(indexed, walked) << "step " << step << " callable " << k;
+                // The call record, asked twice (made, then kept), says what the walk says.
+                for (int again = 0; again < 2; ++again) {
+                    const SC_CallRecord& record = family.record(table, callables[k]);
+                    ASSERT_EQ(record.owner, walkedOwner) << "step " << step << " callable " << k;
+                    if (!walkedOwner) continue;
+                    ASSERT_EQ(record.enabled, table.GetScriptEnabledStatus(walkedOwner)) << "step " << step;
+                    ASSERT_EQ(record.callable, callables[k]) << "step " << step;
+                    ASSERT_EQ(record.value, walked) << "step " << step;
+                    ASSERT_EQ(PyLong_AsSsize_t(record.boxedValue), walked) << "step " << step;
+                }
             }
         }
     }
