@@ -22,6 +22,8 @@ enum {
 
 XPLM_API XPLMDataRef XPLMFindDataRef(const char* inDataRefName);
 XPLM_API int XPLMCanWriteDataRef(XPLMDataRef inDataRef);
+// 1 while the item a handle stands for exists (its publisher still serves it).
+XPLM_API int XPLMIsDataRefGood(XPLMDataRef inDataRef);
 XPLM_API XPLMDataTypeID XPLMGetDataRefTypes(XPLMDataRef inDataRef);
 
 XPLM_API int XPLMGetDatai(XPLMDataRef inDataRef);

@@ -7,8 +7,11 @@
 XPLM_BEGIN_DECLS
 
 // ---- drawing callbacks ---------------------------------------------------------------------------
+// The legacy 3-D phases (0 to 30) are not called by simulators that draw with Vulkan or Metal; the
+// modern 3-D phase replaced them.
 typedef int XPLMDrawingPhase;
 enum {
+#if defined(XPLM_DEPRECATED)
     xplm_Phase_FirstScene = 0,
     xplm_Phase_Terrain = 5,
     xplm_Phase_Airports = 10,
@@ -16,11 +19,20 @@ enum {
     xplm_Phase_Objects = 20,
     xplm_Phase_Airplanes = 25,
     xplm_Phase_LastScene = 30,
+#endif
+#if defined(XPLM302)
+    xplm_Phase_Modern3D = 31,
+#endif
     xplm_Phase_FirstCockpit = 35,
     xplm_Phase_Panel = 40,
     xplm_Phase_Gauges = 45,
     xplm_Phase_Window = 50,
-    xplm_Phase_LastCockpit = 55
+    xplm_Phase_LastCockpit = 55,
+#if defined(XPLM200)
+    xplm_Phase_LocalMap3D = 100,
+    xplm_Phase_LocalMap2D = 101,
+    xplm_Phase_LocalMapProfile = 102,
+#endif
 };
 
 // Answers 1 to let the simulator draw the phase, 0 to suppress it (meaningful before the phase only).

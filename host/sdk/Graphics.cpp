@@ -175,7 +175,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     glEnd();
 }
 
-HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
+HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
                                  int* inWordWrapWidth, XPLMFontID inFontID) {
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::String;

@@ -1,0 +1,48 @@
+// Our own declarations of the host SDK's scenery interface: objects loaded from files, looked up in
+// the scenery library and drawn at given places.
+#pragma once
+
+#include "XPLMDefs.h"
+
+XPLM_BEGIN_DECLS
+
+#if defined(XPLM200)
+// Where an object is drawn, in local coordinates (metres); angles in degrees. structSize is
+// sizeof(XPLMDrawInfo_t).
+typedef struct {
+    int structSize;
+    float x;
+    float y;
+    float z;
+    float pitch;
+    float heading;
+    float roll;
+} XPLMDrawInfo_t;
+
+typedef void* XPLMObjectRef;
+
+#if defined(XPLM210)
+// Called once an object asked for with XPLMLoadObjectAsync is loaded (null when it could not be).
+typedef void (*XPLMObjectLoaded_f)(XPLMObjectRef inObject, void* inRefcon);
+#endif
+
+// Called once per file that a library path stands for.
+typedef void (*XPLMLibraryEnumerator_f)(const char* inFilePath, void* inRef);
+
+// Paths are relative to the simulator root. Loading the same file again gives the same object with one
+// more reference; XPLMUnloadObject gives one back.
+XPLM_API XPLMObjectRef XPLMLoadObject(const char* inPath);
+#if defined(XPLM210)
+XPLM_API void XPLMLoadObjectAsync(const char* inPath, XPLMObjectLoaded_f inCallback, void* inRefcon);
+#endif
+#if defined(XPLM_DEPRECATED)
+XPLM_API void XPLMDrawObjects(XPLMObjectRef inObject, int inCount, XPLMDrawInfo_t* inLocations, int lighting,
+                              int earth_relative);
+#endif
+XPLM_API void XPLMUnloadObject(XPLMObjectRef inObject);
+// Calls the enumerator for each file the library path stands for near the place; answers their count.
+XPLM_API int XPLMLookupObjects(const char* inPath, float inLatitude, float inLongitude,
+                               XPLMLibraryEnumerator_f enumerator, void* ref);
+#endif
+
+XPLM_END_DECLS
