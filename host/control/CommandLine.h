@@ -28,6 +28,8 @@ struct CommandLine {
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
     std::string events;  // "" = no events file
     std::string screenText;  // "" = none; else the file the last frame's texts go to
+    int simVersion = 12;     // the simulator version the host stands in for: 11 or 12
+    std::vector<std::string> dataTables;  // --datarefs FILE: tables of data items added to the host's own
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

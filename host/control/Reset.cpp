@@ -7,6 +7,8 @@
 #include "HostLog.h"
 #include "Menus.h"
 #include "Navigation.h"
+#include "Objects.h"
+#include "PluginErrors.h"
 #include "Planes.h"
 #include "Plugins.h"
 #include "Root.h"
@@ -14,6 +16,7 @@
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
+#include "SimHostVersion.h"
 #include "Widgets.h"
 
 namespace simhost {
@@ -35,9 +38,12 @@ void Reset() {
     ResetGraphics();
     ResetScreenText();
     ResetUtilities();
+    SetSimVersion(kDefaultSimVersion);
     ResetNavigation();
     ResetMenus();
     ResetPlanes();
+    ResetObjects();
+    ResetPluginErrors();
     ResetRoot();
     ResetLog();
 }

@@ -50,6 +50,7 @@ const FontMetrics kFonts[] = {
     {8, 12, 1},  // FullRound
     {6, 10, 1},  // SmallRound
     {6, 12, 0},  // Menus_Localized
+    {6, 10, 0},  // Proportional: the host's one font has fixed widths
 };
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
@@ -205,6 +206,16 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
     record.text = simhost::NumberText(inValue, inDigits, inDecimals, inShowSign);
     simhost::State().drawn.push_back(record);
     simhost::NoteScreenText(inXOffset, inYOffset, record.text);
+}
+
+// The font's fixed character width times the characters (not bytes: UTF-8 sequences count once) among
+// the first inNumChars bytes, up to the text's end.
+HOST_SDK_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, int inNumChars) {
+    if (inChar == nullptr || inNumChars <= 0) return 0.0f;
+    int characters = 0;
+    for (int i = 0; i < inNumChars && inChar[i] != '\0'; ++i)
+        if ((static_cast<unsigned char>(inChar[i]) & 0xC0) != 0x80) ++characters;
+    return static_cast<float>(characters * simhost::FontDimensions(inFontID).width);
 }
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,

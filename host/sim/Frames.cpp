@@ -9,6 +9,7 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
+#include "Objects.h"
 #include "Plugins.h"
 #include "ScreenText.h"
 #include "SimHost.h"
@@ -36,6 +37,8 @@ void RunFrameStages() {
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
     ApplyQueuedEvents(state.frames);
+    // Objects asked for on the last frame are loaded, before the callbacks that wait for them run.
+    RunObjectFrame();
     // 3. Flight loops that are due.
     RunFlightLoops(state.elapsed, state.frames);
     // 4. The camera's controller places the camera for the frame.
