@@ -8,12 +8,14 @@
 
 #include "ConsoleText.h"
 #include "CoreHooks.h"
+#include "CostReport.h"
 #include "EntryGuard.h"
 #include "HostRegistrations.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
 #include "ScriptFiles.h"
+#include "ScriptCost.h"
 #include "ScriptFolder.h"
 #include "ScriptLifecycleCalls.h"
 #include "ScriptLoading.h"
@@ -148,6 +150,7 @@ void StopPython(int mode) {
     } else if (SCTestTable) {
         SCTestTable->ClearScriptTable();
     }
+    SC_ReportCosts();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
 
@@ -156,6 +159,7 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     try {
         ResetGlobals();
         DestroyTable();
+        SC_StartCostClock();
         SCTestTable = new SC_ScriptTable();
         StartPython(0);
     } catch (...) {

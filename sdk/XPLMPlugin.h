@@ -50,4 +50,15 @@ XPLM_API void XPLMReloadPlugins(void);
 // XPLM_NO_PLUGIN_ID as target sends the message to every plugin.
 XPLM_API void XPLMSendMessageToPlugin(XPLMPluginID inPlugin, int inMessage, void* inParam);
 
+// ---- features ------------------------------------------------------------------------------------
+#if defined(XPLM200)
+typedef void (*XPLMFeatureEnumerator_f)(const char* inFeature, void* inRef);
+
+XPLM_API int XPLMHasFeature(const char* inFeature);
+// For the calling plugin.
+XPLM_API int XPLMIsFeatureEnabled(const char* inFeature);
+XPLM_API void XPLMEnableFeature(const char* inFeature, int inEnable);
+XPLM_API void XPLMEnumerateFeatures(XPLMFeatureEnumerator_f inEnumerator, void* inRef);
+#endif
+
 XPLM_END_DECLS

@@ -1,5 +1,5 @@
-// Our own declarations of the host SDK's scenery interface: objects loaded from files, looked up in
-// the scenery library and drawn at given places.
+// Our own declarations of the host SDK's scenery interface: terrain probes, magnetic variation, and
+// objects loaded from files, looked up in the scenery library and drawn at given places.
 #pragma once
 
 #include "XPLMDefs.h"
@@ -7,6 +7,47 @@
 XPLM_BEGIN_DECLS
 
 #if defined(XPLM200)
+// ---- terrain probes ------------------------------------------------------------------------------
+typedef void* XPLMProbeRef;
+typedef int XPLMProbeType;
+enum { xplm_ProbeY = 0 };
+
+typedef int XPLMProbeResult;
+enum { xplm_ProbeHitTerrain = 0, xplm_ProbeError = 1, xplm_ProbeMissed = 2 };
+
+// Filled on a hit; structSize is set by the caller (44 bytes), another size is a probe error.
+typedef struct {
+    int structSize;
+    float locationX;
+    float locationY;
+    float locationZ;
+    float normalX;
+    float normalY;
+    float normalZ;
+    float velocityX;
+    float velocityY;
+    float velocityZ;
+    int is_wet;
+} XPLMProbeInfo_t;
+
+XPLM_API XPLMProbeRef XPLMCreateProbe(XPLMProbeType inProbeType);
+XPLM_API void XPLMDestroyProbe(XPLMProbeRef inProbe);
+// The tallest terrain on the vertical through the local point (inX, inZ).
+XPLM_API XPLMProbeResult XPLMProbeTerrainXYZ(XPLMProbeRef inProbe, float inX, float inY, float inZ,
+                                             XPLMProbeInfo_t* outInfo);
+#endif
+
+#if defined(XPLM300)
+// ---- magnetic variation --------------------------------------------------------------------------
+// Degrees east of true north are positive.
+XPLM_API float XPLMGetMagneticVariation(double latitude, double longitude);
+// At the user aircraft's position.
+XPLM_API float XPLMDegTrueToDegMagnetic(float headingDegreesTrue);
+XPLM_API float XPLMDegMagneticToDegTrue(float headingDegreesMagnetic);
+#endif
+
+#if defined(XPLM200)
+// ---- objects -------------------------------------------------------------------------------------
 // Where an object is drawn, in local coordinates (metres); angles in degrees. structSize is
 // sizeof(XPLMDrawInfo_t).
 typedef struct {

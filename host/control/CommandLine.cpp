@@ -96,6 +96,10 @@ const std::vector<Option>& Options() {
              c.dataTables.push_back(v);
              return !v.empty();
          }},
+        {"--profile", nullptr, [](CommandLine& c, const std::string&) {
+             c.profile = true;
+             return true;
+         }},
     };
     return options;
 }
@@ -113,7 +117,7 @@ std::string DefaultPluginPath() {
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
-           "               [--screen-text FILE] [--sim-version 11|12] [--datarefs FILE]...\n"
+           "               [--screen-text FILE] [--sim-version 11|12] [--datarefs FILE]... [--profile]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -132,6 +136,8 @@ std::string CommandLineUsage() {
            "                         XPLMGetVersions reports, the drawing phases called, the features\n"
            "  --datarefs FILE        add the data items of a table file (NAME TYPES WRITABLE UNITS VALUE,\n"
            "                         one a line; see README) before the plugin starts; may be repeated\n"
+           "  --profile              at the end, print what each script cost: one row per script and\n"
+           "                         kind of call (the table the plugin also writes to its log)\n"
            "  --help                 show this text\n";
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Camera.h"
+#include "Commands.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
@@ -39,6 +40,8 @@ void RunFrameStages() {
     ApplyQueuedEvents(state.frames);
     // Objects asked for on the last frame are loaded, before the callbacks that wait for them run.
     RunObjectFrame();
+    // Held commands continue (those begun by this frame's events start with the next frame).
+    RunHeldCommands(state.frames);
     // 3. Flight loops that are due.
     RunFlightLoops(state.elapsed, state.frames);
     // 4. The camera's controller places the camera for the frame.

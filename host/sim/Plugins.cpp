@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Camera.h"
+#include "Commands.h"
+#include "Features.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "Menus.h"
@@ -157,6 +159,8 @@ void ForgetRegistrations(XPLMPluginID plugin) {
     ForgetPluginDrawing(plugin);
     ForgetPluginInput(plugin);
     ForgetPluginFlightLoops(plugin);
+    ForgetPluginCommands(plugin);
+    ForgetPluginFeatures(plugin);
     ForgetPluginCamera(plugin);
     ForgetPluginMenus(plugin);
     ForgetPluginPlanes(plugin);
