@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -114,7 +115,10 @@ bool CopyIn(std::vector<T>& values, const T* in, int offset, int count, bool gro
 // the int range (NaN reads as 0).
 void StoreScalar(DataValue& value, double number) {
     value.d = number;
-    value.f = static_cast<float>(number);
+    // Past the float range the float is infinite (a plain conversion would be undefined there).
+    if (number > FLT_MAX) value.f = INFINITY;
+    else if (number < -FLT_MAX) value.f = -INFINITY;
+    else value.f = static_cast<float>(number);
     if (std::isnan(number)) value.i = 0;
     else if (number >= static_cast<double>(INT_MAX)) value.i = INT_MAX;
     else if (number <= static_cast<double>(INT_MIN)) value.i = INT_MIN;

@@ -27,8 +27,6 @@ int Count(const std::string& text, const std::string& needle) {
     return count;
 }
 
-void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 TEST(HostFaithful, ACPluginWithAWidgetACommandAndAModernWindowRunsUnderEachSimulatorVersion) {
     struct Case {
         std::vector<std::string> args;
@@ -69,7 +67,7 @@ TEST(HostFaithful, ACPluginWithAWidgetACommandAndAModernWindowRunsUnderEachSimul
 TEST(HostFaithful, DatarefsAddsItemsAPluginFindsAndABadTableStopsTheRun) {
     TempDir root;
     const std::string table = root.path() + "/items.txt";
-    WriteText(table,
+    hosttest::WriteFile(table,
               "# my items\n"
               "test/user/count        int+float  yes  count   42\n"
               "test/user/list{1..2}   float[3]   no   ratio   0.5, 2\n"
@@ -84,7 +82,7 @@ TEST(HostFaithful, DatarefsAddsItemsAPluginFindsAndABadTableStopsTheRun) {
     // The table redefines the simulator's own item: paused from the start, so the pause key resumes.
     EXPECT_EQ(Count(run.out, "faithful: paused 0"), 1) << run.out;
 
-    WriteText(table, "test/a int yes count 1\n\ntest/b long yes count 2\n");
+    hosttest::WriteFile(table, "test/a int yes count 1\n\ntest/b long yes count 2\n");
     auto bad = RunSimhost({"--root", root.path(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", table});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("data item table " + table + " line 3: bad type \"long\""), std::string::npos) << bad.err;
