@@ -85,6 +85,7 @@ const std::vector<Option>& Options() {
          }},
         {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
         {"--screen-text", "FILE", [](CommandLine& c, const std::string& v) { c.screenText = v; return !v.empty(); }},
+        {"--screenshot", "FILE", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
         {"--sim-version", "11|12",
          [](CommandLine& c, const std::string& v) {
              long long n = 0;
@@ -117,7 +118,8 @@ std::string DefaultPluginPath() {
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
-           "               [--screen-text FILE] [--sim-version 11|12] [--datarefs FILE]... [--profile]\n"
+           "               [--screen-text FILE] [--screenshot FILE] [--sim-version 11|12]\n"
+           "               [--datarefs FILE]... [--profile]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -132,6 +134,7 @@ std::string CommandLineUsage() {
            "                         the run lasts at least until the last event's frame\n"
            "  --screen-text FILE     write every text drawn in the last frame to FILE, one line each:\n"
            "                         X Y TEXT\n"
+           "  --screenshot FILE      write a PNG of the screen as the last frame drew it to FILE\n"
            "  --sim-version 11|12    the simulator version to stand in for (default 12): the versions\n"
            "                         XPLMGetVersions reports, the drawing phases called, the features\n"
            "  --datarefs FILE        add the data items of a table file (NAME TYPES WRITABLE UNITS VALUE,\n"

@@ -16,6 +16,7 @@
 #include "Plugins.h"
 #include "Root.h"
 #include "ScreenText.h"
+#include "Screenshots.h"
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
@@ -43,6 +44,7 @@ void Reset() {
     ResetFrames();
     ResetGraphics();
     ResetScreenText();
+    ResetScreenshots();
     ResetUtilities();
     SetSimVersion(kDefaultSimVersion);
     ResetNavigation();

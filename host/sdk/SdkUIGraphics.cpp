@@ -1,6 +1,6 @@
-// XPUIGraphics: drawing calls are recorded and drawn as plain shapes (nothing is drawn while no GL context is
-// current); default dimensions come from fixed tables, track metrics from the one track layout the scroll
+// XPUIGraphics: drawing calls are recorded, and drawn as the host's flat shapes when pictures are on; default dimensions come from fixed tables, track metrics from the one track layout the scroll
 // bars use too.
+#include "HostDrawing.h"
 #include "HostSdk.h"
 #include "Widgets.h"
 #include "XPUIGraphics.h"
@@ -41,6 +41,7 @@ void Put(T* out, T value) {
 
 HOST_SDK_API void XPDrawWindow(int inX1, int inY1, int inX2, int inY2, XPWindowStyle inStyle) {
     simhost::RecordUiDrawing("window", inX1, inY1, inX2, inY2, inStyle, 0);
+    simhost::PaintWindow(inX1, inY1, inX2, inY2, inStyle);
 }
 
 HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int* outHeight) {
@@ -50,6 +51,7 @@ HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int
 
 HOST_SDK_API void XPDrawElement(int inX1, int inY1, int inX2, int inY2, XPElementStyle inStyle, int inLit) {
     simhost::RecordUiDrawing("element", inX1, inY1, inX2, inY2, inStyle, inLit != 0);
+    simhost::PaintElement(inX1, inY1, inX2, inY2, inStyle, inLit);
 }
 
 HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* outWidth, int* outHeight,
@@ -65,7 +67,7 @@ HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* out
 HOST_SDK_API void XPDrawTrack(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                               XPTrackStyle inTrackStyle, int inLit) {
     simhost::RecordUiDrawing("track", inX1, inY1, inX2, inY2, inTrackStyle, inLit != 0);
-    simhost::DrawTrackThumb(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
+    simhost::PaintTrack(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle, inLit);
 }
 
 HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidth, int* outCanBeLit) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Display.h"
+#include "HostDrawing.h"
 #include "Plugins.h"
 #include "SimHost.h"
 #include "SimHostWindows.h"
@@ -67,7 +68,10 @@ void RunCallbacks(XPLMDrawingPhase phase, int before) {
 
 void DrawWindows() {
     for (const WindowRef& w : WindowSnapshot())
-        if (w->alive && w->visible) CallWindowDraw(*w);
+        if (w->alive && w->visible) {
+            UseScreenProjection();
+            CallWindowDraw(*w);
+        }
 }
 
 void Remove(const DrawRef& r) {
@@ -79,8 +83,10 @@ void Remove(const DrawRef& r) {
 }  // namespace
 
 void DrawFrame() {
+    BeginPictureFrame();
     for (XPLMDrawingPhase phase : kPhases) {
         if (!SimCallsPhase(phase, nullptr)) continue;
+        UseScreenProjection();
         RunCallbacks(phase, 1);
         if (phase == xplm_Phase_Window) DrawWindows();
         RunCallbacks(phase, 0);

@@ -13,6 +13,7 @@
 #include "Objects.h"
 #include "Plugins.h"
 #include "ScreenText.h"
+#include "Screenshots.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -52,6 +53,7 @@ void RunFrameStages() {
     RunDeferredPluginWork();
     // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
     FinishScreenTextFrame();
+    FinishScreenshotFrame();
 }
 
 }  // namespace
