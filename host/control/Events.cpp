@@ -218,11 +218,11 @@ const Verb kVerbs[] = {
     {"print", "NAME", Args::OneWord, 0, 0, {}, {}, PrintItem},
     {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
     {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
+    {"screenshot", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenshot},
     {"command", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<RunCommandOnce>},
     {"command-begin", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<BeginCommand>},
     {"command-end", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<EndCommand>},
     {"bind-key", "VKEY NAME", Args::NameValue, 0, 0, {}, {}, BindKey},
-    {"screenshot", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenshot},
 };
 
 const Verb* FindVerb(const std::string& name) {

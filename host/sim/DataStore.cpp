@@ -14,6 +14,7 @@
 #include "XPLMGraphics.h"
 #include "Plugins.h"
 #include "SimHost.h"
+#include "SimHostScenery.h"
 
 namespace simhost {
 namespace {
@@ -127,7 +128,6 @@ void StoreScalar(DataValue& value, double number) {
 
 // ---- the positions' world and local forms ------------------------------------------------------
 
-constexpr double kGroundElevation = 0.0;  // the flat earth's ground, metres above sea level
 constexpr int kMultiplayerPlanes = 19;
 
 struct Triple {
@@ -206,7 +206,9 @@ void SyncUserPosition() {
         sync.local = LocalOf(world);
         WriteTriple(kLocal[0], kLocal[1], kLocal[2], sync.local);
     }
-    WriteNamed("sim/flightmodel/position/y_agl", sync.world.c - kGroundElevation);
+    // Above the terrain model's ground, or the sea's surface where the ground lies below it.
+    const double ground = std::max(0.0, TerrainHeight(sync.local.a, sync.local.c));
+    WriteNamed("sim/flightmodel/position/y_agl", sync.local.b - ground);
 }
 
 void SyncMultiplayerPositions() {

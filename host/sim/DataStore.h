@@ -114,8 +114,8 @@ void ForgetPluginData(XPLMPluginID plugin);
 // The simulator's own items that follow simulated time (a frame stage): the running time, the flight
 // time while not paused, the frame period; and the positions, whose world and local forms follow each
 // other through the host's projection (the user's latitude, longitude and elevation from local_x/y/z
-// when those were written, the other way round when the world position was; y_agl above the flat
-// earth's ground at sea level; each multiplayer plane's lat/lon/el from its x/y/z).
+// when those were written, the other way round when the world position was; y_agl above the terrain
+// model's ground, or the sea; each multiplayer plane's lat/lon/el from its x/y/z).
 void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond);
 
 // Back to the built-in items only.

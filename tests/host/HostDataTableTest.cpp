@@ -3,11 +3,13 @@
 // each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "SimHost.h"
 #include "SimHostData.h"
+#include "SimHostScenery.h"
 #include "XPLMDataAccess.h"
 #include "XPLMGraphics.h"
 
@@ -107,7 +109,8 @@ TEST_F(HostDataTable, WorldAndLocalPositionsFollowEachOther) {
     EXPECT_EQ(XPLMGetDatad(lat), 47.4502);
     EXPECT_EQ(XPLMGetDataf(lat), 47.4502f);
     expectLocalOf(47.4502, -122.3088, 1524.0);
-    EXPECT_EQ(XPLMGetDataf(agl), 1524.0f);
+    // Above the terrain model's hill at the reference point.
+    EXPECT_NEAR(XPLMGetDataf(agl), 1524.0 - simhost::TerrainHeight(0.0, 0.0), 1e-3);
 
     // A plugin moves the aircraft through its local position: the world position follows next frame.
     XPLMSetDatad(x, 1000.0);
@@ -120,7 +123,7 @@ TEST_F(HostDataTable, WorldAndLocalPositionsFollowEachOther) {
     EXPECT_NEAR(XPLMGetDatad(lon), lo, 1e-9);
     EXPECT_NEAR(XPLMGetDatad(elevation), el, 1e-9);
     EXPECT_GT(XPLMGetDatad(lat), 47.4502);  // north is -z
-    EXPECT_NEAR(XPLMGetDataf(agl), el, 1e-3);
+    EXPECT_NEAR(XPLMGetDataf(agl), 300.0 - std::max(0.0, simhost::TerrainHeight(1000.0, -2000.0)), 1e-3);
 
     // The simulator (here its control API) places the aircraft in the world: the local position follows.
     ASSERT_TRUE(simhost::SetDouble("sim/flightmodel/position/latitude", 47.5));
