@@ -72,10 +72,11 @@ TEST(FlightLoopObjectsScenario, AnAfterLoopRunsAfterTheOldLoopsRescheduledInFram
     EXPECT_EQ(output.Next(), "destroyed 1 0\nold 10\nold 11\nold 12\n");
 }
 
-TEST(FlightLoopObjectsScenario, BadInputRaisesOrIsRefusedWithoutTouchingTheHost) {
+TEST(FlightLoopObjectsScenario, BadInputRaisesOrIsRefusedWithoutTouchingTheHostAndADisabledScriptsLoopWaits) {
     TempRoot root;
     root.WriteScript("SC_badloops.py", R"(
         |import XPLMProcessing as P
+        |import PythonScriptMessaging as M
         |class Scriptorion:
         |    def XPluginStart(self):
         |        for call in (lambda: P.XPLMCreateFlightLoop(self, 0, 'not callable', 0),
@@ -87,8 +88,12 @@ TEST(FlightLoopObjectsScenario, BadInputRaisesOrIsRefusedWithoutTouchingTheHost)
         |                print('TypeError', e)
         |        print('phase 7', P.XPLMCreateFlightLoop(self, 7, self.loop, 0))
         |        print('unknown', P.XPLMScheduleFlightLoop(2**40, 1.0, 1), P.XPLMDestroyFlightLoop(self, 2**40))
+        |        self.waiting = P.XPLMCreateFlightLoop(self, 1, self.loop, 0)
+        |        P.XPLMScheduleFlightLoop(self.waiting, -1, 1)
+        |        M.SC_DisableScript(self)
         |        return 'Bad loops', 'test.badloops', ''
         |    def loop(self, *args):
+        |        print('disabled loop called')
         |        return 0
     )");
     PluginSession session(root);
@@ -97,5 +102,12 @@ TEST(FlightLoopObjectsScenario, BadInputRaisesOrIsRefusedWithoutTouchingTheHost)
               "TypeError 'float' object cannot be interpreted as an integer\n"
               "TypeError handle must be an int, not str\n"
               "phase 7 0\nunknown 0 1\n");
-    EXPECT_EQ(Objects(), 0);
+    // The disabled script's loop is asked again every frame (-1), without calling the script.
+    simhost::StepFrames(3);
+    ASSERT_EQ(Objects(), 1);
+    for (const simhost::FlightLoopInfo& loop : simhost::FlightLoops()) {
+        EXPECT_EQ(loop.calls, 3);
+        EXPECT_EQ(loop.lastResult, -1.0f);
+    }
+    EXPECT_EQ(CountOf(root.Output(), "disabled loop called"), 0);
 }

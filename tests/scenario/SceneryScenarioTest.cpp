@@ -59,7 +59,9 @@ TEST(SceneryScenario, EveryDataItemIsListedWithItsInfoIncludingOneAScriptPublish
         |import XPLMPlugin as P
         |class Scriptorion:
         |    def XPluginStart(self):
-        |        D.XPLMShareData(self, 'test/listed', D.xplmType_Int, self.changed, 0)
+        |        self.read = self.value
+        |        D.XPLMRegisterDataAccessor(self, 'test/listed', D.xplmType_Int, 1, self.read, None, None, None, None, None,
+        |                                   None, None, None, None, None, None, 0, 0)
         |        count = D.XPLMCountDataRefs()
         |        refs = ['kept']
         |        print(D.XPLMGetDataRefsByIndex(0, count + 10, refs), len(refs) == count + 1, refs[0])
@@ -75,8 +77,8 @@ TEST(SceneryScenario, EveryDataItemIsListedWithItsInfoIncludingOneAScriptPublish
         |        except TypeError as e:
         |            print('TypeError', e)
         |        return 'List', 'test.list', ''
-        |    def changed(self, refCon):
-        |        pass
+        |    def value(self, refCon):
+        |        return 3
     )");
     PluginSession session(root);
     EXPECT_EQ(root.Output(),
