@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CallerBuffers.h"
+#include "Commands.h"
 #include "HostLog.h"
 #include "HostSdk.h"
 #include "SimHost.h"
@@ -69,7 +70,12 @@ std::string PrefsPath() {
 
 void ResetUtilities() { State() = UtilityState(); }
 
+// Through the simulator's pause command, so that plugins handling the command hear the key too.
 void TogglePause() {
+    if (XPLMCommandRef command = FindCommand("sim/operation/pause_toggle")) {
+        CommandOnce(command);
+        return;
+    }
     int paused = 0;
     if (GetInt("sim/time/paused", &paused)) SetInt("sim/time/paused", paused == 0 ? 1 : 0);
 }

@@ -31,6 +31,10 @@ void Enumerate(const char* path, void* refcon) {
     heard.push_back(std::string(static_cast<const char*>(refcon)) + " " + path);
 }
 void Error(const char* message) { heard.push_back(std::string("error ") + message); }
+int PauseHandler(XPLMCommandRef, XPLMCommandPhase phase, void* refcon) {
+    heard.push_back("pause command " + std::to_string(phase));
+    return refcon == nullptr ? 1 : 0;  // a refcon: the handler keeps the simulator from pausing
+}
 
 class HostSdkAdditions : public ::testing::Test {
 protected:
@@ -210,6 +214,15 @@ TEST_F(HostSdkAdditions, ThePauseKeyAndButtonTogglePauseAndUnnamedVirtualKeysRea
     EXPECT_EQ(Lines(NewLog()), (std::vector<std::string>{"Command key stroke: 0", "Command button press: 85",
                                                          "Command button release: 85", "Command key stroke: 5",
                                                          "Simulated key press: 8 80"}));
+    // The key runs the simulator's pause command: its handlers hear it, and one before the simulator
+    // that answers 0 keeps the pause from changing.
+    XPLMCommandRef pause = XPLMFindCommand("sim/operation/pause_toggle");
+    XPLMRegisterCommandHandler(pause, PauseHandler, 1, kLookup);
+    XPLMCommandKeyStroke(xplm_key_pause);
+    simhost::GetInt("sim/time/paused", &paused);
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pause command 0", "pause command 2"}));
+    XPLMUnregisterCommandHandler(pause, PauseHandler, 1, kLookup);
     EXPECT_STREQ(XPLMGetVirtualKeyDescription(XPLM_VK_F1), "F1");
     EXPECT_STREQ(XPLMGetVirtualKeyDescription(0x3A), "unknown");
     EXPECT_STREQ(XPLMGetVirtualKeyDescription(static_cast<char>(0xFF)), "unknown");
