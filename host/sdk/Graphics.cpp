@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -231,14 +232,12 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
     simhost::DrawFontText(inXOffset, inYOffset, record.text, inColorRGB, inFontID, 0);
 }
 
-// The font's fixed character width times the characters (not bytes: UTF-8 sequences count once) among
-// the first inNumChars bytes, up to the text's end.
+// The width the host's font draws the first inNumChars bytes (up to the text's end) with: the font's
+// character advance per character (a UTF-8 sequence is one) of the longest line.
 HOST_SDK_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, int inNumChars) {
     if (inChar == nullptr || inNumChars <= 0) return 0.0f;
-    int characters = 0;
-    for (int i = 0; i < inNumChars && inChar[i] != '\0'; ++i)
-        if ((static_cast<unsigned char>(inChar[i]) & 0xC0) != 0x80) ++characters;
-    return static_cast<float>(characters * simhost::FontDimensions(inFontID).width);
+    const std::string text(inChar, strnlen(inChar, static_cast<std::size_t>(inNumChars)));
+    return static_cast<float>(simhost::FontTextColumns(text) * simhost::FontAdvance(inFontID));
 }
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,

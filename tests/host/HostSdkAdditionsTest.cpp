@@ -117,6 +117,8 @@ TEST_F(HostSdkAdditions, AnAsynchronousLoadCallsBackOnTheNextFrameAndALookupFind
     EXPECT_EQ(heard, (std::vector<std::string>{"lookup tree.obj"}));
 }
 
+// What a script measures is what the host's font draws: the font's advance per character, the longest
+// line of the text.
 TEST_F(HostSdkAdditions, MeasuredTextIsTheFontsCharacterWidthPerCharacter) {
     struct Case {
         XPLMFontID font;
@@ -129,6 +131,7 @@ TEST_F(HostSdkAdditions, MeasuredTextIsTheFontsCharacterWidthPerCharacter) {
         {xplmFont_Led, "12:30", 5, 5},           {xplmFont_Proportional, "caf\xc3\xa9", 5, 4},
         {xplmFont_Basic, "ab", 10, 2},           {xplmFont_Basic, "ab", 0, 0},
         {xplmFont_Basic, "ab", -1, 0},           {xplmFont_Metal, "", 4, 0},
+        {xplmFont_Basic, "one\nthree\nab", 12, 5}, {xplmFont_Basic, "x\x80y", 3, 3},
     };
     for (const Case& c : cases) {
         int width = -1;
@@ -137,7 +140,10 @@ TEST_F(HostSdkAdditions, MeasuredTextIsTheFontsCharacterWidthPerCharacter) {
             << c.font << " " << c.text << " " << c.bytes;
     }
     EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, nullptr, 4), 0.0f);
-    EXPECT_EQ(XPLMMeasureString(999, "abc", 3), 0.0f);  // no such font
+    // A font id with no metrics draws with the basic font's advance, and measures so.
+    int basic = 0;
+    XPLMGetFontDimensions(xplmFont_Basic, &basic, nullptr, nullptr);
+    EXPECT_EQ(XPLMMeasureString(999, "abc", 3), static_cast<float>(3 * basic));
 }
 
 TEST_F(HostSdkAdditions, RemovingAMenuItemMovesTheLaterOnesUp) {
