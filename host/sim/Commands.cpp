@@ -24,6 +24,9 @@ const int kStandardCommandCount = static_cast<int>(sizeof(kStandardCommands) / s
 namespace {
 
 constexpr XPLMKeyFlags kModifiers = xplm_ShiftFlag | xplm_OptionAltFlag | xplm_ControlFlag;
+// A handler that runs its own command again would recurse without end; past this depth the host
+// refuses the run and says so in its log.
+constexpr int kMaxRunDepth = 16;
 
 struct Handler {
     XPLMCommandCallback_f callback = nullptr;
@@ -50,6 +53,7 @@ struct CommandState {
     std::vector<std::unique_ptr<Command>> commands;  // creation order
     HandleTable<Command> handles;
     std::vector<KeyBinding> bindings;
+    int runDepth = 0;
 };
 
 Command& Add(CommandState& state, const std::string& name, const std::string& description) {
@@ -101,11 +105,19 @@ bool RunHandlers(const std::vector<HandlerRef>& snapshot, bool before, XPLMComma
 
 // Handlers may register, unregister or run commands: the phase walks a snapshot and skips the dead.
 void RunPhase(Command& command, XPLMCommandPhase phase) {
+    CommandState& state = State();
+    if (state.runDepth >= kMaxRunDepth) {
+        HostLog("Command " + command.info.name + ": commands run from handlers nested too deep; not run");
+        return;
+    }
+    ++state.runDepth;
     const XPLMCommandRef handle = command.info.handle;
     const std::vector<HandlerRef> snapshot = command.handlers;
-    if (!RunHandlers(snapshot, true, handle, phase)) return;
-    SimulatorHandling(command, phase);
-    RunHandlers(snapshot, false, handle, phase);
+    if (RunHandlers(snapshot, true, handle, phase)) {
+        SimulatorHandling(command, phase);
+        RunHandlers(snapshot, false, handle, phase);
+    }
+    --state.runDepth;
 }
 
 void Begin(Command& command) {
@@ -178,6 +190,7 @@ void ResetCommands() {
     state.commands.clear();
     state.handles.Clear();
     state.bindings.clear();
+    state.runDepth = 0;
     Seed(state);
 }
 

@@ -157,10 +157,18 @@ TEST(CommandsScenario, BadInputRaisesAndGoneOrDisabledHandlersAreNeverCalled) {
         |        U.XPLMUnregisterCommandHandler(self, self.cmd, self.handler, 1, 3)
         |        U.XPLMUnregisterCommandHandler(self, self.cmd, self.handler, 1, 4)
         |        U.XPLMCommandOnce(self.cmd)
+        |        self.again = self.runsItself
+        |        U.XPLMRegisterCommandHandler(self, self.cmd, self.again, 0, 0)
+        |        U.XPLMCommandOnce(self.cmd)
+        |        U.XPLMUnregisterCommandHandler(self, self.cmd, self.again, 0, 0)
         |        self.kept = self.disabled
         |        U.XPLMRegisterCommandHandler(self, self.cmd, self.kept, 1, 0)
         |        M.SC_DisableScript(self)
         |        return 'Bad', 'test.badcmd', ''
+        |    def runsItself(self, command, phase, refCon):
+        |        if phase == U.xplm_CommandBegin:
+        |            U.XPLMCommandOnce(command)
+        |        return 1
         |    def gone(self, command, phase, refCon):
         |        print('gone handler called', refCon)
         |        return 1
@@ -176,7 +184,10 @@ TEST(CommandsScenario, BadInputRaisesAndGoneOrDisabledHandlersAreNeverCalled) {
               "TypeError 'float' object cannot be interpreted as an integer\n"
               "TypeError expected str or bytes, got NoneType\n"
               "TypeError handle must be an int, not float\n");
-    // The disabled script's handler let the command through to the simulator, both times.
-    EXPECT_EQ(SimulatorRuns("test/bad", xplm_CommandBegin), 2);
+    // A handler running its own command again is stopped by the host at its depth, not by the stack.
+    EXPECT_NE(root.HostLog().find("Command test/bad: commands run from handlers nested too deep; not run"),
+              std::string::npos);
+    // The simulator ran it once plainly, 16 times nested, and once through the disabled script's handler.
+    EXPECT_EQ(SimulatorRuns("test/bad", xplm_CommandBegin), 18);
     EXPECT_EQ(Handlers("test/bad"), 1);
 }
