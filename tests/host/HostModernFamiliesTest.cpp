@@ -37,6 +37,11 @@ int Click(XPLMWindowID, int, int, XPLMMouseStatus status, void* refcon) {
     return 1;
 }
 float Loop(float, float, int, void*) { return 0.0f; }
+std::vector<int> loopFrames;
+float Counted(float, float, int counter, void*) {
+    loopFrames.push_back(counter);
+    return 0.0f;
+}
 void Changed(void*) {}
 
 XPLMWindowID Modern(const char* name, XPLMWindowLayer layer, int l, int t, int r, int b) {
@@ -147,4 +152,27 @@ TEST_F(HostModernFamilies, TheListingEndsWithNullsAndKeepsAnItemThatWentAway) {
     EXPECT_EQ(std::string(info.name), "test/gone");
     EXPECT_EQ(info.type, xplmType_Unknown);
     EXPECT_EQ(info.writable, 0);
+}
+
+// Counted from the last call: a loop last called at frame 2, scheduled 0.3 s on at frame 4, runs at
+// frame 5 (0.5 s); counted from now it would wait for frame 7.
+TEST_F(HostModernFamilies, AFlightLoopObjectCountsFromItsLastCallOrFromNow) {
+    simhost::SetFramesPerSecond(10);
+    loopFrames.clear();
+    XPLMCreateFlightLoop_t params{static_cast<int>(sizeof(XPLMCreateFlightLoop_t)),
+                                  xplm_FlightLoop_Phase_AfterFlightModel, Counted, nullptr};
+    XPLMFlightLoopID loop = XPLMCreateFlightLoop(&params);
+    ASSERT_NE(loop, nullptr);
+    simhost::StepFrame();
+    XPLMScheduleFlightLoop(loop, -1.0f, 1);
+    simhost::StepFrames(3);
+    XPLMScheduleFlightLoop(loop, 0.3f, 0);
+    simhost::StepFrames(3);
+    XPLMScheduleFlightLoop(loop, 0.3f, 1);
+    simhost::StepFrames(4);
+    EXPECT_EQ(loopFrames, (std::vector<int>{2, 5, 10}));
+    XPLMDestroyFlightLoop(loop);
+    XPLMScheduleFlightLoop(loop, -1.0f, 1);
+    simhost::StepFrames(2);
+    EXPECT_EQ(loopFrames.size(), 3u);
 }

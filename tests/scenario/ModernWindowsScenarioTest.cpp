@@ -45,9 +45,10 @@ TEST(ModernWindowsScenario, ADecoratedWindowInFrontOfAnOldOneTakesTheClickTheWhe
         |    def draw(self, window, refCon):
         |        pass
         |    def key(self, window, key, flags, vkey, refCon, losing):
-        |        pass
+        |        print('key', window == self.w, key, vkey, refCon, losing)
         |    def click(self, window, x, y, status, refCon):
         |        print('click', window == self.w, x, y, status, refCon)
+        |        D.XPLMTakeKeyboardFocus(window)
         |        return 1
         |    def oldClick(self, window, x, y, status, refCon):
         |        print('old click', x, y, status)
@@ -80,6 +81,10 @@ TEST(ModernWindowsScenario, ADecoratedWindowInFrontOfAnOldOneTakesTheClickTheWhe
     EXPECT_EQ(output.Next(),
               "click True 200 300 1 9\nclick True 200 300 3 9\nwheel 220 320 0 -3 9 ([220], [320])\n"
               "right 230 330 1 9\nright 230 330 3 9\nold click 120 220 1\nold click 120 220 3\n");
+    // The click took the keyboard focus for the modern window.
+    EXPECT_EQ(simhost::FocusedWindow(), Window(true).handle);
+    simhost::KeyEvent('a', xplm_DownFlag, 0x41);
+    EXPECT_EQ(output.Next(), "key True 97 65 9 0\n");
     // Off every window the cursor is the simulator's.
     simhost::MouseMove(900, 700);
     EXPECT_EQ(simhost::CursorStatus(), xplm_CursorDefault);
