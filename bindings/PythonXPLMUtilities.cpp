@@ -229,7 +229,8 @@ PyObject* PY_XPLMUnregisterCommandHandler(PyObject*, PyObject* const* args, Py_s
         return SC_Done(call, [&] {
             if (!SCTestTable) return;
             const intptr_t token = SCTestTable->RemoveCommandHandler(script, command, callable, before, refCon);
-            if (token) XPLMUnregisterCommandHandler(command, SC_CommandHandlerCallback, before, TokenPointer(token));
+            if (!token) SC_ReportUnmatchedUnregistration(call.function);
+            else XPLMUnregisterCommandHandler(command, SC_CommandHandlerCallback, before, TokenPointer(token));
         });
     });
 }

@@ -32,6 +32,7 @@ struct CommandLine {
     int simVersion = 12;     // the simulator version the host stands in for: 11 or 12
     std::vector<std::string> dataTables;  // --datarefs FILE: tables of data items added to the host's own
     bool profile = false;  // print the plugin's frame cost table at the end
+    bool strict = false;   // exit 1 when any script failed to load or any error was printed
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -156,6 +156,7 @@ TEST(CommandsScenario, BadInputRaisesAndGoneOrDisabledHandlersAreNeverCalled) {
         |        U.XPLMRegisterCommandHandler(self, self.cmd, self.handler, 1, 4)  # another refCon: another one
         |        U.XPLMUnregisterCommandHandler(self, self.cmd, self.handler, 1, 3)
         |        U.XPLMUnregisterCommandHandler(self, self.cmd, self.handler, 1, 4)
+        |        U.XPLMUnregisterCommandHandler(self, self.cmd, self.gone, 1, 4)  # another bound-method object
         |        U.XPLMCommandOnce(self.cmd)
         |        self.again = self.runsItself
         |        U.XPLMRegisterCommandHandler(self, self.cmd, self.again, 0, 0)
@@ -179,14 +180,15 @@ TEST(CommandsScenario, BadInputRaisesAndGoneOrDisabledHandlersAreNeverCalled) {
     PluginSession session(root);
     simhost::RunCommandOnce("test/bad");
     EXPECT_EQ(root.Output(),
-              "TypeError callback must be callable, not int\n"
-              "TypeError handle must be an int, not str\n"
-              "TypeError 'float' object cannot be interpreted as an integer\n"
-              "TypeError expected str or bytes, got NoneType\n"
-              "TypeError handle must be an int, not float\n");
+              "TypeError XPLMRegisterCommandHandler() argument 3: callback must be callable, not int\n"
+              "TypeError XPLMRegisterCommandHandler() argument 2: handle must be an int, not str\n"
+              "TypeError XPLMRegisterCommandHandler() argument 4: 'float' object cannot be interpreted as an integer\n"
+              "TypeError XPLMCreateCommand() argument 1: expected str or bytes, got NoneType\n"
+              "TypeError XPLMCommandOnce() argument 1: handle must be an int, not float\n");
     // A handler running its own command again is stopped by the host at its depth, not by the stack.
     EXPECT_NE(root.HostLog().find("Command test/bad: commands run from handlers nested too deep; not run"),
               std::string::npos);
+    EXPECT_EQ(CountOf(root.Log(), "XPLMUnregisterCommandHandler matched no registration of this script"), 1);
     // The simulator ran it once plainly, 16 times nested, and once through the disabled script's handler.
     EXPECT_EQ(SimulatorRuns("test/bad", xplm_CommandBegin), 18);
     EXPECT_EQ(Handlers("test/bad"), 1);

@@ -98,9 +98,9 @@ TEST(FlightLoopObjectsScenario, BadInputRaisesOrIsRefusedWithoutTouchingTheHostA
     )");
     PluginSession session(root);
     EXPECT_EQ(root.Output(),
-              "TypeError callback must be callable, not str\n"
-              "TypeError 'float' object cannot be interpreted as an integer\n"
-              "TypeError handle must be an int, not str\n"
+              "TypeError XPLMCreateFlightLoop() argument 3: callback must be callable, not str\n"
+              "TypeError XPLMCreateFlightLoop() argument 2: 'float' object cannot be interpreted as an integer\n"
+              "TypeError XPLMScheduleFlightLoop() argument 1: handle must be an int, not str\n"
               "phase 7 0\nunknown 0 1\n");
     // The disabled script's loop is asked again every frame (-1), without calling the script.
     simhost::StepFrames(3);

@@ -200,11 +200,11 @@ TEST(ModernWindowsScenario, BadInputRaisesAndADestroyedOrDisabledWindowIsNeverCa
     EXPECT_EQ(simhost::MouseWheel(500, 400, 0, 1), nullptr);
     EXPECT_EQ(simhost::CursorStatus(), xplm_CursorDefault);
     EXPECT_EQ(root.Output(),
-              "TypeError callback must be callable, not NoneType\n"
-              "TypeError callback must be callable, not int\n"
-              "TypeError callback must be callable, not str\n"
-              "TypeError callback must be callable, not float\n"
-              "TypeError 'float' object cannot be interpreted as an integer\n"
+              "TypeError XPLMCreateWindowEx() argument 7: callback must be callable, not NoneType\n"
+              "TypeError XPLMCreateWindowEx() argument 9: callback must be callable, not int\n"
+              "TypeError XPLMCreateWindowEx() argument 10: callback must be callable, not str\n"
+              "TypeError XPLMCreateWindowEx() argument 15: callback must be callable, not float\n"
+              "TypeError XPLMCreateWindowEx() argument 13: 'float' object cannot be interpreted as an integer\n"
               "layer 9 0\n");
     EXPECT_NE(root.HostLog().find("XPLMCreateWindowEx: unknown layer or decoration"), std::string::npos);
 }

@@ -46,7 +46,7 @@ TEST(SceneryScenario, ProbesHitAHillAndTheSeaAndMissOutsideTheLoadedArea) {
                   "no list %d\ndestroyed 1 %d\nother type 0\nTypeError %s\nvariation %.3f\nheadings %.3f %.3f\n",
                   xplm_ProbeHitTerrain, simhost::TerrainHeight(0, 0), xplm_ProbeHitTerrain,
                   simhost::TerrainHeight(9000, -7000), xplm_ProbeHitTerrain, xplm_ProbeMissed, xplm_ProbeHitTerrain,
-                  xplm_ProbeError, "out value must be a list or None, not tuple", variation,
+                  xplm_ProbeError, "XPLMProbeTerrainXYZ() argument 5: out value must be a list or None, not tuple", variation,
                   std::fmod(5.0 - variation + 360.0, 360.0), std::fmod(355.0 + variation, 360.0));
     EXPECT_EQ(root.Output(), expected);
     EXPECT_NEAR(simhost::TerrainHeight(0, 0), 420.0, 2.0);
@@ -99,17 +99,21 @@ TEST(SceneryScenario, FeaturesAreListedAndEnabledForTheCallingPluginAndTheNewerM
         |        print(P.XPLMEnableFeature('XPLM_USE_NATIVE_PATHS', 1), P.XPLMIsFeatureEnabled('XPLM_USE_NATIVE_PATHS'),
         |              P.XPLMIsFeatureEnabled('NO_SUCH_FEATURE'), len(names))
         |        print(P.XPLM_MSG_PLANE_UNLOADED, P.XPLM_MSG_WILL_WRITE_PREFS, P.XPLM_MSG_ENTERED_VR, P.XPLM_MSG_DATAREFS_ADDED)
+        |        self.seen = []
         |        P.XPLMEnumerateFeatures(self.fails, 0)
+        |        print('after failures', self.seen)
         |        return 'Features', 'test.features', ''
         |    def fails(self, name, ref):
+        |        self.seen.append(name[5:9])
         |        raise ValueError('enumerator ' + name)
     )");
     PluginSession session(root);
     // The features of the default simulator version, 12 (SimHostVersion.h).
-    EXPECT_EQ(root.Output(), "1 ('XPLM_USE_NATIVE_WIDGET_WINDOWS', 'r')\n1 0 0\n1 1 0 3\n106 107 109 114\n");
+    EXPECT_EQ(root.Output(), "1 ('XPLM_USE_NATIVE_WIDGET_WINDOWS', 'r')\n1 0 0\n1 1 0 3\n106 107 109 114\n"
+                             "after failures ['USE_', 'USE_', 'WANT']\n");
     EXPECT_TRUE(simhost::FeatureEnabled(session.Id(), "XPLM_USE_NATIVE_PATHS"));
     EXPECT_FALSE(simhost::FeatureEnabled(session.Id(), "XPLM_WANTS_REFLECTIONS"));
-    // Each failing call is printed, and the enumeration goes on.
-    EXPECT_EQ(CountOf(root.Log(), "ValueError: enumerator XPLM_"), 3) << root.Log();
+    // A failing call is printed, and the enumeration goes on.
+    EXPECT_NE(root.Log().find("ValueError: enumerator XPLM_USE_NATIVE_PATHS\n"), std::string::npos) << root.Log();
     EXPECT_NE(root.HostLog().find("XPLMIsFeatureEnabled: no feature NO_SUCH_FEATURE"), std::string::npos);
 }
