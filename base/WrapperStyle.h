@@ -485,8 +485,10 @@ class SC_ZeroedArray {
 public:
     explicit SC_ZeroedArray(size_t count)
         : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {
-        // Only the items in use are zeroed: a call with a small count pays for a small count.
-        if (data_ == small_) std::memset(small_, 0, count * sizeof(T));
+        // Only the items in use are zeroed, a block of constant size at a time: a zeroing of a size
+        // known only at run time becomes a string store, which costs more than the call at these sizes.
+        if (data_ == small_)
+            for (size_t i = 0; i < count; i += kBlock) std::memset(small_ + i, 0, sizeof(T) * kBlock);
     }
     ~SC_ZeroedArray() {
         if (data_ != small_) std::free(data_);
@@ -498,6 +500,8 @@ public:
     T& operator[](size_t i) const { return data_[i]; }
 
 private:
+    static constexpr size_t kBlock = 8;
+    static_assert(Small % kBlock == 0, "the stack buffer is zeroed in whole blocks");
     static_assert(std::is_trivial_v<T>, "the host fills plain values");
     T small_[Small];
     size_t count_;
