@@ -190,7 +190,7 @@ PyObject* L_DrawString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const char* text = nullptr;
     if (!Int(args[1], &x) || !Int(args[2], &y) || !Text(args[3], &text) || !Int(args[4], &wrap) || !Int(args[5], &font))
         return nullptr;
-    XPLMDrawString(rgb, x, y, text, wrap == 0 ? nullptr : &wrap, font);
+    XPLMDrawString(rgb, x, y, const_cast<char*>(text), wrap == 0 ? nullptr : &wrap, font);  // the host only reads it
     return PyLong_FromLong(1);
 }
 
