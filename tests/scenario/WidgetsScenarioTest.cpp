@@ -284,6 +284,39 @@ TEST(WidgetsScenario, CreateWidgetsFromRowsAndRefuseBadRowsBeforeTheHostIsCalled
     EXPECT_EQ(widgets[1].parent, widgets[0].id);
 }
 
+// An item's __index__ is the script's own code: it may change the rows while they are read. What was
+// passed is what the widgets are made from, and nothing freed is read.
+TEST(WidgetsScenario, CreateWidgetsReadsTheRowsAsPassedWhateverAnItemDoesToThem) {
+    TempRoot root;
+    root.WriteScript("SC_changing.py", Script(R"(
+        |class Meddler:
+        |    def __init__(self, rows, row):
+        |        self.rows, self.row = rows, row
+        |    def __index__(self):
+        |        self.row[5] = 'changed'
+        |        del self.row[6:]
+        |        self.rows.clear()
+        |        return 1
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        kept = [120, 460, 220, 440, 1, 'OK', 0, 0, xpWidgetClass_Button]
+        |        rows = [[100, 500, 400, 200, 1, 'Rows', 1, NO_PARENT, xpWidgetClass_MainWindow], kept,
+        |                [120, 430, 220, 410, 1, 'Gone', 0, 0, xpWidgetClass_Button]]
+        |        kept[4] = Meddler(rows, kept)
+        |        ids = []
+        |        print('made', XPUCreateWidgets(rows, 3, 0, ids), len(ids), rows, kept[5:])
+    )"));
+    PluginSession session(root);
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "made (1,) 3 [] ['changed']\n");
+    std::vector<simhost::WidgetInfo> widgets = simhost::Widgets();
+    ASSERT_EQ(widgets.size(), 3u);
+    EXPECT_EQ(widgets[1].descriptor, "OK");
+    EXPECT_EQ(widgets[1].parent, widgets[0].id);
+    EXPECT_EQ(widgets[2].descriptor, "Gone");
+    EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
+}
+
 TEST(WidgetsScenario, OutListsDescriptorsAndPropertiesKeepToWhatTheHostHandedOver) {
     TempRoot root;
     root.WriteScript("SC_lists.py", Script(R"PY(
