@@ -13,7 +13,7 @@ TEST(ExamplesScenario, DemoRootRunsWithOneIntendedTraceback) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "5", "--message", "102:0",
                                     "--events", SourceDir() + "/examples/demo-events.txt", "--print",
-                                    "examples/panel/clicks"});
+                                    "examples/panel/clicks", "--screen-text", root.Path() + "screen.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("examples/panel/clicks = 2\n"), std::string::npos) << run.out;
     std::string output = root.Output();
@@ -21,6 +21,12 @@ TEST(ExamplesScenario, DemoRootRunsWithOneIntendedTraceback) {
                              "Clock tick 2 at frame 4", "Panel clicked at 160 310", "Form button pressed\n",
                              "Form check box on\n", "Form text 'Seattle'\n", "Goodbye from XPluginStop\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    // The demo ends with the control panel open, its consoles cleared and the first script described.
+    const std::string screen = ReadFile(root.Path() + "screen.txt");
+    for (const char* line : {"570 430 Script Information\n", "570 406 Name :- Form\n",
+                             "570 394 Signature :- examples.form\n",
+                             "570 382 Description :- A window of standard widgets\n"})
+        EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
     std::string log = root.Log();
     EXPECT_EQ(CountOf(log, "Traceback"), 1) << log;
     EXPECT_NE(log.find("KeyError: 'altitude'"), std::string::npos);
