@@ -193,7 +193,7 @@ TEST(ScriptWindowsScenario, WindowsWithoutScriptsSaySo) {
 
 TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNothing) {
     TempRoot root;
-    WriteScripts(root, 1);
+    WriteScripts(root, 9);
     PanelDesk desk(root);
     desk.OpenPanel();
     desk.Do("menu Plugins/Scriptorion/Script Information");
@@ -206,6 +206,14 @@ TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNoth
     desk.Click(AdminBox(0));
     EXPECT_EQ(root.Output(), output);
     EXPECT_TRUE(desk.Shows("(script no longer loaded)"));
+    // Rows the enable/disable window fills afresh say so too, beside an unticked box that cannot be ticked.
+    desk.Click(kAdminNext);
+    EXPECT_EQ(DescriptorOf(AdminField(0)), "(script no longer loaded)");
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_ButtonState), 0);
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_Enabled), 0);
+    desk.Click(kAdminPrevious);
+    EXPECT_EQ(DescriptorOf(AdminField(7)), "(script no longer loaded)");
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(7), xpProperty_Enabled), 0);
 }
 
 TEST(ScriptWindowsScenario, ScriptsSharingASignatureShowTheIdOfTheFirstRegistered) {
