@@ -10,6 +10,7 @@
 #include "CoreHooks.h"
 #include "CostReport.h"
 #include "EntryGuard.h"
+#include "ErrorReport.h"
 #include "HostRegistrations.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
@@ -151,6 +152,7 @@ void StopPython(int mode) {
         SCTestTable->ClearScriptTable();
     }
     SC_ReportCosts();
+    SC_ReportErrors();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
 
