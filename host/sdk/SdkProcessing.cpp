@@ -18,3 +18,15 @@ HOST_SDK_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoo
                                                     int inRelativeToNow, void* inRefcon) {
     simhost::SetFlightLoopCallbackInterval(inFlightLoop, inInterval, inRelativeToNow, inRefcon);
 }
+
+HOST_SDK_API XPLMFlightLoopID XPLMCreateFlightLoop(XPLMCreateFlightLoop_t* inParams) {
+    return simhost::CreateFlightLoop(inParams);
+}
+
+HOST_SDK_API void XPLMDestroyFlightLoop(XPLMFlightLoopID inFlightLoopID) {
+    simhost::DestroyFlightLoop(inFlightLoopID);
+}
+
+HOST_SDK_API void XPLMScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow) {
+    simhost::ScheduleFlightLoop(inFlightLoopID, inInterval, inRelativeToNow);
+}

@@ -41,3 +41,35 @@ HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) { return simhost::H
 HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) { simhost::BringWindowToFront(inWindow); }
 
 HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) { return simhost::IsWindowInFront(inWindow); }
+
+// ---- modern windows ------------------------------------------------------------------------------
+
+HOST_SDK_API XPLMWindowID XPLMCreateWindowEx(XPLMCreateWindow_t* inParams) { return simhost::CreateWindowEx(inParams); }
+
+HOST_SDK_API void XPLMSetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode inPositioningMode,
+                                               int inMonitorIndex) {
+    simhost::SetWindowPositioningMode(inWindowID, inPositioningMode, inMonitorIndex);
+}
+
+HOST_SDK_API void XPLMSetWindowGravity(XPLMWindowID inWindowID, float inLeftGravity, float inTopGravity,
+                                       float inRightGravity, float inBottomGravity) {
+    simhost::SetWindowGravity(inWindowID, inLeftGravity, inTopGravity, inRightGravity, inBottomGravity);
+}
+
+HOST_SDK_API void XPLMSetWindowResizingLimits(XPLMWindowID inWindowID, int inMinWidthBoxels, int inMinHeightBoxels,
+                                              int inMaxWidthBoxels, int inMaxHeightBoxels) {
+    simhost::SetWindowResizingLimits(inWindowID, inMinWidthBoxels, inMinHeightBoxels, inMaxWidthBoxels,
+                                     inMaxHeightBoxels);
+}
+
+HOST_SDK_API void XPLMSetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTitle) {
+    simhost::SetWindowTitle(inWindowID, inWindowTitle);
+}
+
+HOST_SDK_API int XPLMWindowIsPoppedOut(XPLMWindowID inWindowID) { return simhost::WindowIsPoppedOut(inWindowID); }
+
+HOST_SDK_API void XPLMGetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom) {
+    simhost::GetScreenBoundsGlobal(outLeft, outTop, outRight, outBottom);
+}
+
+HOST_SDK_API void XPLMGetMouseLocationGlobal(int* outX, int* outY) { simhost::GetMouseLocationGlobal(outX, outY); }

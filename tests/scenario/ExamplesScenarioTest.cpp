@@ -19,13 +19,15 @@ TEST(ExamplesScenario, DemoRootRunsWithOneIntendedTraceback) {
     std::string output = root.Output();
     for (const char* line : {"Hello from XPluginStart\n", "Hello got message 102 from plugin 0\n",
                              "Clock tick 2 at frame 4", "Panel clicked at 160 310", "Form button pressed\n",
-                             "Form check box on\n", "Form text 'Seattle'\n", "Goodbye from XPluginStop\n"})
+                             "Form check box on\n", "Form text 'Seattle'\n", "Goodbye from XPluginStop\n",
+                             "Command examples/modern/hello began\n", "Terrain under the aircraft: "})
         EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
-    // The demo ends with the control panel open, its consoles cleared and the first script described.
+    // The demo ends with the control panel open (100 pixels up), its consoles cleared and the first
+    // script described.
     const std::string screen = ReadFile(root.Path() + "screen.txt");
-    for (const char* line : {"570 430 Script Information\n", "570 406 Name :- Form\n",
-                             "570 394 Signature :- examples.form\n",
-                             "570 382 Description :- A window of standard widgets\n"})
+    for (const char* line : {"570 530 Script Information\n", "570 506 Name :- Form\n",
+                             "570 494 Signature :- examples.form\n",
+                             "570 482 Description :- A window of standard widgets\n"})
         EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
     std::string log = root.Log();
     EXPECT_EQ(CountOf(log, "Traceback"), 1) << log;
