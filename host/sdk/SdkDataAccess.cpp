@@ -22,6 +22,10 @@ HOST_SDK_API XPLMDataRef XPLMFindDataRef(const char* inDataRefName) {
     return item != nullptr ? item->handle : nullptr;
 }
 
+// A handle stays good while its item lives; an item whose publisher or last sharer went is not good
+// (its handle works again if the item comes back).
+HOST_SDK_API int XPLMIsDataRefGood(XPLMDataRef inDataRef) { return ItemFromHandle(inDataRef) != nullptr ? 1 : 0; }
+
 HOST_SDK_API int XPLMCanWriteDataRef(XPLMDataRef inDataRef) {
     DataItem* item = ItemFromHandle(inDataRef);
     return (item != nullptr && item->writable) ? 1 : 0;

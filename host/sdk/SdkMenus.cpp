@@ -34,3 +34,5 @@ HOST_SDK_API void XPLMCheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuC
 HOST_SDK_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled) {
     simhost::EnableMenuItem(inMenu, index, enabled);
 }
+
+HOST_SDK_API void XPLMRemoveMenuItem(XPLMMenuID inMenu, int inIndex) { simhost::RemoveMenuItem(inMenu, inIndex); }
