@@ -207,14 +207,23 @@ void CopyBytesBack(PyObject* list, unsigned char* buffer, int max) {
 // A getter with a buffer: the callable's count (or the default) never claims more than the host's
 // maximum, and never less than 0; the items are copied back when the call returned a result.
 template <class Copy>
-auto FinishGetter(const void* buffer, int max, const SC_Ref& list, Copy copy) {
+// The list is let go inside the call, while the interpreter lock is held: the host's call may
+// return without it.
+auto FinishGetter(const void* buffer, int max, SC_Ref& list, Copy copy) {
     return [buffer, max, &list, copy](PyObject* result, int* value) {
         int count = 0;
         if (result && SC_ResultToInt(result, &count)) *value = count;
-        if (!buffer) return;
-        if (result) copy(list.get());
-        *value = std::clamp(*value, 0, std::max(max, 0));
+        if (buffer) {
+            if (result) copy(list.get());
+            *value = std::clamp(*value, 0, std::max(max, 0));
+        }
+        list.reset();
     };
+}
+
+// A setter's finish: its result is not read, its list is let go inside the call.
+auto FinishSetter(SC_Ref& list) {
+    return [&list](PyObject*, int*) { list.reset(); };
 }
 
 }  // namespace
@@ -264,7 +273,7 @@ int CallUserSetDatavi_Callback(void* inRefcon, int* inValues, int inOffset, int 
     SC_Ref list;
     auto values = [&] { return SetterList(inValues, inCount, [](int v) { return SC_BoxInt(v); }); };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatavi, SC_SetDataviFamily, kSetDatavi,
-                        RefConListOffsetCount(list, values, inOffset, inCount), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inCount), FinishSetter(list));
 }
 
 int CallUserGetDatavf_Callback(void* inRefcon, float* outValues, int inOffset, int inMax) {
@@ -280,7 +289,7 @@ int CallUserSetDatavf_Callback(void* inRefcon, float* inValues, int inOffset, in
     SC_Ref list;
     auto values = [&] { return SetterList(inValues, inCount, [](float v) { return SC_BoxFloat(v); }); };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatavf, SC_SetDatavfFamily, kSetDatavf,
-                        RefConListOffsetCount(list, values, inOffset, inCount), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inCount), FinishSetter(list));
 }
 
 int CallUserGetDatab_Callback(void* inRefcon, void* outValue, int inOffset, int inMaxLength) {
@@ -299,7 +308,7 @@ int CallUserSetDatab_Callback(void* inRefcon, void* inValue, int inOffset, int i
         return SetterList(static_cast<const signed char*>(inValue), inLength, [](signed char v) { return SC_BoxInt(v); });
     };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatab, SC_SetDatabFamily, kSetDatab,
-                        RefConListOffsetCount(list, values, inOffset, inLength), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inLength), FinishSetter(list));
 }
 
 // ---- trampolines --------------------------------------------------------------------------------

@@ -106,6 +106,7 @@ void ResetGraphics() { State() = GraphicsRecord(); }
 HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting,
                                        int inEnableAlphaTesting, int inEnableAlphaBlending, int inEnableDepthTesting,
                                        int inEnableDepthWriting) {
+    HOST_ENTRY();
     simhost::State().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
                               inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
     simhost::Switch(GL_FOG, inEnableFog);
@@ -118,17 +119,20 @@ HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, in
 }
 
 HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
+    HOST_ENTRY();
     simhost::State().bound[inTextureUnit] = inTextureNum;
     if (inTextureUnit >= 0 && inTextureUnit < 32) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + inTextureUnit));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(inTextureNum));
 }
 
 HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
+    HOST_ENTRY();
     if (outTextureIDs == nullptr) return;
     for (int i = 0; i < inCount; ++i) outTextureIDs[i] = simhost::State().nextTexture++;
 }
 
 HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
+    HOST_ENTRY();
     switch (inTexture) {
         case xplm_Tex_GeneralInterface: return simhost::kInterfaceTexture;
         case xplm_Tex_AircraftPaint: return simhost::kPaintTexture;
@@ -139,6 +143,7 @@ HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
 
 HOST_SDK_API void XPLMWorldToLocal(double inLatitude, double inLongitude, double inAltitude, double* outX,
                                    double* outY, double* outZ) {
+    HOST_ENTRY();
     using namespace simhost;
     if (outX != nullptr)
         *outX = kEarthRadius * (inLongitude - kReferenceLongitude) * kRadiansPerDegree *
@@ -149,6 +154,7 @@ HOST_SDK_API void XPLMWorldToLocal(double inLatitude, double inLongitude, double
 
 HOST_SDK_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* outLatitude, double* outLongitude,
                                    double* outAltitude) {
+    HOST_ENTRY();
     using namespace simhost;
     if (outLatitude != nullptr) *outLatitude = kReferenceLatitude - inZ / (kEarthRadius * kRadiansPerDegree);
     if (outLongitude != nullptr)
@@ -158,6 +164,7 @@ HOST_SDK_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* o
 }
 
 HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom) {
+    HOST_ENTRY();
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::DarkBox;
     record.left = inLeft;
@@ -177,6 +184,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
 
 HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
                                  int* inWordWrapWidth, XPLMFontID inFontID) {
+    HOST_ENTRY();
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::String;
     record.colour = simhost::Colour(inColorRGB);
@@ -192,6 +200,7 @@ HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset
 
 HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
                                  int inDecimals, int inShowSign, XPLMFontID inFontID) {
+    HOST_ENTRY();
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::Number;
     record.colour = simhost::Colour(inColorRGB);
@@ -209,6 +218,7 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,
                                         int* outDigitsOnly) {
+    HOST_ENTRY();
     simhost::FontMetrics metrics = simhost::FontDimensions(inFontID);
     if (outCharWidth != nullptr) *outCharWidth = metrics.width;
     if (outCharHeight != nullptr) *outCharHeight = metrics.height;

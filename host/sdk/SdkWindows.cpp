@@ -2,42 +2,47 @@
 #include "Display.h"
 #include "HostSdk.h"
 
-HOST_SDK_API void XPLMGetScreenSize(int* outWidth, int* outHeight) { simhost::GetScreenSize(outWidth, outHeight); }
+HOST_SDK_API void XPLMGetScreenSize(int* outWidth, int* outHeight) { HOST_ENTRY(); simhost::GetScreenSize(outWidth, outHeight); }
 
 HOST_SDK_API XPLMWindowID XPLMCreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
                                            XPLMDrawWindow_f inDrawCallback, XPLMHandleKey_f inKeyCallback,
                                            XPLMHandleMouseClick_f inMouseCallback, void* inRefcon) {
+    HOST_ENTRY();
     return simhost::CreateWindow(inLeft, inTop, inRight, inBottom, inIsVisible, inDrawCallback, inKeyCallback,
                                  inMouseCallback, inRefcon);
 }
 
-HOST_SDK_API void XPLMDestroyWindow(XPLMWindowID inWindowID) { simhost::DestroyWindow(inWindowID); }
+HOST_SDK_API void XPLMDestroyWindow(XPLMWindowID inWindowID) { HOST_ENTRY(); simhost::DestroyWindow(inWindowID); }
 
 HOST_SDK_API void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight,
                                         int* outBottom) {
+    HOST_ENTRY();
     simhost::GetWindowGeometry(inWindowID, outLeft, outTop, outRight, outBottom);
 }
 
 HOST_SDK_API void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom) {
+    HOST_ENTRY();
     simhost::SetWindowGeometry(inWindowID, inLeft, inTop, inRight, inBottom);
 }
 
-HOST_SDK_API int XPLMGetWindowIsVisible(XPLMWindowID inWindowID) { return simhost::GetWindowIsVisible(inWindowID); }
+HOST_SDK_API int XPLMGetWindowIsVisible(XPLMWindowID inWindowID) { HOST_ENTRY(); return simhost::GetWindowIsVisible(inWindowID); }
 
 HOST_SDK_API void XPLMSetWindowIsVisible(XPLMWindowID inWindowID, int inIsVisible) {
+    HOST_ENTRY();
     simhost::SetWindowIsVisible(inWindowID, inIsVisible);
 }
 
-HOST_SDK_API void* XPLMGetWindowRefCon(XPLMWindowID inWindowID) { return simhost::GetWindowRefCon(inWindowID); }
+HOST_SDK_API void* XPLMGetWindowRefCon(XPLMWindowID inWindowID) { HOST_ENTRY(); return simhost::GetWindowRefCon(inWindowID); }
 
 HOST_SDK_API void XPLMSetWindowRefCon(XPLMWindowID inWindowID, void* inRefcon) {
+    HOST_ENTRY();
     simhost::SetWindowRefCon(inWindowID, inRefcon);
 }
 
-HOST_SDK_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow) { simhost::TakeKeyboardFocus(inWindow); }
+HOST_SDK_API void XPLMTakeKeyboardFocus(XPLMWindowID inWindow) { HOST_ENTRY(); simhost::TakeKeyboardFocus(inWindow); }
 
-HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) { return simhost::HasKeyboardFocus(inWindow); }
+HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) { HOST_ENTRY(); return simhost::HasKeyboardFocus(inWindow); }
 
-HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) { simhost::BringWindowToFront(inWindow); }
+HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) { HOST_ENTRY(); simhost::BringWindowToFront(inWindow); }
 
-HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) { return simhost::IsWindowInFront(inWindow); }
+HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) { HOST_ENTRY(); return simhost::IsWindowInFront(inWindow); }

@@ -15,6 +15,7 @@
 #include "Display.h"
 #include "Menus.h"
 #include "FlightLoops.h"
+#include "HostSdk.h"
 #include "Paths.h"
 #include "Planes.h"
 #include "SimHost.h"
@@ -113,6 +114,7 @@ LoadedPlugin* Find(XPLMPluginID id) {
 }
 
 XPLMPluginID Start(std::unique_ptr<LoadedPlugin> plugin) {
+    NoteSimulatorThread();  // the thread that loads plugins is the simulator's
     PluginState& state = State();
     XPLMPluginID id = state.nextId++;
     plugin->info.id = id;
