@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 #include "CallbackTrampolines.h"
 #include "Limits.h"
+#include "ScriptCost.h"
 #include "TableFill.h"
 
 namespace {
@@ -73,6 +74,29 @@ void SharedData(benchmark::State& state, bench::TableShape shape) {
     bench::RunPaired(state, bridge, limit);
 }
 
+// What charging a call to its script costs (the step SC_CallScript takes on every call: count it,
+// and time one in kSC_CostSampleEvery with two clock reads) against the cheapest trampoline, the
+// draw callback's, in the same run. The ratio is the share of a trampoline's time the accounting
+// takes; its target is 3 %.
+constexpr double kAccountingTarget = 0.03;
+
+void CostAccounting(benchmark::State& state, bench::TableShape shape) {
+    CalledRow row = bench::FillTable(shape.scripts, shape.rowsPerScript, "Draw",
+                                     [](PyObject* s, PyObject* c, long r) { SCTestTable->SetDrawCallback(s, c, r); });
+    SC_KindCost* cost = &SC_CostOf("SC_Bench")->kinds[static_cast<size_t>(SC_CostKind::Draw)];
+    auto accounting = [&] {
+        benchmark::DoNotOptimize(cost);
+        if (SC_CountCall(*cost)) {
+            const uint64_t started = SC_CostClockNs();
+            SC_AddCallTime(*cost, SC_CostClockNs() - started);
+        }
+        benchmark::ClobberMemory();
+    };
+    auto trampoline = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, HostRefCon(row.callable))); };
+    bench::RunPaired(state, accounting, trampoline);
+    state.counters["target"] = kAccountingTarget;
+}
+
 const bool kRegistered = [] {
     for (const bench::TableShape& shape : bench::kTableShapes) {
         std::string suffix = std::string("/") + shape.name;
@@ -82,6 +106,8 @@ const bool kRegistered = [] {
         bench::Paired(benchmark::RegisterBenchmark(("SC_HotKeyCallback" + suffix).c_str(), HotKey, shape));
         bench::Paired(benchmark::RegisterBenchmark(("SC_SharedDataCallback" + suffix).c_str(), SharedData, shape));
     }
+    bench::Paired(benchmark::RegisterBenchmark("CostAccounting/against SC_DrawCallback", CostAccounting,
+                                               bench::kTableShapes[0]));
     return true;
 }();
 

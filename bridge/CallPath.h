@@ -24,11 +24,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "CallScript.h"
 #include "EntryGuard.h"
 #include "LogFiles.h"
+#include "ScriptCost.h"
 #include "ScriptorionClass.h"
 
 template <class Result>
@@ -37,6 +39,7 @@ struct SC_KindValues {
     Result notFound;              // no row holds the key, or the plugin is not running
     Result disabled;              // the owning script is disabled
     const char* missingCallable;  // logged when the row holds no callable
+    SC_CostKind kind;             // what the call is charged as
 };
 
 // What a finder answers: everything the call needs, borrowed from the registry (the step holds the
@@ -47,6 +50,7 @@ struct SC_CallTarget {
     bool enabled = false;            // the owner's enabled state
     PyObject* boxedValue = nullptr;  // the row's own value (refCon, window handle) boxed when recorded, or null
     intptr_t value = 0;              // that value, to box again when boxedValue is null
+    SC_ScriptCost* cost = nullptr;   // the owner's cost record (null: nothing is charged)
 };
 
 // The most arguments any callback kind hands its callable.
@@ -76,12 +80,20 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
             return values.defaultValue;
         }
         SC_CallHold hold(target.callable, target.owner);
-        // Every call that reaches a script passes here, its owner held: the place for what is kept
-        // per script (calls, time spent).
+        // Every call into a script passes here, with its owner held: it is charged to the owner's
+        // module and the kind (timed one call in kSC_CostSampleEvery), and here go the rules on which
+        // thread may call.
+        SC_KindCost* cost = target.cost ? &target.cost->kinds[static_cast<size_t>(values.kind)] : nullptr;
         PyObject* args[kSC_MaxCallbackArgs];
         const size_t count = box(std::as_const(target), args);
-        // From here on the row may go: the callable can change the table.
-        PyObject* result = SC_CallScriptCallable(hold.callable.get(), args, count);
+        // From here on the row may go: the callable can change the table (the cost record stays).
+        // The timed call is out of line and marked unlikely, so the calls that are only counted pay one
+        // increment (laid out as a ternary, the draw trampoline measured 10 % slower).
+        PyObject* result;
+        if (cost && SC_CountCall(*cost)) [[unlikely]]
+            result = SC_CallScriptTimed(*cost, hold.callable.get(), args, count);
+        else
+            result = SC_CallScriptCallable(hold.callable.get(), args, count);
         Result value = values.defaultValue;
         finish(result, &value);
         Py_XDECREF(result);
@@ -100,6 +112,7 @@ auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* key) {
         target.owner = SCTestTable->LookupRow(family, key, &row, &entry);
         if (!target.owner) return true;
         target.enabled = entry->enabled != 0;
+        target.cost = entry->cost;
         target.callable = row->callback.get();
         target.boxedValue = row->boxedRefCon.get();
         target.value = row->refCon;
@@ -114,12 +127,13 @@ Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_Ki
 }
 
 // ---- finishes for the common cases --------------------------------------------------------------
-// A strict conversion of the result, or none (the default stands).
-template <class Result>
-auto SC_ConvertResult(bool (*convert)(PyObject*, Result*)) {
-    return [convert](PyObject* result, Result* value) {
-        Result converted{};
-        if (result && convert(result, &converted)) *value = converted;
+// A strict conversion of the result by one of the SC_ResultTo... converters, or none (the default
+// stands). The converter is a template argument so that it is called directly, not through a pointer.
+template <auto Convert>
+auto SC_ConvertResult() {
+    return [](PyObject* result, auto* value) {
+        std::remove_pointer_t<decltype(value)> converted{};
+        if (result && Convert(result, &converted)) *value = converted;
     };
 }
 inline auto SC_IgnoreResult() {

@@ -29,6 +29,11 @@ inline PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size
     return result;
 }
 
+// The same call, timed into the cost of its script and kind (out of line: one call in
+// kSC_CostSampleEvery takes this road).
+struct SC_KindCost;
+PyObject* SC_CallScriptTimed(SC_KindCost& cost, PyObject* callable, PyObject** args, size_t count);
+
 // Result conversions: false with the error printed when the result does not convert (the result is
 // never released by these; the caller owns it). They take what Python's own "i" and "f" parsing
 // takes: an int result any integer (bool included) or object with __index__ (never a float); a float

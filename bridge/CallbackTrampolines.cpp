@@ -9,14 +9,18 @@ namespace {
 // A flight loop whose owner is disabled asks again next frame (-1.0) so that enabling the script
 // brings it back; one without any owner is stopped (0.0). Draw callbacks and key sniffers without an
 // enabled owner let the simulator draw and pass the key on (1).
-constexpr SC_KindValues<float> kFlightLoop{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopCallback\n"};
-constexpr SC_KindValues<int> kDraw{1, 1, 1, "Cannot find method DrawCallback\n"};
-constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n"};
-constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n"};
-constexpr SC_KindValues<int> kSharedData{1, 0, 0, "Cannot find method UserSharedDataCallback\n"};
-constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n"};
-constexpr SC_KindValues<int> kPlanesAvailable{1, 0, 0, "Cannot find method UserPlanesAvailableCallback\n"};
-constexpr SC_KindValues<int> kCameraControl{0, 0, 0, "Cannot find function UserCameraControlCallback\n"};
+constexpr SC_KindValues<float> kFlightLoop{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopCallback\n",
+                                              SC_CostKind::FlightLoop};
+constexpr SC_KindValues<int> kDraw{1, 1, 1, "Cannot find method DrawCallback\n", SC_CostKind::Draw};
+constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n", SC_CostKind::KeySniffer};
+constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n", SC_CostKind::HotKey};
+constexpr SC_KindValues<int> kSharedData{1, 0, 0, "Cannot find method UserSharedDataCallback\n",
+                                           SC_CostKind::SharedData};
+constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n", SC_CostKind::Menu};
+constexpr SC_KindValues<int> kPlanesAvailable{1, 0, 0, "Cannot find method UserPlanesAvailableCallback\n",
+                                                SC_CostKind::PlanesAvailable};
+constexpr SC_KindValues<int> kCameraControl{0, 0, 0, "Cannot find function UserCameraControlCallback\n",
+                                              SC_CostKind::CameraControl};
 
 // Kinds whose callable takes the refCon alone.
 template <class Row>
@@ -80,7 +84,7 @@ float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTi
             args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
-        SC_ConvertResult(SC_ResultToFloat));
+        SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon) {
@@ -92,7 +96,7 @@ int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefco
             args[2] = SC_BoxRowRefCon(target);
             return size_t{3};
         },
-        SC_ConvertResult(SC_ResultToInt));
+        SC_ConvertResult<SC_ResultToInt>());
 }
 
 // The character arrives as a signed 8-bit code (128 to 255 become -128 to -1), the virtual key as an
@@ -107,7 +111,7 @@ int CallUserKeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtual
             args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
-        SC_ConvertResult(SC_ResultToInt));
+        SC_ConvertResult<SC_ResultToInt>());
 }
 
 int CallUserHotKeyCallback(void* inRefcon) { return CallWithRefConOnly(SC_HotKeyFamily, inRefcon, kHotKey); }

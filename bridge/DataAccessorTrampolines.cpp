@@ -40,6 +40,7 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
             return false;
         }
         target.enabled = entry->enabled != 0;
+        target.cost = entry->cost;
         target.callable = callable;
         target.boxedValue = row->boxedRefCon.get();
         target.value = row->refCon;
@@ -56,9 +57,9 @@ Result CallAccessor(const void* block, SC_Ref Block::*field, const SC_AccessorFa
 
 template <class Result>
 constexpr SC_KindValues<Result> Getter(const char* missing) {
-    return {Result(1), Result(0), Result(0), missing};
+    return {Result(1), Result(0), Result(0), missing, SC_CostKind::DataRead};
 }
-constexpr SC_KindValues<int> Setter(const char* missing) { return {1, 0, 0, missing}; }
+constexpr SC_KindValues<int> Setter(const char* missing) { return {1, 0, 0, missing, SC_CostKind::DataWrite}; }
 
 constexpr auto kGetDatai = Getter<int>("Cannot find method UserGetDataiCallback\n");
 constexpr auto kSetDatai = Setter("Cannot find method UserSetDatai_Callback\n");
@@ -232,7 +233,7 @@ auto FinishSetter(SC_Ref& list) {
 
 int CallUserGetDatai_Callback(void* inRefcon) {
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatai, SC_GetDataiFamily, kGetDatai, RefConOnly(),
-                        SC_ConvertResult(SC_ResultToInt));
+                        SC_ConvertResult<SC_ResultToInt>());
 }
 
 int CallUserSetDatai_Callback(void* inRefcon, int inValue) {
@@ -242,7 +243,7 @@ int CallUserSetDatai_Callback(void* inRefcon, int inValue) {
 
 float CallUserGetDataf_Callback(void* inRefcon) {
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDataf, SC_GetDatafFamily, kGetDataf, RefConOnly(),
-                        SC_ConvertResult(SC_ResultToFloat));
+                        SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int CallUserSetDataf_Callback(void* inRefcon, float inValue) {
@@ -252,7 +253,7 @@ int CallUserSetDataf_Callback(void* inRefcon, float inValue) {
 
 double CallUserGetDatad_Callback(void* inRefcon) {
     return CallAccessor(inRefcon, &_DataAccessorGetCallbacks::getDatad, SC_GetDatadFamily, kGetDatad, RefConOnly(),
-                        SC_ConvertResult(SC_ResultToDouble));
+                        SC_ConvertResult<SC_ResultToDouble>());
 }
 
 int CallUserSetDatad_Callback(void* inRefcon, double inValue) {

@@ -6,6 +6,7 @@
 #include "Converters.h"
 #include "ErrorPrinter.h"
 #include "LogFiles.h"
+#include "ScriptCost.h"
 #include "ScriptorionClass.h"
 
 namespace {
@@ -45,13 +46,19 @@ bool ParseDescriptions(PyObject* result, std::string texts[3]) {
     return true;
 }
 
-// The shape every lifecycle call shares: enabled check, method lookup, call, error print.
-int CallLifecycle(PyObject* instance, const char* methodName, PyObject* const* args = nullptr, size_t count = 0,
-                  PyObject** resultOut = nullptr) {
+// The shape every lifecycle call shares: enabled check, method lookup, call (charged to the script
+// as `kind`), error print.
+int CallLifecycle(PyObject* instance, const char* methodName, SC_CostKind kind, PyObject* const* args = nullptr,
+                  size_t count = 0, PyObject** resultOut = nullptr) {
     if (!Enabled(instance)) return 0;
     PyObject* method = FindMethod(instance, methodName);
     if (!method) return 1;
-    PyObject* result = CallMethod(method, args, count);
+    const _SC_ScriptEntry* entry = SCTestTable->FindEntry(instance);
+    PyObject* result = nullptr;
+    {
+        SC_CostScope charged(entry ? entry->cost : nullptr, kind);
+        result = CallMethod(method, args, count);
+    }
     Py_DECREF(method);
     if (resultOut) *resultOut = result;
     else Py_XDECREF(result);
@@ -62,7 +69,7 @@ int CallLifecycle(PyObject* instance, const char* methodName, PyObject* const* a
 
 int CallXPluginStart(PyObject* instance) {
     PyObject* result = nullptr;
-    if (!CallLifecycle(instance, "XPluginStart", nullptr, 0, &result)) return 0;
+    if (!CallLifecycle(instance, "XPluginStart", SC_CostKind::Start, nullptr, 0, &result)) return 0;
     if (result) {
         std::string texts[3];
         if (ParseDescriptions(result, texts))
@@ -76,16 +83,18 @@ int CallXPluginStart(PyObject* instance) {
 
 // The table keeps its reference to the instance until it is cleared, so a stopped instance's address
 // can never be taken by a new object while an old record still names it.
-int CallXPluginStop(PyObject* instance) { return CallLifecycle(instance, "XPluginStop"); }
-int CallXPluginEnable(PyObject* instance) { return CallLifecycle(instance, "XPluginEnable"); }
-int CallXPluginDisable(PyObject* instance) { return CallLifecycle(instance, "XPluginDisable"); }
+int CallXPluginStop(PyObject* instance) { return CallLifecycle(instance, "XPluginStop", SC_CostKind::Stop); }
+int CallXPluginEnable(PyObject* instance) { return CallLifecycle(instance, "XPluginEnable", SC_CostKind::Enable); }
+int CallXPluginDisable(PyObject* instance) {
+    return CallLifecycle(instance, "XPluginDisable", SC_CostKind::Disable);
+}
 
 int CallXPluginReceiveMessage(PyObject* instance, long sender, long message, void* parameter) {
     if (!Enabled(instance)) return 0;
     PyObject* args[3] = {PyLong_FromLong(sender), PyLong_FromLong(message), PyLong_FromLong(static_cast<long>(reinterpret_cast<intptr_t>(parameter)))};
     int result = 1;
     if (args[0] && args[1] && args[2])
-        result = CallLifecycle(instance, "XPluginReceiveMessage", args, 3);
+        result = CallLifecycle(instance, "XPluginReceiveMessage", SC_CostKind::Message, args, 3);
     else
         SC_PrintPythonError();
     for (PyObject* arg : args) Py_XDECREF(arg);

@@ -6,7 +6,7 @@
 namespace {
 
 // No row, or a disabled owner: 0; a failed call, or a result that is not an int: 1.
-constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n"};
+constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n", SC_CostKind::Widget};
 
 // Widgets by id: the last record holding a row for the widget owns it, and its first row for the
 // widget gives the callable.
@@ -17,6 +17,7 @@ auto FindByWidget(XPWidgetID widget) {
         if (!owner) return true;
         target.owner = owner->scriptId.get();
         target.enabled = owner->enabled != 0;
+        target.cost = owner->cost;
         target.callable = row->callback.get();
         target.boxedValue = row->boxedWidget.get();
         target.value = reinterpret_cast<intptr_t>(widget);

@@ -7,9 +7,9 @@
 namespace {
 
 // A window without a row, or whose script is disabled, answers 0; a failed call the kind's default.
-constexpr SC_KindValues<int> kDrawKind{1, 0, 0, "Cannot find method DrawWindowCallback\n"};
-constexpr SC_KindValues<int> kKeyKind{1, 0, 0, "Cannot find method KeyCallback\n"};
-constexpr SC_KindValues<int> kMouseKind{0, 0, 0, "Cannot find method MouseClickCallback\n"};
+constexpr SC_KindValues<int> kDrawKind{1, 0, 0, "Cannot find method DrawWindowCallback\n", SC_CostKind::WindowDraw};
+constexpr SC_KindValues<int> kKeyKind{1, 0, 0, "Cannot find method KeyCallback\n", SC_CostKind::WindowKey};
+constexpr SC_KindValues<int> kMouseKind{0, 0, 0, "Cannot find method MouseClickCallback\n", SC_CostKind::WindowMouse};
 constexpr int kDraw = 0, kKey = 1, kMouseClick = 2;  // the kinds' numbers in the window rows
 
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last
@@ -20,6 +20,7 @@ auto FindByWindow(int kind, XPLMWindowID window) {
         if (!owner) return true;
         target.owner = owner->scriptId.get();
         target.enabled = owner->enabled != 0;
+        target.cost = owner->cost;
         target.value = reinterpret_cast<intptr_t>(window);
         return true;
     };
@@ -74,7 +75,7 @@ int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseS
             args[4] = BoxRefCon(inRefcon);
             return size_t{5};
         },
-        SC_ConvertResult(SC_ResultToInt));
+        SC_ConvertResult<SC_ResultToInt>());
 }
 
 void SC_DrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) { CallUserDrawWindowCallback(inWindowID, inRefcon); }

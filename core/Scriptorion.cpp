@@ -8,6 +8,7 @@
 
 #include "ConsoleText.h"
 #include "CoreHooks.h"
+#include "CostReport.h"
 #include "EntryGuard.h"
 #include "HostRegistrations.h"
 #include "HostThread.h"
@@ -16,6 +17,7 @@
 #include "LogFiles.h"
 #include "ModuleTable.h"
 #include "ScriptFiles.h"
+#include "ScriptCost.h"
 #include "ScriptFolder.h"
 #include "ScriptLifecycleCalls.h"
 #include "ScriptLoading.h"
@@ -100,6 +102,7 @@ void StartPlugin() {
     try {
         ResetGlobals();
         DestroyTable();
+        SC_StartCostClock();
         SCTestTable = new SC_ScriptTable();
         StartPython(0);
     } catch (...) {
@@ -169,6 +172,7 @@ void StopPython(int mode) {
     } else if (SCTestTable) {
         SCTestTable->ClearScriptTable();
     }
+    SC_ReportCosts();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
 

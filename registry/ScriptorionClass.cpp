@@ -27,13 +27,16 @@ _SC_ScriptEntry& SC_ScriptTable::EntryFor(PyObject* instance) {
     _SC_ScriptEntry entry;
     entry.scriptId = SC_Ref::Borrowed(instance);
     entry.enabled = 1;
+    entry.cost = SC_CostOf("");
     scripts.push_back(std::move(entry));
     return scripts.back();
 }
 
 void SC_ScriptTable::AddScriptId(PyObject* instance, const std::string& moduleName) {
     if (FindEntry(instance)) return;
-    EntryFor(instance).moduleName = moduleName;
+    _SC_ScriptEntry& entry = EntryFor(instance);
+    entry.moduleName = moduleName;
+    entry.cost = SC_CostOf(moduleName);
 }
 
 int SC_ScriptTable::SetScriptEnabledStatus(PyObject* instance, int status) {

@@ -31,6 +31,7 @@
 #include "DataAccessorRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
+#include "ScriptCost.h"
 #include "WidgetRows.h"
 #include "WindowRows.h"
 
@@ -43,6 +44,7 @@ struct _SC_ScriptEntry {
     std::string name;
     std::string signature;
     std::string description;
+    SC_ScriptCost* cost = nullptr;  // what calls into the script cost, kept by module name
     // Row lists of the registration families are added here, one member per family.
     std::vector<_FlightLoopCallbackTable> flightLoopCallbacks;
     std::vector<_DrawCallbackTable> drawCallbacks;

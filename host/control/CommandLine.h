@@ -28,6 +28,7 @@ struct CommandLine {
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
     std::string events;  // "" = no events file
     std::string screenText;  // "" = none; else the file the last frame's texts go to
+    bool profile = false;  // print the plugin's frame cost table at the end
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -215,4 +215,16 @@ bool FormatItem(const std::string& name, std::string* line) {
     return true;
 }
 
+bool AddWritableBytesItem(const std::string& name, std::size_t size) {
+    if (name.empty() || FindItem(name)) return false;
+    DataItem& item = ItemEntry(name);
+    item.types = xplmType_Data;
+    item.writable = true;
+    item.owner = XPLM_PLUGIN_XPLANE;
+    item.value = DataValue();
+    item.value.bytes.assign(size, 0);
+    item.live = true;
+    return true;
+}
+
 }  // namespace simhost

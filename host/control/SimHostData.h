@@ -3,6 +3,7 @@
 // accessors are called), except that the simulator may write its own read-only items.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ bool GetFloats(const std::string& name, std::vector<float>* values);
 bool SetFloats(const std::string& name, const std::vector<float>& values);
 bool GetBytes(const std::string& name, std::string* bytes);
 bool SetBytes(const std::string& name, const std::string& bytes);
+
+// Adds a writable byte item of the simulator's own, `size` zero bytes long, that plugins may write
+// (simhost --profile gives the plugin one for its cost table). False when a live item has the name.
+bool AddWritableBytesItem(const std::string& name, std::size_t size);
 
 // Writes a value given as text into every type of the item it reads as: an integer, a number, a list
 // of integers or numbers ("1, 2, 3", brackets allowed), or text for byte data (zeros fill the rest of

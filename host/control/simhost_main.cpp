@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// The item the plugin writes its frame cost table into at each stop of its interpreter.
+constexpr const char* kProfileItem = "scriptorion/profile/table";
+constexpr std::size_t kProfileSize = 1 << 16;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "simhost: %s\n", message.c_str());
@@ -57,6 +61,8 @@ int main(int argc, char** argv) {
     for (const simhost::CommandLineSetting& setting : options.settings)
         if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
 
+    if (options.profile) simhost::AddWritableBytesItem(kProfileItem, kProfileSize);
+
     const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
     if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
     for (const simhost::CommandLineMessage& m : options.messages)
@@ -79,6 +85,12 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     simhost::UnloadAllPlugins();
+    if (options.profile) {
+        std::string table;
+        simhost::GetBytes(kProfileItem, &table);
+        table.resize(std::strlen(table.c_str()));
+        std::fputs(table.empty() ? "simhost: the plugin wrote no frame cost table\n" : table.c_str(), stdout);
+    }
     // An event that could not be carried out (its line is in the log) fails the run too.
     if (simhost::FailedEventCount() != 0) status = 1;
     return status;

@@ -28,7 +28,7 @@ class Scriptorion:
             print("Form check box", "on" if param2 else "off")
             return 1
         if message == xpMsg_TextFieldChanged and param1 == self.field:
-            text = []
+            text: list[str] = []
             XPGetWidgetDescriptor(self.field, text, 256)
             print("Form text", repr(text[0]))
             return 1

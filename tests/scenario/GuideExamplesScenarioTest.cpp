@@ -1,0 +1,123 @@
+// The guide's examples (examples/guide/) run in the substitute host as the guide says to run them, and
+// do what the guide says they do. The guide refers to every one of them, and to nothing that is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "TestSupport.h"
+
+using namespace scriptorion_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Guide() { return SourceDir() + "/examples/guide/"; }
+
+struct GuideExample {
+    const char* name;
+    std::vector<std::string> scripts;
+    std::vector<std::string> arguments;      // after --root; events files are named relative to examples/guide,
+                                             // a --screen-text file relative to the root
+    std::vector<std::string> output;         // ScriptorionOutput.txt, in this order
+    std::vector<std::string> log;            // ScriptorionLog.txt
+    std::vector<std::string> standardOutput; // simhost's own standard output
+    std::vector<std::string> hostLog;        // Log.txt
+    std::vector<std::string> screenText = {};  // the --screen-text file
+};
+
+const GuideExample kExamples[] = {
+    {"lifecycle", {"SC_Lifecycle.py"}, {"--frames", "2", "--message", "102:0"},
+     {"Lifecycle: start\n", "Lifecycle: enable\n", "Lifecycle: message 102 from 0\n", "Lifecycle: disable\n",
+      "Lifecycle: stop\n"}, {}, {}, {}},
+    {"callbacks", {"SC_Callbacks.py"}, {"--frames", "5", "--events", "callbacks-events.txt"},
+     {"Callbacks: flight loop 1 refCon 7\n", "Callbacks: drawing phase 50\n", "Callbacks: key a virtual key 65\n",
+      "Callbacks: key x virtual key 88\n", "Callbacks: hot key, refCon 42\n", "Callbacks: flight loop 3 refCon 7\n"},
+     {}, {}, {}},
+    {"published item", {"SC_PublishedItem.py"},
+     {"--set", "sim/aircraft/view/acf_tailnum=G-GUID", "--events", "item-events.txt", "--print", "guide/item/setting",
+      "--print", "guide/item/samples"},
+     {"PublishedItem: tail number G-GUID\n", "PublishedItem: setting written: 5\n"}, {},
+     {"guide/item/setting = 5\n", "guide/item/samples = [1.5, 2.5, 3.5]\n"}, {"guide/item/setting = 5\n"}},
+    {"window", {"SC_Window.py"}, {"--events", "window-events.txt"},
+     {"Window: clicked at 100 550 refCon 99\n", "Window: typed 'h'\n", "Window: typed 'hi'\n"}, {}, {}, {}},
+    {"menu", {"SC_Menu.py"}, {"--events", "menu-events.txt"},
+     {"Menu: hello from menu 10\n", "Menu: enabled is now True\n", "Menu: enabled is now False\n"}, {}, {}, {}},
+    {"messaging", {"SC_Ping.py", "SC_Pong.py"}, {"--frames", "1"},
+     {"Ping: sending to Pong - Answers Ping\n", "Pong: got ping 1\n", "Ping: Pong answered 2\n", "Ping: sent\n"},
+     {}, {}, {}},
+    {"output", {"SC_Output.py"}, {"--frames", "2"}, {"Output: printed, so it lands in ScriptorionOutput.txt\n"},
+     {"Output: written to stderr, so it lands in ScriptorionLog.txt\n", "Traceback (most recent call last):",
+      "ValueError: a mistake in a callback\n"},
+     {}, {"Output: a line for the simulator's Log.txt\n"}},
+    {"reload", {"SC_Reload.py"}, {"--frames", "4"},
+     {"Reload: start number 1\n", "Reload: asking for a reload\n", "Reload: stop of start number 1\n",
+      "Reload: start number 2\n", "Reload: stop of start number 2\n"},
+     {}, {}, {}},
+    {"dialog", {"SC_Dialog.py"}, {"--events", "dialog-events.txt", "--screen-text", "screen.txt"},
+     {"Dialog: hello, Ada\n", "Dialog: mouse down at 300 460\n"}, {}, {}, {},
+     {"229 587 Greeter\n", "110 546 Hi!\n", "173 546 Ada\n", "195 506 Greet\n"}},
+    {"dialog closed", {"SC_Dialog.py"}, {"--events", "dialog-close-events.txt"}, {"Dialog: closed\n"}, {}, {}, {}},
+};
+
+// Every text of `expected` is found in `text`, each after the one before.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& expected, const std::string& what) {
+    size_t from = 0;
+    for (const std::string& piece : expected) {
+        size_t at = text.find(piece, from);
+        EXPECT_NE(at, std::string::npos) << what << ": missing (or out of order) " << piece << "\n" << text;
+        if (at != std::string::npos) from = at + piece.size();
+    }
+}
+
+}  // namespace
+
+TEST(GuideExamplesScenario, EachExampleDoesWhatTheGuideSays) {
+    for (const GuideExample& example : kExamples) {
+        SCOPED_TRACE(example.name);
+        TempRoot root;
+        for (const std::string& script : example.scripts) fs::copy(Guide() + script, root.ScriptFolder() + script);
+        std::vector<std::string> argv = {SimhostPath(), "--root", root.Path()};
+        for (size_t i = 0; i < example.arguments.size(); ++i) {
+            const std::string& before = i > 0 ? example.arguments[i - 1] : "";
+            const std::string& argument = example.arguments[i];
+            argv.push_back(before == "--events" ? Guide() + argument
+                                                : before == "--screen-text" ? root.Path() + argument : argument);
+        }
+        CommandResult run = RunCommand(argv);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        ExpectInOrder(root.Output(), example.output, "ScriptorionOutput.txt");
+        ExpectInOrder(root.Log(), example.log, "ScriptorionLog.txt");
+        ExpectInOrder(run.out, example.standardOutput, "standard output");
+        ExpectInOrder(root.HostLog(), example.hostLog, "Log.txt");
+        if (!example.screenText.empty())
+            ExpectInOrder(ReadFile(root.Path() + "screen.txt"), example.screenText, "screen text");
+        // Only the output example means to raise.
+        if (std::string(example.name) != "output") {
+            EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
+        }
+    }
+}
+
+TEST(GuideExamplesScenario, TheGuideRefersToEveryExampleAndOnlyToFilesThatExist) {
+    std::string guide = ReadFile(SourceDir() + "/docs/guide.md");
+    ASSERT_FALSE(guide.empty());
+    std::set<std::string> referred;
+    std::regex path(R"(examples/[A-Za-z0-9_./-]+\.(py|txt))");
+    for (std::sregex_iterator it(guide.begin(), guide.end(), path), end; it != end; ++it) {
+        referred.insert(it->str());
+        EXPECT_TRUE(FileExists(SourceDir() + "/" + it->str())) << it->str();
+    }
+    for (const auto& entry : fs::directory_iterator(Guide()))
+        EXPECT_TRUE(referred.count("examples/guide/" + entry.path().filename().string()))
+            << entry.path().filename() << " is not in docs/guide.md";
+    // And every example the guide shows is run above.
+    std::set<std::string> run;
+    for (const GuideExample& example : kExamples)
+        for (const std::string& script : example.scripts) run.insert("examples/guide/" + script);
+    for (const std::string& file : referred)
+        if (file.rfind("examples/guide/SC_", 0) == 0) {
+            EXPECT_TRUE(run.count(file)) << file << " is not run";
+        }
+}
