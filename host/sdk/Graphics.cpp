@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -128,7 +129,17 @@ HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
 HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
     HOST_ENTRY();
     if (outTextureIDs == nullptr) return;
-    for (int i = 0; i < inCount; ++i) outTextureIDs[i] = simhost::State().nextTexture++;
+    // Numbers run up to INT_MAX and never wrap into numbers already handed out: once they are all
+    // used, every further number is 0, which names no texture (as GL answers when it has none left).
+    int& next = simhost::State().nextTexture;
+    for (int i = 0; i < inCount; ++i) {
+        if (next == 0) {
+            outTextureIDs[i] = 0;
+        } else {
+            outTextureIDs[i] = next;
+            next = next == INT_MAX ? 0 : next + 1;
+        }
+    }
 }
 
 HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
