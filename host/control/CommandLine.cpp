@@ -85,6 +85,7 @@ const std::vector<Option>& Options() {
          }},
         {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
         {"--screen-text", "FILE", [](CommandLine& c, const std::string& v) { c.screenText = v; return !v.empty(); }},
+        {"--screenshot", "FILE", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
         {"--profile", nullptr, [](CommandLine& c, const std::string&) {
              c.profile = true;
              return true;
@@ -106,7 +107,7 @@ std::string DefaultPluginPath() {
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
-           "               [--screen-text FILE] [--profile]\n"
+           "               [--screen-text FILE] [--screenshot FILE] [--profile]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -121,6 +122,7 @@ std::string CommandLineUsage() {
            "                         the run lasts at least until the last event's frame\n"
            "  --screen-text FILE     write every text drawn in the last frame to FILE, one line each:\n"
            "                         X Y TEXT\n"
+           "  --screenshot FILE      write a PNG of the screen as the last frame drew it to FILE\n"
            "  --profile              at the end, print what each script cost: one row per script and\n"
            "                         kind of call (the table the plugin also writes to its log)\n"
            "  --help                 show this text\n";

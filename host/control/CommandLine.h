@@ -28,6 +28,7 @@ struct CommandLine {
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
     std::string events;  // "" = no events file
     std::string screenText;  // "" = none; else the file the last frame's texts go to
+    std::string screenshot;  // "" = none; else the PNG the last frame's picture goes to
     bool profile = false;  // print the plugin's frame cost table at the end
 };
 

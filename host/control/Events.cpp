@@ -14,6 +14,7 @@
 #include "SimHost.h"
 #include "SimHostData.h"
 #include "SimHostMenus.h"
+#include "SimHostPictures.h"
 #include "SimHostWindows.h"
 
 namespace simhost {
@@ -23,7 +24,7 @@ namespace {
 enum class Args {
     Numbers,   // minNumbers..maxNumbers decimal integers within min..max
     RestText,  // the rest of the line as it stands (type)
-    PathText,  // the rest of the line without trailing blanks (menu, screen-text)
+    PathText,  // the rest of the line without trailing blanks (menu, screen-text, screenshot)
     OneWord,   // one word (print)
     NameValue  // a name, then the rest of the line (set)
 };
@@ -174,6 +175,7 @@ void Key(const InputEvent& e) {
 }
 void Type(const InputEvent& e) { TypeText(e.text); }
 void WriteScreenText(const InputEvent& e) { RequestScreenText(e.text, e.line); }
+void WriteScreenshot(const InputEvent& e) { RequestScreenshot(e.text, e.line); }
 void Message(const InputEvent& e) {
     void* param = reinterpret_cast<void*>(static_cast<std::intptr_t>(e.numbers.size() > 1 ? e.numbers[1] : 0));
     for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, Number(e, 0), param);
@@ -192,6 +194,7 @@ const Verb kVerbs[] = {
     {"print", "NAME", Args::OneWord, 0, 0, {}, {}, PrintItem},
     {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
     {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
+    {"screenshot", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenshot},
 };
 
 const Verb* FindVerb(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "Plugins.h"
 #include "Root.h"
 #include "ScreenText.h"
+#include "Screenshots.h"
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
@@ -34,6 +35,7 @@ void Reset() {
     ResetFrames();
     ResetGraphics();
     ResetScreenText();
+    ResetScreenshots();
     ResetUtilities();
     ResetNavigation();
     ResetMenus();

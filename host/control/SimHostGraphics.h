@@ -1,9 +1,9 @@
 // Control API of the substitute host's graphics services: what plugins set and drew.
 //
 // The host records every state switch, texture binding and drawing call in order, so tests and tools
-// can see what a plugin drew. State switches, bindings and dark boxes also go to OpenGL (nothing
-// happens while no context is current); text and numbers are recorded only, until the host has a font
-// to draw them with.
+// can see what a plugin drew. Once pictures are on (SimHostPictures.h) the state switches, bindings and
+// texture numbers act on OpenGL, and boxes, texts and numbers are drawn; without the picture context every
+// GL call does nothing.
 //
 // World and local coordinates: local coordinates are metres in a flat-earth (equirectangular)
 // projection around a fixed reference point, with +x east, +y up and +z south:

@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "SimHost.h"
 #include "SimHostData.h"
+#include "SimHostPictures.h"
 #include "SimHostPlugins.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
     for (const simhost::CommandLineSetting& setting : options.settings)
         if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
 
+    // A run that asks for pictures draws for real from the start (textures a script makes while it starts
+    // exist when the picture is taken); without an EGL device it says so once and goes on.
+    bool wantsPictures = !options.screenshot.empty();
+    for (const simhost::InputEvent& event : events) wantsPictures = wantsPictures || event.verb == "screenshot";
+    if (wantsPictures) simhost::StartPictures();
     if (options.profile) simhost::AddWritableBytesItem(kProfileItem, kProfileSize);
 
     const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
@@ -72,6 +78,7 @@ int main(int argc, char** argv) {
     const int frames = options.frames > lastEventFrame ? options.frames : lastEventFrame;
     simhost::StepFrames(frames - 1);
     if (!options.screenText.empty()) simhost::RequestScreenText(options.screenText);
+    if (!options.screenshot.empty()) simhost::RequestScreenshot(options.screenshot);
     simhost::StepFrames(frames > 0 ? 1 : 0);
     int status = 0;
     for (const std::string& name : options.prints) {

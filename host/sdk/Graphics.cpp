@@ -1,6 +1,7 @@
 // XPLMGraphics: drawing state, textures, world and local coordinates, and the drawing of dark boxes,
-// text and numbers, recorded in order (see SimHostGraphics.h). The state switches, texture bindings
-// and dark boxes also go to OpenGL, which does nothing while no context is current.
+// text and numbers, recorded in order (see SimHostGraphics.h). The state switches, texture bindings and
+// texture numbers act on OpenGL, and boxes, text and numbers are drawn, once pictures are on (without the
+// picture context every GL call does nothing).
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Font.h"
+#include "GlContext.h"
+#include "HostDrawing.h"
 #include "HostSdk.h"
 #include "ScreenText.h"
 #include "SimHostGraphics.h"
@@ -111,7 +115,17 @@ HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, in
     simhost::State().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
                               inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
     simhost::Switch(GL_FOG, inEnableFog);
-    simhost::Switch(GL_TEXTURE_2D, inNumberTexUnits > 0);
+    // Texturing on for the first units asked for, off for the others; the active unit is left as it was.
+    if (simhost::HasPictureContext()) {
+        GLint active = GL_TEXTURE0, units = 1;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+        glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+        for (GLint unit = 0; unit < units; ++unit) {
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+            simhost::Switch(GL_TEXTURE_2D, unit < inNumberTexUnits);
+        }
+        glActiveTexture(static_cast<GLenum>(active));
+    }
     simhost::Switch(GL_LIGHTING, inEnableLighting);
     simhost::Switch(GL_ALPHA_TEST, inEnableAlphaTesting);
     simhost::Switch(GL_BLEND, inEnableAlphaBlending);
@@ -122,13 +136,27 @@ HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, in
 HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
     HOST_ENTRY();
     simhost::State().bound[inTextureUnit] = inTextureNum;
-    if (inTextureUnit >= 0 && inTextureUnit < 32) glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + inTextureUnit));
+    if (!simhost::HasPictureContext()) return;
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    if (inTextureUnit < 0 || inTextureUnit >= units) return;  // no such unit: nothing to bind
+    GLint active = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + inTextureUnit));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(inTextureNum));
+    glActiveTexture(static_cast<GLenum>(active));
 }
 
 HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
     HOST_ENTRY();
-    if (outTextureIDs == nullptr) return;
+    if (outTextureIDs == nullptr || inCount <= 0) return;
+    if (simhost::HasPictureContext()) {
+        // Names OpenGL itself hands out, so a plugin's own glGenTextures never meets them.
+        std::vector<GLuint> names(static_cast<std::size_t>(inCount));
+        glGenTextures(inCount, names.data());
+        for (int i = 0; i < inCount; ++i) outTextureIDs[i] = static_cast<int>(names[i]);
+        return;
+    }
     // Numbers run up to INT_MAX and never wrap into numbers already handed out: once they are all
     // used, every further number is 0, which names no texture (as GL answers when it has none left).
     int& next = simhost::State().nextTexture;
@@ -183,14 +211,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     record.right = inRight;
     record.bottom = inBottom;
     simhost::State().drawn.push_back(record);
-    // Half-transparent black, over whatever blending state the plugin set.
-    glColor4f(0.0f, 0.0f, 0.0f, 0.5f);
-    glBegin(GL_QUADS);
-    glVertex2i(inLeft, inBottom);
-    glVertex2i(inRight, inBottom);
-    glVertex2i(inRight, inTop);
-    glVertex2i(inLeft, inTop);
-    glEnd();
+    simhost::PaintDarkBox(inLeft, inTop, inRight, inBottom);
 }
 
 HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
@@ -207,6 +228,7 @@ HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset
     record.font = inFontID;
     simhost::State().drawn.push_back(record);
     simhost::NoteScreenText(inXOffset, inYOffset, record.text);
+    simhost::DrawFontText(inXOffset, inYOffset, record.text, inColorRGB, inFontID, record.wraps ? record.wrapWidth : 0);
 }
 
 HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
@@ -225,6 +247,7 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
     record.text = simhost::NumberText(inValue, inDigits, inDecimals, inShowSign);
     simhost::State().drawn.push_back(record);
     simhost::NoteScreenText(inXOffset, inYOffset, record.text);
+    simhost::DrawFontText(inXOffset, inYOffset, record.text, inColorRGB, inFontID, 0);
 }
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,

@@ -1,6 +1,6 @@
-// XPUIGraphics: drawing calls are recorded and drawn as plain shapes (nothing is drawn while no GL context is
-// current); default dimensions come from fixed tables, track metrics from the one track layout the scroll
+// XPUIGraphics: drawing calls are recorded, and drawn as the host's flat shapes when pictures are on; default dimensions come from fixed tables, track metrics from the one track layout the scroll
 // bars use too.
+#include "HostDrawing.h"
 #include "HostSdk.h"
 #include "Widgets.h"
 #include "XPUIGraphics.h"
@@ -42,6 +42,7 @@ void Put(T* out, T value) {
 HOST_SDK_API void XPDrawWindow(int inX1, int inY1, int inX2, int inY2, XPWindowStyle inStyle) {
     HOST_ENTRY();
     simhost::RecordUiDrawing("window", inX1, inY1, inX2, inY2, inStyle, 0);
+    simhost::PaintWindow(inX1, inY1, inX2, inY2, inStyle);
 }
 
 HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int* outHeight) {
@@ -53,6 +54,7 @@ HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int
 HOST_SDK_API void XPDrawElement(int inX1, int inY1, int inX2, int inY2, XPElementStyle inStyle, int inLit) {
     HOST_ENTRY();
     simhost::RecordUiDrawing("element", inX1, inY1, inX2, inY2, inStyle, inLit != 0);
+    simhost::PaintElement(inX1, inY1, inX2, inY2, inStyle, inLit);
 }
 
 HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* outWidth, int* outHeight,
@@ -70,7 +72,7 @@ HOST_SDK_API void XPDrawTrack(int inX1, int inY1, int inX2, int inY2, int inMin,
                               XPTrackStyle inTrackStyle, int inLit) {
     HOST_ENTRY();
     simhost::RecordUiDrawing("track", inX1, inY1, inX2, inY2, inTrackStyle, inLit != 0);
-    simhost::DrawTrackThumb(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
+    simhost::PaintTrack(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle, inLit);
 }
 
 HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidth, int* outCanBeLit) {

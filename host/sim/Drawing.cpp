@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Display.h"
+#include "HostDrawing.h"
 #include "Plugins.h"
 #include "SimHostWindows.h"
 
@@ -62,7 +63,10 @@ void RunCallbacks(XPLMDrawingPhase phase, int before) {
 
 void DrawWindows() {
     for (const WindowRef& w : WindowSnapshot())
-        if (w->alive && w->visible) CallWindowDraw(*w);
+        if (w->alive && w->visible) {
+            UseScreenProjection();
+            CallWindowDraw(*w);
+        }
 }
 
 void Remove(const DrawRef& r) {
@@ -74,7 +78,9 @@ void Remove(const DrawRef& r) {
 }  // namespace
 
 void DrawFrame() {
+    BeginPictureFrame();
     for (XPLMDrawingPhase phase : kPhases) {
+        UseScreenProjection();
         RunCallbacks(phase, 1);
         if (phase == xplm_Phase_Window) DrawWindows();
         RunCallbacks(phase, 0);

@@ -11,6 +11,7 @@
 #include "FlightLoops.h"
 #include "Plugins.h"
 #include "ScreenText.h"
+#include "Screenshots.h"
 #include "SimHost.h"
 
 namespace simhost {
@@ -46,6 +47,7 @@ void RunFrameStages() {
     RunDeferredPluginWork();
     // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
     FinishScreenTextFrame();
+    FinishScreenshotFrame();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-// The interface drawing: the layout of tracks, the default dimensions of windows, elements and tracks,
-// and the record of what was asked to be drawn (there is no picture until a GL context exists).
-#include <GL/gl.h>
-
+// The interface drawing: the layout of tracks and the record of what was asked to be drawn (the
+// pictures are HostDrawing's).
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -17,16 +15,6 @@ namespace {
 std::vector<UiDrawing>& Drawn() {
     static std::vector<UiDrawing> drawn;
     return drawn;
-}
-
-void Fill(int left, int bottom, int right, int top, float grey, float alpha = 1.0f) {
-    glColor4f(grey, grey, grey, alpha);
-    glBegin(GL_QUADS);
-    glVertex2i(left, bottom);
-    glVertex2i(right, bottom);
-    glVertex2i(right, top);
-    glVertex2i(left, top);
-    glEnd();
 }
 
 }  // namespace
@@ -70,23 +58,6 @@ void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style
     d.style = style;
     d.lit = lit;
     Drawn().push_back(d);
-    // Plain shapes where a GL context is current (without one the calls do nothing): windows mid grey,
-    // elements lighter (lit ones lighter still), tracks dark.
-    const std::string kind = what;
-    const float grey = kind == "window" ? 0.55f : kind == "track" ? 0.35f : lit ? 0.9f : 0.75f;
-    Fill(d.left, d.bottom, d.right, d.top, grey);
-}
-
-void DrawTrackThumb(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle) {
-    const TrackMetrics t = TrackLayout(x1, y1, x2, y2, min, max, value, trackStyle);
-    const long long left = std::min(x1, x2), bottom = std::min(y1, y2), right = std::max(x1, x2),
-                    top = std::max(y1, y2);
-    // The thumb, or for a progress bar the filled part, along the long side from the bottom or the left.
-    const long long from = static_cast<long long>(t.downButton) + (trackStyle == xpTrack_Progress ? 0 : t.downPage);
-    const long long length = trackStyle == xpTrack_Progress ? t.downPage : t.thumb;
-    auto at = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-    if (t.isVertical) Fill(at(left), at(bottom + from), at(right), at(bottom + from + length), 0.8f);
-    else Fill(at(left + from), at(bottom), at(left + from + length), at(top), 0.8f);
 }
 
 std::vector<UiDrawing> UiDrawings() { return Drawn(); }

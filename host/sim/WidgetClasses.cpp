@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HostDrawing.h"
 #include "SimHostGraphics.h"
 #include "Widgets.h"
 #include "XPStandardWidgets.h"
@@ -28,6 +29,12 @@ const XPMouseState_t* Mouse(XPWidgetMessage message, intptr_t p1) {
 }
 
 bool Enabled(const HostWidget& w) { return w.Property(xpProperty_Enabled, 1) != 0; }
+
+// A widget's text shows in the menu text colour (or another it names), and in the disabled colour while
+// the widget is disabled.
+UiColour TextColour(const HostWidget& w, UiColour enabled = UiColour::MenuText) {
+    return Enabled(w) ? enabled : UiColour::MenuTextDisabled;
+}
 
 int CharWidth() { return FontDimensions(0).width; }
 int CharHeight() { return FontDimensions(0).height; }
@@ -113,7 +120,8 @@ int SubWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2) 
 int Caption(XPWidgetMessage message, XPWidgetID id, intptr_t, intptr_t) {
     WidgetRef w = Self(id);
     if (!w || message != xpMsg_Draw) return 0;
-    DrawWidgetText(w->left, CentredBaseline(*w), w->descriptor);
+    const UiColour colour = w->Property(xpProperty_CaptionLit) != 0 ? UiColour::TabFront : UiColour::CaptionText;
+    DrawWidgetText(w->left, CentredBaseline(*w), w->descriptor, TextColour(*w, colour));
     return 1;
 }
 
@@ -121,8 +129,9 @@ int GeneralGraphics(XPWidgetMessage message, XPWidgetID id, intptr_t, intptr_t) 
     WidgetRef w = Self(id);
     if (!w || message != xpMsg_Draw) return 0;
     // The icons' element styles run parallel to the graphics types only in part; the type is recorded as is.
-    RecordUiDrawing("graphics", w->left, w->bottom, w->right, w->top,
-                    static_cast<int>(w->Property(xpProperty_GeneralGraphicsType)), 0);
+    const int type = static_cast<int>(w->Property(xpProperty_GeneralGraphicsType));
+    RecordUiDrawing("graphics", w->left, w->bottom, w->right, w->top, type, 0);
+    PaintGeneralGraphic(w->left, w->bottom, w->right, w->top, type);
     return 1;
 }
 
@@ -148,9 +157,16 @@ int Button(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
             const intptr_t type = w->Property(xpProperty_ButtonType);
             const int lit = w->Property(xpProperty_Hilited) != 0 || w->Property(xpProperty_ButtonState) != 0;
             if (type == xpRadioButton) {
-                XPDrawElement(w->left, w->bottom, w->left + 16, w->bottom + 16,
-                              lit ? xpElement_CheckBoxLit : xpElement_CheckBox, 0);
-                if (!w->descriptor.empty()) DrawWidgetText(w->left + 20, CentredBaseline(*w), w->descriptor);
+                const int element = lit ? xpElement_CheckBoxLit : xpElement_CheckBox;
+                if (behavior == xpButtonBehaviorRadioButton) {
+                    // Recorded as the check box it stands in for; painted round, as a radio button looks.
+                    RecordUiDrawing("element", w->left, w->bottom, w->left + 16, w->bottom + 16, element, 0);
+                    PaintRadioButton(w->left, w->bottom, w->left + 16, w->bottom + 16, lit != 0);
+                } else {
+                    XPDrawElement(w->left, w->bottom, w->left + 16, w->bottom + 16, element, 0);
+                }
+                if (!w->descriptor.empty())
+                    DrawWidgetText(w->left + 20, CentredBaseline(*w), w->descriptor, TextColour(*w));
                 return 1;
             }
             const int style = type == xpWindowCloseBox    ? xpElement_WindowCloseBox
@@ -158,7 +174,8 @@ int Button(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
                               : type == xpLittleUpArrow   ? xpElement_LittleUpArrow
                                                           : xpElement_PushButton;
             XPDrawElement(w->left, w->bottom, w->right, w->top, style, lit);
-            DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, CentredBaseline(*w), w->descriptor);
+            DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, CentredBaseline(*w), w->descriptor,
+                           TextColour(*w));
             return 1;
         }
         case xpMsg_MouseDown:
@@ -251,6 +268,28 @@ bool IsPassedOn(unsigned char key, unsigned char vkey) {
            vkey == XPLM_VK_TAB || key == XPLM_KEY_RETURN || key == XPLM_KEY_ESCAPE || key == XPLM_KEY_TAB;
 }
 
+// What fits of the text from the scroll position on (cut at a character boundary), the selection behind
+// it and, while the field has the keyboard, the cursor at the selection's active end.
+void DrawTextFieldContents(XPWidgetID id, const HostWidget& w) {
+    const int size = static_cast<int>(w.descriptor.size());
+    const int scroll = static_cast<int>(std::clamp<intptr_t>(w.Property(xpProperty_ScrollPosition), 0, size));
+    const int fits = std::max(0, (w.right - w.left - 2 * kTextInset) / std::max(1, CharWidth()));
+    int end = std::min(size, scroll + fits);
+    while (end > scroll && end < size && (static_cast<unsigned char>(w.descriptor[end]) & 0xC0) == 0x80) --end;
+    std::string shown = w.descriptor.substr(scroll, end - scroll);
+    if (w.Property(xpProperty_PasswordMode)) shown.assign(shown.size(), '*');
+    const int x0 = w.left + kTextInset, baseline = CentredBaseline(w);
+    auto xAt = [&](int position) { return x0 + (std::clamp(position, scroll, end) - scroll) * CharWidth(); };
+    const Selection sel = SelectionOf(w);
+    const int lineBottom = baseline - 2, lineTop = baseline + CharHeight() - 2;
+    if (sel.end > sel.start) PaintTextSelection(xAt(sel.start), lineBottom, xAt(sel.end), lineTop);
+    DrawWidgetText(x0, baseline, shown, TextColour(w));
+    if (WidgetWithFocus() == id) {
+        const int caret = w.Property(xpProperty_ActiveEditSide, 1) != 0 ? sel.end : sel.start;
+        if (caret >= scroll && caret <= end) PaintTextCursor(xAt(caret), lineBottom, lineTop);
+    }
+}
+
 int KeyInTextField(XPWidgetID id, const WidgetRef& w, const XPKeyState_t& k) {
     const unsigned char key = static_cast<unsigned char>(k.key), vkey = static_cast<unsigned char>(k.vkey);
     if (IsPassedOn(key, vkey)) return 0;
@@ -316,11 +355,7 @@ int TextField(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
                 XPDrawElement(w->left, w->bottom, w->right, w->top, xpElement_TextField, 0);
             else if (type == xpTextTranslucent)
                 XPDrawWindow(w->left, w->bottom, w->right, w->top, xpWindow_Screen);
-            const std::size_t scroll = static_cast<std::size_t>(
-                std::clamp<intptr_t>(w->Property(xpProperty_ScrollPosition), 0, w->descriptor.size()));
-            std::string shown = w->descriptor.substr(scroll);
-            if (w->Property(xpProperty_PasswordMode)) shown.assign(shown.size(), '*');
-            DrawWidgetText(w->left + kTextInset, CentredBaseline(*w), shown);
+            DrawTextFieldContents(id, *w);
             return 1;
         }
         case xpMsg_KeyTakeFocus:

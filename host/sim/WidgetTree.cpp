@@ -505,7 +505,6 @@ XPWidgetID WidgetWithFocus() {
     return focused && focused->alive ? focused->id : nullptr;
 }
 
-void DrawWidgetText(int x, int y, const std::string& text) { NoteScreenText(x, y, text); }
 
 void ForgetPluginWidgets(XPLMPluginID plugin) {
     // Without calling into the plugin: its code may be gone. Its widgets go, and its callbacks on others'.

@@ -117,10 +117,8 @@ struct TrackMetrics {
 };
 TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle);
 
-// What the interface drawing functions were asked to draw (there is no picture without a GL context).
-// Each also draws a plain shape with OpenGL, which does nothing while no GL context is current.
+// What the interface drawing functions were asked to draw (HostDrawing.h paints it, when pictures are on).
 void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style, int lit);
-void DrawTrackThumb(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle);
 
 // Text the host's own widgets show, recorded for the screen text as drawn strings are.
 void DrawWidgetText(int x, int y, const std::string& text);
