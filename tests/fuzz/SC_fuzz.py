@@ -10,6 +10,7 @@ import os
 import random
 import sys
 import threading
+import types
 
 MODULES = ['XPLMDefs', 'XPLMCamera', 'XPLMDataAccess', 'XPLMDisplay', 'XPLMGraphics', 'XPLMMenus',
            'XPLMNavigation', 'XPLMProcessing', 'XPLMUtilities', 'XPLMPlanes', 'XPLMPlugin', 'XPWidgetDefs',
@@ -130,6 +131,8 @@ class Fuzz:
         self.counts = {}  # function name -> argument count learnt from its own error
         self.pool = []    # real handles and objects: windows, menus, widgets, items, callables
         self.last = open(LAST, 'w') if LAST else None
+        self.entered = set()   # the kinds of callback the host has called
+        self.registrations = []  # makers of one registration each, run again while frames run
         for name in MODULES + OPTIONAL_MODULES:
             try:
                 module = __import__(name)
@@ -235,7 +238,12 @@ class Fuzz:
                 if self.calls >= CALLS:
                     self.finish()
                     return
-                self.call(where)
+                if self.registrations and rng.random() < 0.03:
+                    self.calls += 1
+                    self.note('%s: registration again [call %d, seed %d]\n' % (where, self.calls, SEED))
+                    rng.choice(self.registrations)()
+                else:
+                    self.call(where)
         finally:
             self.depth -= 1
 
@@ -243,6 +251,7 @@ class Fuzz:
         if not self.done:
             self.done = True
             self.note('done\n')
+            print('\ncallbacks entered: ' + ', '.join(sorted(self.entered)))
             print('\nfuzz done: %d calls, %d raised, seed %d' % (self.calls, self.errors, SEED))
 
 
@@ -253,6 +262,7 @@ def hostile(where, answer):
     # A callback of every kind: fuzzes a little from inside, then answers something hostile.
     def callback(*args):
         if fuzz:
+            fuzz.entered.add(where)
             fuzz.burst(where)
             if rng.random() < 0.05:
                 raise RuntimeError('hostile callback ' + where)
@@ -274,6 +284,15 @@ class Scriptorion:
         made = []
 
         def attempt(kind, function, *args):
+            # Each registration is made now and kept, to be made again (with fresh hostile callables)
+            # while frames, clicks and keys run.
+            def again():
+                fresh = [rng.choice(HOSTILE_CALLABLES) if callable(a) and a is not self else a for a in args]
+                try:
+                    fuzz.keep(function(*fresh))
+                except Exception:
+                    fuzz.errors += 1
+            fuzz.registrations.append(again)
             try:
                 result = function(*args)
                 made.append(kind)
@@ -309,8 +328,9 @@ class Scriptorion:
         if menu:
             for n in range(3):
                 fuzz.keep(attempt('menu item', XPLMMenus.XPLMAppendMenuItem, menu, 'Item %d' % n, n, 1))
-        accessors = [hostile('accessor', lambda: rng.choice([0, 1, 2.5, None, 'x', [1.0] * 20]))
-                     for _ in range(12)]
+        # An item's callables must be methods bound to the script that publishes it.
+        accessors = [types.MethodType(hostile('accessor', lambda: rng.choice([0, 1, 2.5, None, 'x', [1.0] * 20])),
+                                      self) for _ in range(12)]
         attempt('data accessor', XPLMDataAccess.XPLMRegisterDataAccessor, self, 'fuzz/item', 63, 1,
                 *accessors, 6, 7)
         attempt('shared item', XPLMDataAccess.XPLMShareData, self, 'fuzz/shared', 1, hostile('shared', None), 8)
@@ -330,6 +350,20 @@ class Scriptorion:
         for name in ('sim/time/paused', 'sim/flightmodel/engine/ENGN_thro', 'sim/aircraft/view/acf_tailnum',
                      'fuzz/item', 'fuzz/shared'):
             fuzz.keep(XPLMDataAccess.XPLMFindDataRef(name))
+        # What the engine does each frame so that the host calls the accessors, the shared item's
+        # callable and the windows' key callables too.
+        A = XPLMDataAccess
+        item, shared = A.XPLMFindDataRef('fuzz/item'), A.XPLMFindDataRef('fuzz/shared')
+        windows = [w for w in self.pool if isinstance(w, int)]
+        self.nudges = [
+            lambda: A.XPLMGetDatai(item), lambda: A.XPLMSetDatai(item, rng.choice(SCALARS[:12])),
+            lambda: A.XPLMGetDataf(item), lambda: A.XPLMSetDataf(item, 2.5), lambda: A.XPLMGetDatad(item),
+            lambda: A.XPLMSetDatad(item, float('nan')), lambda: A.XPLMGetDatavi(item, [], 0, 8),
+            lambda: A.XPLMSetDatavi(item, [1, 2, 3], 0, 3), lambda: A.XPLMGetDatavf(item, [], rng.randint(-2, 9), 8),
+            lambda: A.XPLMSetDatavf(item, [1.0] * 9, 0, 9), lambda: A.XPLMGetDatab(item, [], 0, 40),
+            lambda: A.XPLMSetDatab(item, [65, 66], 0, 2), lambda: A.XPLMSetDatai(shared, 1),
+            lambda: XPLMDisplay.XPLMTakeKeyboardFocus(rng.choice(windows) if windows else 0),
+        ]
         kinds = sorted(set(made))
         print('\nregistered kinds: ' + ', '.join(kinds))
 
@@ -339,6 +373,13 @@ class Scriptorion:
 
     def EngineLoop(self, sinceCall, sinceLoop, counter, refCon):
         fuzz.burst('engine flight loop', 40)
+        if not fuzz.done:
+            for nudge in rng.sample(self.nudges, 3):
+                fuzz.note('engine: nudge [seed %d]\n' % SEED)
+                try:
+                    nudge()
+                except Exception:
+                    fuzz.errors += 1
         return -1.0
 
     def EngineDraw(self, phase, before, refCon):

@@ -21,12 +21,14 @@ def events(rng, frames):
     for frame in range(2, frames):
         for _ in range(rng.randint(0, 3)):
             x, y = rng.randint(-50, 1100), rng.randint(-50, 820)
-            verb = rng.choice(['click', 'down', 'drag', 'up', 'move', 'key', 'type', 'message'])
+            verb = rng.choice(['click', 'down', 'drag', 'up', 'move', 'key', 'type', 'type', 'type', 'message', 'menu'])
             if verb == 'key':
                 lines.append('%d key %d %d %d' % (frame, rng.randint(0, 255), rng.choice([0, 1, 8, 16, 9, 12]),
                                                    rng.randint(0, 255)))
             elif verb == 'type':
                 lines.append('%d type %s' % (frame, rng.choice(['ab', 'Hello', 'x1'])))
+            elif verb == 'menu':
+                lines.append('%d menu Fuzz/Item %d' % (frame, rng.randint(0, 3)))
             elif verb == 'message':
                 lines.append('%d message %d %d' % (frame, rng.choice([0, 101, 102, 108, 0x8000000]),
                                                    rng.randint(-5, 5)))
@@ -66,7 +68,8 @@ def main():
                 failure = 'crashed with signal %d' % -run.returncode
             elif marks:
                 failure = 'sanitizer report (%s), exit status %d' % (', '.join(marks), run.returncode)
-            elif run.returncode != 0:
+            elif run.returncode not in (0, 1):
+                # 1: events that failed, such as a pick of a menu item the fuzzed calls removed
                 failure = 'exit status %d' % run.returncode
         except subprocess.TimeoutExpired as expired:
             out = (expired.stdout or b'').decode('utf-8', 'replace') + (expired.stderr or b'').decode('utf-8', 'replace')
@@ -78,7 +81,8 @@ def main():
         if failure is None and 'registered kinds: ' not in output:
             failure = 'the fuzz script did not register its callbacks'
         summary = [line for line in output.splitlines()
-                   if line.startswith(('fuzzing ', 'registered kinds', 'cannot register', 'fuzz done', 'thread calls'))]
+                   if line.startswith(('fuzzing ', 'registered kinds', 'cannot register', 'fuzz done', 'thread calls',
+                                        'callbacks entered'))]
         print('\n'.join(summary))
         if failure is None:
             print('fuzz passed: seed %d' % seed)
