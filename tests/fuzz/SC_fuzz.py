@@ -16,8 +16,8 @@ MODULES = ['XPLMDefs', 'XPLMCamera', 'XPLMDataAccess', 'XPLMDisplay', 'XPLMGraph
            'XPLMNavigation', 'XPLMProcessing', 'XPLMUtilities', 'XPLMPlanes', 'XPLMPlugin', 'XPWidgetDefs',
            'XPWidgets', 'XPStandardWidgets', 'XPUIGraphics', 'XPWidgetUtils', 'PythonScriptMessaging',
            'MirrowbyUtilities', 'MirrowbySRUtilities']
-# Modules added later are fuzzed too when they are there.
-OPTIONAL_MODULES = ['XPLMInstance', 'XPLMMap', 'XPLMScenery', 'XPLMWeather', 'XPLMSound']
+# Every other module the plugin registers (those added later) is found in sys.modules and fuzzed too.
+PLUGIN_PREFIXES = ('XPLM', 'XP', 'PythonScript', 'Mirrowby')
 
 # Calls that would end the run itself rather than test anything: they reload or disable the plugin or
 # this script (the lifecycle stress covers those), or stop the output this driver reads.
@@ -133,19 +133,18 @@ class Fuzz:
         self.last = open(LAST, 'w') if LAST else None
         self.entered = set()   # the kinds of callback the host has called
         self.registrations = []  # makers of one registration each, run again while frames run
-        for name in MODULES + OPTIONAL_MODULES:
-            try:
-                module = __import__(name)
-            except ImportError:
-                if name in MODULES:
-                    raise
-                continue
+        found = [name for name, module in sorted(sys.modules.items())
+                 if name.startswith(PLUGIN_PREFIXES) and getattr(getattr(module, '__spec__', None), 'origin', '') ==
+                 'built-in' and name not in MODULES]
+        self.modules = MODULES + found
+        for name in self.modules:
+            module = __import__(name)
             for attr in sorted(dir(module)):
                 value = getattr(module, attr)
                 if callable(value) and not attr.startswith('_') and attr not in SKIPPED:
                     self.functions.append((name, attr, value))
-        print('fuzzing %d functions of %d modules' % (len(self.functions),
-                                                     len({m for m, _, _ in self.functions})))
+        print('fuzzing %d functions of %d modules (%d of them with functions): %s' % (
+            len(self.functions), len(self.modules), len({m for m, _, _ in self.functions}), ' '.join(self.modules)))
 
     # ---- arguments ----------------------------------------------------------------------------
     def value(self, level=0):
