@@ -9,3 +9,7 @@ void SC_PrintPythonError();
 
 // One line "Module - %s, Function - %s, Error = %s\n" on the print console and in the log file.
 void PrintException(const char* module, const char* function, const char* error);
+
+// One line on the print console and in the log file when an unregistration by callable matched no
+// row of the script: registrations are told apart by identity, and each `self.method` is a new object.
+void SC_ReportUnmatchedUnregistration(const char* function);

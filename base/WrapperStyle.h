@@ -285,6 +285,11 @@ struct SC_Arg<SC_Callable> {
 // Raises PyArg_ParseTuple's count error, with the function's name.
 void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected);
 
+// Puts the function's name and the argument's position in front of the pending conversion error
+// ("XPLMGetDatai() argument 1: 'float' object cannot be interpreted as an integer"), keeping its
+// type; an error that already names the function stays as it is. Answers false.
+bool SC_NameArgumentError(const SC_Call& call, int position);
+
 namespace sc_style {
 
 template <class F>
@@ -312,10 +317,12 @@ constexpr std::array<size_t, sizeof...(T) + 1> Offsets() {
 template <class T>
 bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value) {
     const int position = static_cast<int>(offset) + 1;
+    bool parsed;
     if constexpr (Width<T>::value == 1)
-        return SC_Arg<T>::From(call, position, at[offset], value);
+        parsed = SC_Arg<T>::From(call, position, at[offset], value);
     else
-        return SC_Arg<T>::FromRun(call, position, at + offset, value);
+        parsed = SC_Arg<T>::FromRun(call, position, at + offset, value);
+    return parsed || SC_NameArgumentError(call, position);
 }
 
 template <class... T, size_t... I>

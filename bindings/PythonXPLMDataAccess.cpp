@@ -259,6 +259,33 @@ PyObject* PY_XPLMSetDatab(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 
 PyObject* NoScriptTable() { return PyErr_Format(PyExc_RuntimeError, "the script table is not there"); }
 
+// The twelve callables of an accessor, in the order they are passed.
+constexpr const char* kAccessorCallables[12] = {
+    "int reader",         "int writer",         "float reader", "float writer",
+    "double reader",      "double writer",      "int array reader", "int array writer",
+    "float array reader", "float array writer", "data reader",  "data writer",
+};
+
+// Only a bound method of the registering script is ever called by the accessor's trampolines, so
+// anything else (a plain function, a lambda, another object's method) is refused here, before the
+// host or the registry are touched, rather than accepted and silently never called. None stays
+// allowed for the types the script does not serve.
+bool AccessorCallablesServe(const SC_Call& call, PyObject* script, const SC_Objects<12>& callables) {
+    for (size_t i = 0; i < 12; ++i) {
+        PyObject* callable = callables[i];
+        if (callable == Py_None || (PyMethod_Check(callable) && PyMethod_GET_SELF(callable) == script)) continue;
+        const bool otherMethod = PyMethod_Check(callable);
+        PyErr_Format(PyExc_TypeError,
+                     "%s() argument %d (the %s) must be a method of the registering script, passed as "
+                     "self.method, or None, not %s%.200s",
+                     call.function, static_cast<int>(i) + 5, kAccessorCallables[i],
+                     otherMethod ? "a method of another object" : "",
+                     otherMethod ? "" : Py_TYPE(callable)->tp_name);
+        return false;
+    }
+    return true;
+}
+
 // The host gets all twelve trampolines and the registration's own pair of blocks; the script's rows
 // are recorded in the host's order once the data reference is known. The twelve callables come in
 // the host's order: each type's reader, then its writer (int, float, double, int array, float array,
@@ -267,7 +294,8 @@ PyObject* PY_XPLMRegisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize
     const SC_Call call = kStyle.Call("XPLMRegisterDataAccessor");
     return SC_Wrap(call, args, nargs,
                    [&](PyObject* script, const SC_Text& name, int types, int writable, SC_Objects<12> c,
-                       long readRefCon, long writeRefCon) {
+                       long readRefCon, long writeRefCon) -> PyObject* {
+        if (!AccessorCallablesServe(call, script, c)) return nullptr;
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             PyObject* const readers[6] = {c[0], c[2], c[4], c[6], c[8], c[10]};
@@ -334,7 +362,8 @@ PyObject* PY_XPLMUnshareData(PyObject*, PyObject* const* args, Py_ssize_t nargs)
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             SC_Ref keep = SC_Ref::Borrowed(callable);  // the row's release must not free it under us
-            SCTestTable->RemoveSharedDataCallback(script, callable);
+            if (!SCTestTable->RemoveSharedDataCallback(script, callable))
+                SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable->AnyRowHolds(SC_SharedDataFamily, callable)) return SC_Int(0);
             int result = XPLMUnshareData(name.c_str, type, SC_SharedDataCallback, callable);
             SC_ReleaseForHost(SharedRegistration(callable, type, name.c_str));

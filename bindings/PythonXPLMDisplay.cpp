@@ -61,7 +61,8 @@ PyObject* PY_XPLMUnregisterDrawCallback(PyObject*, PyObject* const* args, Py_ssi
     return SC_Wrap(call, args, nargs,
                    [&](PyObject* script, PyObject* callable, int phase, int before, long /*refCon*/) {
         return SC_Int(SC_Guard(call, 0, [&] {
-            if (SCTestTable) SCTestTable->RemoveDrawCallback(script, callable);
+            if (SCTestTable && !SCTestTable->RemoveDrawCallback(script, callable))
+                SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable && SCTestTable->AnyRowHolds(SC_DrawFamily, callable)) return kNotAskedAnswer;
             int result = XPLMUnregisterDrawCallback(SC_DrawCallback, phase, before, callable);
             SC_ReleaseForHost(HostDraw(callable, phase, before));
@@ -86,7 +87,8 @@ PyObject* PY_XPLMUnregisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize
     const SC_Call call = kStyle.Call("XPLMUnregisterKeySniffer");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, int beforeWindows, long /*refCon*/) {
         return SC_Int(SC_Guard(call, 0, [&] {
-            if (SCTestTable) SCTestTable->RemoveKeySnifferCallback(script, callable);
+            if (SCTestTable && !SCTestTable->RemoveKeySnifferCallback(script, callable))
+                SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable && SCTestTable->AnyRowHolds(SC_KeySnifferFamily, callable)) return kNotAskedAnswer;
             int result = XPLMUnregisterKeySniffer(SC_KeySnifferCallback, beforeWindows, callable);
             SC_ReleaseForHost(HostSniffer(callable, beforeWindows));

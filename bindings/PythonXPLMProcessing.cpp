@@ -44,7 +44,8 @@ PyObject* PY_XPLMUnregisterFlightLoopCallback(PyObject*, PyObject* const* args, 
     const SC_Call call = kStyle.Call("XPLMUnregisterFlightLoopCallback");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, long /*refCon*/) {
         return SC_Done(call, [&] {
-            if (SCTestTable) SCTestTable->RemoveFlightLoopCallback(script, callable);
+            if (SCTestTable && !SCTestTable->RemoveFlightLoopCallback(script, callable))
+                SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable && SCTestTable->AnyRowHolds(SC_FlightLoopFamily, callable)) return;
             XPLMUnregisterFlightLoopCallback(SC_FlightLoopCallback, callable);
             SC_ReleaseForHost(HostFlightLoop(callable));

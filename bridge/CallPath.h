@@ -30,6 +30,7 @@
 
 #include "CallScript.h"
 #include "EntryGuard.h"
+#include "ErrorScene.h"
 #include "LogFiles.h"
 #include "ScriptCost.h"
 #include "ScriptorionClass.h"
@@ -41,6 +42,7 @@ struct SC_KindValues {
     Result disabled;              // the owning script is disabled
     const char* missingCallable;  // logged when the row holds no callable
     SC_CostKind kind;             // what the call is charged as
+    const char* what;             // the kind as the error lines name it ("flight loop callback")
 };
 
 // What a finder answers: everything the call needs, borrowed from the registry (the step holds the
@@ -82,6 +84,10 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
         SC_CallHold hold(target.callable, target.owner);
         // Every call into a script passes here, with its owner held: it is charged to the owner's
         // module and the kind (timed one call in kSC_CostSampleEvery).
+        // The scene names the script and the callable in every error printed until
+        // the call returns; a kind nested too deeply is refused.
+        SC_SceneScope scope(values.what, hold.owner.get(), hold.callable.get(), SC_ModuleOfScript);
+        if (!SC_NestingAllowed(scope.scene)) return values.defaultValue;
         SC_KindCost* cost = target.cost ? &target.cost->kinds[static_cast<size_t>(values.kind)] : nullptr;
         PyObject* args[kSC_MaxCallbackArgs];
         const size_t count = box(std::as_const(target), args);
@@ -93,6 +99,7 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
             result = SC_CallScriptTimed(*cost, hold.callable.get(), args, count);
         else
             result = SC_CallScriptCallable(hold.callable.get(), args, count);
+        scope.scene.stage = SC_SceneStage::Result;
         Result value = values.defaultValue;
         finish(result, &value);
         Py_XDECREF(result);

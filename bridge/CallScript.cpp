@@ -1,6 +1,7 @@
 #include "CallScript.h"
 
 #include "ScriptCost.h"
+#include "ScriptorionClass.h"
 
 PyObject* SC_FailedBoxing(PyObject** args, size_t count) {
     for (size_t i = 0; i < count; ++i) Py_XDECREF(args[i]);
@@ -24,4 +25,17 @@ PyObject* SC_CallScriptTimed(SC_KindCost& cost, PyObject* callable, PyObject** a
     PyObject* result = SC_CallScriptCallable(callable, args, count);
     SC_AddCallTime(cost, SC_CostClockNs() - started);
     return result;
+}
+
+bool SC_RefuseNestedCall(SC_ErrorScene& scene) {
+    scene.stage = SC_SceneStage::Refused;
+    PyErr_Format(PyExc_RecursionError, "maximum depth of %d nested %s calls exceeded", kSC_MaxNestedCalls,
+                 scene.what);
+    SC_PrintPythonError();
+    return false;
+}
+
+std::string SC_ModuleOfScript(PyObject* instance) {
+    const _SC_ScriptEntry* entry = SCTestTable ? SCTestTable->FindEntry(instance) : nullptr;
+    return entry ? entry->moduleName : std::string();
 }

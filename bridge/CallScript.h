@@ -8,9 +8,32 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <string>
+
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "ErrorScene.h"
 #include "PyRef.h"
+
+// Calls of one kind nested deeper than this (a callback reaching itself through the simulator: an
+// accessor's writer writing its own item, a script messaging itself from XPluginReceiveMessage) are
+// refused with a RecursionError naming the kind, one logged error well before Python's own limit,
+// where even printing the error would fail.
+constexpr int kSC_MaxNestedCalls = 64;
+
+// Out of line: raises and prints that RecursionError for the scene's kind; answers false.
+bool SC_RefuseNestedCall(SC_ErrorScene& scene);
+
+// True when the scene's kind is not nested too deeply; else false with that RecursionError printed.
+// Inline: on every call the scene is the only one of its kind, found at once.
+inline bool SC_NestingAllowed(SC_ErrorScene& scene) {
+    int depth = 0;
+    for (const SC_ErrorScene* outer = &scene; outer; outer = outer->outer) depth += outer->what == scene.what;
+    return depth <= kSC_MaxNestedCalls || SC_RefuseNestedCall(scene);
+}
+
+// The module name of the script the instance is ("" when it is none), for the error lines.
+std::string SC_ModuleOfScript(PyObject* instance);
 
 // Out of line: the error paths, which print through the one error printer and answer failure.
 PyObject* SC_FailedBoxing(PyObject** args, size_t count);

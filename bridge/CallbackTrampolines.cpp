@@ -10,17 +10,20 @@ namespace {
 // brings it back; one without any owner is stopped (0.0). Draw callbacks and key sniffers without an
 // enabled owner let the simulator draw and pass the key on (1).
 constexpr SC_KindValues<float> kFlightLoop{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopCallback\n",
-                                              SC_CostKind::FlightLoop};
-constexpr SC_KindValues<int> kDraw{1, 1, 1, "Cannot find method DrawCallback\n", SC_CostKind::Draw};
-constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n", SC_CostKind::KeySniffer};
-constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n", SC_CostKind::HotKey};
+                                              SC_CostKind::FlightLoop, "flight loop callback"};
+constexpr SC_KindValues<int> kDraw{1, 1, 1, "Cannot find method DrawCallback\n", SC_CostKind::Draw, "draw callback"};
+constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n",
+                                         SC_CostKind::KeySniffer, "key sniffer"};
+constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n",
+                                     SC_CostKind::HotKey, "hot key callback"};
 constexpr SC_KindValues<int> kSharedData{1, 0, 0, "Cannot find method UserSharedDataCallback\n",
-                                           SC_CostKind::SharedData};
-constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n", SC_CostKind::Menu};
+                                           SC_CostKind::SharedData, "shared data callback"};
+constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n",
+                                   SC_CostKind::Menu, "menu callback"};
 constexpr SC_KindValues<int> kPlanesAvailable{1, 0, 0, "Cannot find method UserPlanesAvailableCallback\n",
-                                                SC_CostKind::PlanesAvailable};
+                                                SC_CostKind::PlanesAvailable, "planes available callback"};
 constexpr SC_KindValues<int> kCameraControl{0, 0, 0, "Cannot find function UserCameraControlCallback\n",
-                                              SC_CostKind::CameraControl};
+                                              SC_CostKind::CameraControl, "camera control callback"};
 
 // Kinds whose callable takes the refCon alone.
 template <class Row>

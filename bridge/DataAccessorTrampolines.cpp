@@ -56,23 +56,27 @@ Result CallAccessor(const void* block, SC_Ref Block::*field, const SC_AccessorFa
 }
 
 template <class Result>
-constexpr SC_KindValues<Result> Getter(const char* missing) {
-    return {Result(1), Result(0), Result(0), missing, SC_CostKind::DataRead};
+constexpr SC_KindValues<Result> Getter(const char* missing, const char* what) {
+    return {Result(1), Result(0), Result(0), missing, SC_CostKind::DataRead, what};
 }
-constexpr SC_KindValues<int> Setter(const char* missing) { return {1, 0, 0, missing, SC_CostKind::DataWrite}; }
+constexpr SC_KindValues<int> Setter(const char* missing, const char* what) {
+    return {1, 0, 0, missing, SC_CostKind::DataWrite, what};
+}
 
-constexpr auto kGetDatai = Getter<int>("Cannot find method UserGetDataiCallback\n");
-constexpr auto kSetDatai = Setter("Cannot find method UserSetDatai_Callback\n");
-constexpr auto kGetDataf = Getter<float>("Cannot find method UserGetDataf_Callback\n");
-constexpr auto kSetDataf = Setter("Cannot find method UserSetDataf_Callback\n");
-constexpr auto kGetDatad = Getter<double>("Cannot find method UserGetDatad_Callback\n");
-constexpr auto kSetDatad = Setter("Cannot find method UserSetDatad_Callback\n");
-constexpr auto kGetDatavi = Getter<int>("Cannot find method UserGetDatavi_Callback\n");
-constexpr auto kSetDatavi = Setter("Cannot find method UserSetDatavi_Callback\n");
-constexpr auto kGetDatavf = Getter<int>("Cannot find method UserGetDatavf_Callback\n");
-constexpr auto kSetDatavf = Setter("Cannot find method UserSetDatavf_Callback\n");
-constexpr auto kGetDatab = Getter<int>("Cannot find method UserGetDatab_Callback\n");
-constexpr auto kSetDatab = Setter("Cannot find method UserSetDatab_Callback\n");
+constexpr auto kGetDatai = Getter<int>("Cannot find method UserGetDataiCallback\n", "data accessor int reader");
+constexpr auto kSetDatai = Setter("Cannot find method UserSetDatai_Callback\n", "data accessor int writer");
+constexpr auto kGetDataf = Getter<float>("Cannot find method UserGetDataf_Callback\n", "data accessor float reader");
+constexpr auto kSetDataf = Setter("Cannot find method UserSetDataf_Callback\n", "data accessor float writer");
+constexpr auto kGetDatad = Getter<double>("Cannot find method UserGetDatad_Callback\n", "data accessor double reader");
+constexpr auto kSetDatad = Setter("Cannot find method UserSetDatad_Callback\n", "data accessor double writer");
+constexpr auto kGetDatavi = Getter<int>("Cannot find method UserGetDatavi_Callback\n",
+                                        "data accessor int array reader");
+constexpr auto kSetDatavi = Setter("Cannot find method UserSetDatavi_Callback\n", "data accessor int array writer");
+constexpr auto kGetDatavf = Getter<int>("Cannot find method UserGetDatavf_Callback\n",
+                                        "data accessor float array reader");
+constexpr auto kSetDatavf = Setter("Cannot find method UserSetDatavf_Callback\n", "data accessor float array writer");
+constexpr auto kGetDatab = Getter<int>("Cannot find method UserGetDatab_Callback\n", "data accessor data reader");
+constexpr auto kSetDatab = Setter("Cannot find method UserSetDatab_Callback\n", "data accessor data writer");
 
 // ---- the kinds' pieces ----------------------------------------------------------------------------
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "CallScript.h"
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "ErrorScene.h"
 #include "LogFiles.h"
 #include "ScriptCost.h"
 #include "ScriptorionClass.h"
@@ -47,12 +49,20 @@ bool ParseDescriptions(PyObject* result, std::string texts[3]) {
 }
 
 // The shape every lifecycle call shares: enabled check, method lookup, call (charged to the script
-// as `kind`), error print.
-int CallLifecycle(PyObject* instance, const char* methodName, SC_CostKind kind, PyObject* const* args = nullptr,
-                  size_t count = 0, PyObject** resultOut = nullptr) {
+// as `kind`), error print. `scope` names the script and the method in every error printed meanwhile;
+// a call nested too deeply (a script messaging itself from XPluginReceiveMessage) is refused with a
+// RecursionError.
+int CallLifecycle(SC_SceneScope& scope, PyObject* instance, const char* methodName, SC_CostKind kind,
+                  PyObject* const* args = nullptr, size_t count = 0, PyObject** resultOut = nullptr) {
     if (!Enabled(instance)) return 0;
+    scope.scene.stage = SC_SceneStage::Lookup;
     PyObject* method = FindMethod(instance, methodName);
     if (!method) return 1;
+    scope.scene.stage = SC_SceneStage::Call;
+    if (!SC_NestingAllowed(scope.scene)) {
+        Py_DECREF(method);
+        return 1;
+    }
     const _SC_ScriptEntry* entry = SCTestTable->FindEntry(instance);
     PyObject* result = nullptr;
     {
@@ -60,16 +70,23 @@ int CallLifecycle(PyObject* instance, const char* methodName, SC_CostKind kind, 
         result = CallMethod(method, args, count);
     }
     Py_DECREF(method);
+    scope.scene.stage = SC_SceneStage::Result;
     if (resultOut) *resultOut = result;
     else Py_XDECREF(result);
     return 1;
+}
+
+int CallLifecycle(PyObject* instance, const char* methodName, SC_CostKind kind) {
+    SC_SceneScope scope(methodName, instance, nullptr, SC_ModuleOfScript);
+    return CallLifecycle(scope, instance, methodName, kind);
 }
 
 }  // namespace
 
 int CallXPluginStart(PyObject* instance) {
     PyObject* result = nullptr;
-    if (!CallLifecycle(instance, "XPluginStart", SC_CostKind::Start, nullptr, 0, &result)) return 0;
+    SC_SceneScope scope("XPluginStart", instance, nullptr, SC_ModuleOfScript);
+    if (!CallLifecycle(scope, instance, "XPluginStart", SC_CostKind::Start, nullptr, 0, &result)) return 0;
     if (result) {
         std::string texts[3];
         if (ParseDescriptions(result, texts))
@@ -91,10 +108,11 @@ int CallXPluginDisable(PyObject* instance) {
 
 int CallXPluginReceiveMessage(PyObject* instance, long sender, long message, void* parameter) {
     if (!Enabled(instance)) return 0;
+    SC_SceneScope scope("XPluginReceiveMessage", instance, nullptr, SC_ModuleOfScript);
     PyObject* args[3] = {PyLong_FromLong(sender), PyLong_FromLong(message), PyLong_FromLong(static_cast<long>(reinterpret_cast<intptr_t>(parameter)))};
     int result = 1;
     if (args[0] && args[1] && args[2])
-        result = CallLifecycle(instance, "XPluginReceiveMessage", SC_CostKind::Message, args, 3);
+        result = CallLifecycle(scope, instance, "XPluginReceiveMessage", SC_CostKind::Message, args, 3);
     else
         SC_PrintPythonError();
     for (PyObject* arg : args) Py_XDECREF(arg);

@@ -6,7 +6,8 @@
 namespace {
 
 // No row, or a disabled owner: 0; a failed call, or a result that is not an int: 1.
-constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n", SC_CostKind::Widget};
+constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidgetCallback\n",
+                                         SC_CostKind::Widget, "widget callback"};
 
 // Widgets by id: the last record holding a row for the widget owns it, and its first row for the
 // widget gives the callable.

@@ -7,9 +7,12 @@
 namespace {
 
 // A window without a row, or whose script is disabled, answers 0; a failed call the kind's default.
-constexpr SC_KindValues<int> kDrawKind{1, 0, 0, "Cannot find method DrawWindowCallback\n", SC_CostKind::WindowDraw};
-constexpr SC_KindValues<int> kKeyKind{1, 0, 0, "Cannot find method KeyCallback\n", SC_CostKind::WindowKey};
-constexpr SC_KindValues<int> kMouseKind{0, 0, 0, "Cannot find method MouseClickCallback\n", SC_CostKind::WindowMouse};
+constexpr SC_KindValues<int> kDrawKind{1, 0, 0, "Cannot find method DrawWindowCallback\n",
+                                       SC_CostKind::WindowDraw, "window draw callback"};
+constexpr SC_KindValues<int> kKeyKind{1, 0, 0, "Cannot find method KeyCallback\n",
+                                      SC_CostKind::WindowKey, "window key callback"};
+constexpr SC_KindValues<int> kMouseKind{0, 0, 0, "Cannot find method MouseClickCallback\n",
+                                        SC_CostKind::WindowMouse, "window mouse click callback"};
 constexpr int kDraw = 0, kKey = 1, kMouseClick = 2;  // the kinds' numbers in the window rows
 
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last

@@ -2,10 +2,16 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "ErrorScene.h"
 #include "LogFiles.h"
 #include "ScriptorionClass.h"
 
 int LoadScript(const std::string& moduleName) {
+    // Every error printed while the script loads is named after its module; the import's own
+    // traceback leaves the import machinery's frames out.
+    SC_SceneScope scope("import", nullptr, nullptr);
+    scope.scene.module = moduleName.c_str();
+    scope.scene.trimImportFrames = true;
     // The name comes from a file name, which need not be UTF-8: decoded as the import system decodes
     // the folder's listing (surrogateescape), such a script is found like any other.
     PyObject* name = SC_TextToPython(moduleName.c_str(), moduleName.size());
@@ -17,6 +23,9 @@ int LoadScript(const std::string& moduleName) {
         SC_WriteToLog(("'" + moduleName + "' failed to load\n").c_str());
         return 0;
     }
+    scope.scene.what = "class Scriptorion";
+    scope.scene.stage = SC_SceneStage::Lookup;
+    scope.scene.trimImportFrames = false;
     PyObject* scriptClass = PyObject_GetAttrString(module, "Scriptorion");
     Py_DECREF(module);  // the module stays imported in sys.modules
     if (!scriptClass) {
@@ -24,6 +33,8 @@ int LoadScript(const std::string& moduleName) {
         SC_WriteToLog("Scriptorion Class Missing\n");
         return 0;
     }
+    scope.scene.what = "Scriptorion()";
+    scope.scene.stage = SC_SceneStage::Call;
     PyObject* instance = PyObject_CallNoArgs(scriptClass);
     Py_DECREF(scriptClass);
     if (!instance) {

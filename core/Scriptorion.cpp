@@ -10,6 +10,7 @@
 #include "CoreHooks.h"
 #include "CostReport.h"
 #include "EntryGuard.h"
+#include "ErrorReport.h"
 #include "HostRegistrations.h"
 #include "HostThread.h"
 #include "InterpreterLock.h"
@@ -173,6 +174,7 @@ void StopPython(int mode) {
         SCTestTable->ClearScriptTable();
     }
     SC_ReportCosts();
+    SC_ReportErrors();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
 

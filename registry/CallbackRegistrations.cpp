@@ -21,8 +21,8 @@ PyObject* OwnerOf(const SC_ScriptTable& table, const SC_RowFamily<Row>& family, 
 }
 
 template <class Row>
-void RemoveCallback(SC_ScriptTable& table, const SC_RowFamily<Row>& family, PyObject* script, PyObject* callback) {
-    table.RemoveFirstRow(family, script, [callback](const Row& row) { return row.callback.get() == callback; });
+bool RemoveCallback(SC_ScriptTable& table, const SC_RowFamily<Row>& family, PyObject* script, PyObject* callback) {
+    return table.RemoveFirstRow(family, script, [callback](const Row& row) { return row.callback.get() == callback; });
 }
 
 template <class Row>
@@ -109,20 +109,20 @@ PyObject* SC_ScriptTable::GetCallbackFromScriptId(PyObject* script) const {
 
 // ---- removal ------------------------------------------------------------------------------------
 
-void SC_ScriptTable::RemoveFlightLoopCallback(PyObject* script, PyObject* callback) {
-    RemoveCallback(*this, SC_FlightLoopFamily, script, callback);
+bool SC_ScriptTable::RemoveFlightLoopCallback(PyObject* script, PyObject* callback) {
+    return RemoveCallback(*this, SC_FlightLoopFamily, script, callback);
 }
-void SC_ScriptTable::RemoveDrawCallback(PyObject* script, PyObject* callback) {
-    RemoveCallback(*this, SC_DrawFamily, script, callback);
+bool SC_ScriptTable::RemoveDrawCallback(PyObject* script, PyObject* callback) {
+    return RemoveCallback(*this, SC_DrawFamily, script, callback);
 }
-void SC_ScriptTable::RemoveKeySnifferCallback(PyObject* script, PyObject* callback) {
-    RemoveCallback(*this, SC_KeySnifferFamily, script, callback);
+bool SC_ScriptTable::RemoveKeySnifferCallback(PyObject* script, PyObject* callback) {
+    return RemoveCallback(*this, SC_KeySnifferFamily, script, callback);
 }
 void SC_ScriptTable::RemoveHotKeyCallback(PyObject* script, void* hotKeyId) {
     RemoveFirstRow(SC_HotKeyFamily, script, [hotKeyId](const _HotKeyCallbackTable& row) { return row.hotKeyId == hotKeyId; });
 }
-void SC_ScriptTable::RemoveSharedDataCallback(PyObject* script, PyObject* callback) {
-    RemoveCallback(*this, SC_SharedDataFamily, script, callback);
+bool SC_ScriptTable::RemoveSharedDataCallback(PyObject* script, PyObject* callback) {
+    return RemoveCallback(*this, SC_SharedDataFamily, script, callback);
 }
 void SC_ScriptTable::RemoveMenuCallback(PyObject* script, void* menuId) {
     RemoveFirstRow(SC_MenuFamily, script, [menuId](const _MenuCallbackTable& row) { return row.menuId == menuId; });

@@ -113,7 +113,7 @@ public:
     // first refCon, and id, stay). GetScriptIdFrom...: the owner of the callback (the last record
     // holding it) with its row's refCon written to refConOut; null, refConOut untouched, when no row
     // holds it. Remove...: the script's first matching row, or for camera control and planes
-    // available every row of the script.
+    // available every row of the script; those removing by callable answer false when no row matched.
     void SetFlightLoopCallback(PyObject* script, PyObject* callback, intptr_t refCon);
     void SetDrawCallback(PyObject* script, PyObject* callback, intptr_t refCon);
     void SetKeySnifferCallback(PyObject* script, PyObject* callback, intptr_t refCon);
@@ -136,11 +136,11 @@ public:
     // The callback of the script's first menu row whose refCon is the script object itself.
     PyObject* GetCallbackFromScriptId(PyObject* script) const;
 
-    void RemoveFlightLoopCallback(PyObject* script, PyObject* callback);
-    void RemoveDrawCallback(PyObject* script, PyObject* callback);
-    void RemoveKeySnifferCallback(PyObject* script, PyObject* callback);
+    bool RemoveFlightLoopCallback(PyObject* script, PyObject* callback);
+    bool RemoveDrawCallback(PyObject* script, PyObject* callback);
+    bool RemoveKeySnifferCallback(PyObject* script, PyObject* callback);
     void RemoveHotKeyCallback(PyObject* script, void* hotKeyId);
-    void RemoveSharedDataCallback(PyObject* script, PyObject* callback);
+    bool RemoveSharedDataCallback(PyObject* script, PyObject* callback);
     void RemoveMenuCallback(PyObject* script, void* menuId);
     void RemoveCameraControlCallback(PyObject* script);
     void RemovePlanesAvailableCallback(PyObject* script);

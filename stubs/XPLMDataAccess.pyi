@@ -85,8 +85,9 @@ def XPLMRegisterDataAccessor(script: object, name: str, types: int, writable: in
                              readBytes: _BytesReader | None, writeBytes: _BytesWriter | None,
                              readRefCon: int, writeRefCon: int) -> int:
     """Publishes the data item `name` with the types `types` (xplmType_... bits), served by the script's
-    readers and writers: each must be a bound method of `script` (pass None for the forms the item does
-    not offer; the simulator then reads 0). Readers get `readRefCon`, writers `writeRefCon`. Returns the
+    readers and writers: each must be a bound method of `script`, such as self.getValue (anything else
+    raises TypeError before anything is registered; pass None for the forms the item does not offer, the
+    simulator then reads 0). Readers get `readRefCon`, writers `writeRefCon`. Returns the
     new item's handle."""
 
 def XPLMUnregisterDataAccessor(script: object, dataRef: int) -> int:

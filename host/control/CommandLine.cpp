@@ -90,6 +90,10 @@ const std::vector<Option>& Options() {
              c.profile = true;
              return true;
          }},
+        {"--strict", nullptr, [](CommandLine& c, const std::string&) {
+             c.strict = true;
+             return true;
+         }},
     };
     return options;
 }
@@ -107,7 +111,7 @@ std::string DefaultPluginPath() {
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
-           "               [--screen-text FILE] [--screenshot FILE] [--profile]\n"
+           "               [--screen-text FILE] [--screenshot FILE] [--profile] [--strict]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -125,6 +129,9 @@ std::string CommandLineUsage() {
            "  --screenshot FILE      write a PNG of the screen as the last frame drew it to FILE\n"
            "  --profile              at the end, print what each script cost: one row per script and\n"
            "                         kind of call (the table the plugin also writes to its log)\n"
+           "  --strict               exit with status 1 when any script failed to load or any error was\n"
+           "                         printed (every run ends with one line on standard error for each\n"
+           "                         script that had errors)\n"
            "  --help                 show this text\n";
 }
 

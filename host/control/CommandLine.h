@@ -30,6 +30,7 @@ struct CommandLine {
     std::string screenText;  // "" = none; else the file the last frame's texts go to
     std::string screenshot;  // "" = none; else the PNG the last frame's picture goes to
     bool profile = false;  // print the plugin's frame cost table at the end
+    bool strict = false;   // exit 1 when any script failed to load or any error was printed
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

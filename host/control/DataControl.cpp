@@ -95,15 +95,45 @@ bool ParseFloat(const std::string& text, float* out) {
     return true;
 }
 
-// The shortest text that reads back as the same value.
+// The shortest text that reads back as the same value at the item's own precision (a float item's
+// value is read back as a float): the fewest significant digits that do, written out in full for
+// ordinary magnitudes ("20", "99.9951", "0.33333334") and with an exponent beyond them ("1e-07",
+// "1.5e+20"), as Python writes floats, without a useless ".0".
 std::string Shortest(double value, bool single) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     char text[64];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*g", precision, value);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
         double back = std::strtod(text, nullptr);
         if (single ? static_cast<float>(back) == static_cast<float>(value) : back == value) break;
     }
-    return text;
+    // text is [-]D[.DDD]e[+-]XX: split it into its sign, digits and decimal exponent.
+    std::string scientific = text;
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string mantissa = scientific.substr(0, e);
+    const bool negative = mantissa[0] == '-';
+    if (negative) mantissa.erase(0, 1);
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    if (exponent < -4 || exponent >= 16) {
+        std::string result = digits.substr(0, 1);
+        if (digits.size() > 1) result += "." + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+        return (negative ? "-" : "") + result + tail;
+    }
+    std::string result;
+    if (exponent < 0) {
+        result = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+        result = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+    } else {
+        result = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                 digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return (negative ? "-" : "") + result;
 }
 
 template <class T, class Format>

@@ -21,6 +21,9 @@ constexpr int kUsageError = 2;
 // The item the plugin writes its frame cost table into at each stop of its interpreter.
 constexpr const char* kProfileItem = "scriptorion/profile/table";
 constexpr std::size_t kProfileSize = 1 << 16;
+// The item the plugin writes each script's error count into (one line per script that had errors).
+constexpr const char* kErrorSummaryItem = "scriptorion/errors/summary";
+constexpr std::size_t kErrorSummarySize = 1 << 16;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "simhost: %s\n", message.c_str());
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     for (const simhost::InputEvent& event : events) wantsPictures = wantsPictures || event.verb == "screenshot";
     if (wantsPictures) simhost::StartPictures();
     if (options.profile) simhost::AddWritableBytesItem(kProfileItem, kProfileSize);
+    simhost::AddWritableBytesItem(kErrorSummaryItem, kErrorSummarySize);
 
     const XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
     if (id == XPLM_NO_PLUGIN_ID) return Fail(error);
@@ -98,6 +102,12 @@ int main(int argc, char** argv) {
         table.resize(std::strlen(table.c_str()));
         std::fputs(table.empty() ? "simhost: the plugin wrote no frame cost table\n" : table.c_str(), stdout);
     }
+    // Each script that had errors gets one line on standard error; a strict run fails on any.
+    std::string errors;
+    simhost::GetBytes(kErrorSummaryItem, &errors);
+    errors.resize(std::strlen(errors.c_str()));
+    std::fputs(errors.c_str(), stderr);
+    if (options.strict && !errors.empty()) status = 1;
     // An event that could not be carried out (its line is in the log) fails the run too.
     if (simhost::FailedEventCount() != 0) status = 1;
     return status;

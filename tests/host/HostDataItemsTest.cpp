@@ -199,6 +199,20 @@ TEST_F(HostDataItems, TextFormsSetAndPrintEveryType) {
         {"sim/aircraft/view/acf_tailnum", "D-EF", "sim/aircraft/view/acf_tailnum = D-EF"},
         {"sim/graphics/colors/menu_dark_rgb", nullptr,
          "sim/graphics/colors/menu_dark_rgb = [0.12890625, 0.16015625, 0.171875]"},
+        // Numbers in their shortest form that reads back exactly at the item's own precision: whole
+        // numbers without an exponent, small ones with one, a third as a float and as a double.
+        {"sim/flightmodel/position/psi", "20.0", "sim/flightmodel/position/psi = 20"},
+        {"sim/flightmodel/position/psi", "15", "sim/flightmodel/position/psi = 15"},
+        {"sim/flightmodel/position/psi", "1e-7", "sim/flightmodel/position/psi = 1e-07"},
+        {"sim/flightmodel/position/psi", "0.3333333333333333", "sim/flightmodel/position/psi = 0.33333334"},
+        {"sim/flightmodel/position/psi", "-1250000", "sim/flightmodel/position/psi = -1250000"},
+        {"sim/flightmodel/position/latitude", "0.3333333333333333",
+         "sim/flightmodel/position/latitude = 0.3333333333333333"},
+        {"sim/flightmodel/position/latitude", "1e-7", "sim/flightmodel/position/latitude = 1e-07"},
+        {"sim/flightmodel/position/latitude", "0.00012", "sim/flightmodel/position/latitude = 0.00012"},
+        {"sim/flightmodel/position/latitude", "1.5e20", "sim/flightmodel/position/latitude = 1.5e+20"},
+        {"sim/flightmodel/engine/ENGN_thro", "99.9951,80,60",
+         "sim/flightmodel/engine/ENGN_thro = [99.9951, 80, 60, 0, 0, 0, 0, 0]"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -76,9 +76,9 @@ TEST(DataAccessScenario, ScalarItemsOfEveryTypeReadWriteAndRefuseWhatIsNotTheirs
                                         "double 47.4502 1.0 47.4502",
                                         "shared double 1.0 True",
                                         "TypeError: XPLMGetDatai() takes exactly 1 argument (0 given)",
-                                        "TypeError: handle must be an int, not float",
-                                        "TypeError: 'float' object cannot be interpreted as an integer",
-                                        "ValueError: embedded null character",
+                                        "TypeError: XPLMGetDatai() argument 1: handle must be an int, not float",
+                                        "TypeError: XPLMSetDatai() argument 2: 'float' object cannot be interpreted as an integer",
+                                        "ValueError: XPLMFindDataRef() argument 1: embedded null character",
                                         "0 0.0",
                                         "0 1 2 4 8 16 32",
                                         "True 19",
@@ -121,9 +121,9 @@ TEST(DataAccessScenario, ArrayAndByteGettersExtendTheirOutListAndNeverOverrunThe
                                         "vf 2 ['x', 0.5, 1.5] 2",
                                         "b 3 2 0 ['N12', '45', '']",
                                         "colour 3 [0.8, 0.8, 0.8]",
-                                        "TypeError: out value must be a list or None, not tuple",
-                                        "TypeError: out value must be a list or None, not str",
-                                        "TypeError: 'float' object cannot be interpreted as an integer",
+                                        "TypeError: XPLMGetDatavi() argument 2: out value must be a list or None, not tuple",
+                                        "TypeError: XPLMGetDatab() argument 2: out value must be a list or None, not str",
+                                        "TypeError: XPLMGetDatavf() argument 3: 'float' object cannot be interpreted as an integer",
                                     }))
         << root.Log();
 }
@@ -222,19 +222,11 @@ namespace {
 // reader is a bound method of the script (42 + its read refCon); the float reader a plain function and
 // the double reader a bound method of another object, neither of which may ever be called.
 const char kPublisher[] = R"(
-    |def plain_reader(refCon):
-    |    print('plain reader called')
-    |    return 7.0
-    |class Other:
-    |    def read(self, refCon):
-    |        print('other reader called')
-    |        return 7.0
     |class Scriptorion:
     |    def XPluginStart(self):
-    |        self.other = Other()
     |        types = D.xplmType_Int | D.xplmType_Float | D.xplmType_Double | D.xplmType_IntArray | D.xplmType_Data
     |        self.ref = D.XPLMRegisterDataAccessor(self, 'test/pub', types, 1,
-    |            self.geti, self.seti, plain_reader, None, self.other.read, None,
+    |            self.geti, self.seti, None, None, None, None,
     |            self.getvi, self.setvi, None, None, self.getb, self.setb, 100, 200)
     |        self.two = D.XPLMRegisterDataAccessor(self, 'test/two', D.xplmType_Int, 0,
     |            self.geti, None, None, None, None, None, None, None, None, None, None, None, 2, 0)
@@ -322,8 +314,7 @@ TEST(DataAccessScenario, PublishedItemsAreServedByTheOwnersBoundMethodsOnly) {
         EXPECT_EQ(XPLMGetDatab(pub, bytes, 0, 8), 3);
         EXPECT_EQ(std::string(bytes, 8), "UUUUUUUU");
     }
-    // The two scripts are enabled in load order, which the folder listing decides. The plain and
-    // the other object's readers never print: they are never called.
+    // The two scripts are enabled in load order, which the folder listing decides.
     const bool publisherFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_a_publisher", "SC_b_reader"};
     const std::string registered = "registered True True\n";
     const std::string reader =

@@ -368,7 +368,9 @@ TEST(DisplayScenario, AWindowCallableThatRaisesIsPrintedAndTheRunGoesOn) {
     simhost::KeyEvent('a', xplm_DownFlag, 'A');
     EXPECT_EQ(output.Next(), "good\ngood\n");
     const std::string log = root.Log();
-    EXPECT_EQ(CountOf(log, "RuntimeError: draw boom\n"), 2) << log;
+    // The second frame's error is the first one again: counted, not printed in full a second time.
+    EXPECT_EQ(CountOf(log, "RuntimeError: draw boom\n"), 1) << log;
+    EXPECT_NE(log.find("SC_raise: window draw callback bad raised:\n"), std::string::npos) << log;
     EXPECT_EQ(CountOf(log, "KeyError: 'key boom'\n"), 1) << log;
     EXPECT_NE(log.find("in bad\n"), std::string::npos) << log;  // the traceback names the callable
 }

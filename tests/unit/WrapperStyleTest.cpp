@@ -139,20 +139,20 @@ TEST(WrapperStyle, MirroredFunctionsTakeAndGiveTheHostTypesAndNameThemselvesInEr
               "5\n"
               "TypeError: Add() takes exactly 2 arguments (1 given)\n"
               "TypeError: Add() takes exactly 2 arguments (3 given)\n"
-              "TypeError: 'float' object cannot be interpreted as an integer\n"
+              "TypeError: Add() argument 1: 'float' object cannot be interpreted as an integer\n"
               "TypeError: SC_StyleTest.Add() takes no keyword arguments\n"
               "1099511627776\n"
-              "TypeError: handle must be an int, not float\n"
+              "TypeError: Echo() argument 1: handle must be an int, not float\n"
               "4\n"
               "3\n"
               "2\n"
-              "ValueError: embedded null character\n"
-              "TypeError: expected str or bytes, got int\n"
+              "ValueError: Length() argument 1: embedded null character\n"
+              "TypeError: Length() argument 1: expected str or bytes, got int\n"
               "5\n"
               "5\n"
               "(1, 'x', 'z', 2)\n"
               "TypeError: Run() takes exactly 5 arguments (3 given)\n"
-              "TypeError: 'str' object cannot be interpreted as an integer");
+              "TypeError: Run() argument 5: 'str' object cannot be interpreted as an integer");
 }
 
 }  // namespace
