@@ -16,11 +16,24 @@ SANITIZER_MARKS = ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime e
                    'Fatal Python error')
 
 
+# The control panel (opened at the start) is clicked like the rest of the screen, except for its row of
+# buttons and chooser, which would stop the scripts or reload the plugins under the fuzz.
+PANEL_BUTTONS = (560, 125, 870, 200)  # left, bottom, right, top
+
+
+def point(rng):
+    while True:
+        x, y = rng.randint(-50, 1100), rng.randint(-50, 820)
+        left, bottom, right, top = PANEL_BUTTONS
+        if not (left <= x <= right and bottom <= y <= top):
+            return x, y
+
+
 def events(rng, frames):
-    lines = []
-    for frame in range(2, frames):
+    lines = ['2 menu Plugins/Scriptorion/Control Panel']
+    for frame in range(3, frames):
         for _ in range(rng.randint(0, 3)):
-            x, y = rng.randint(-50, 1100), rng.randint(-50, 820)
+            x, y = point(rng)
             verb = rng.choice(['click', 'down', 'drag', 'up', 'move', 'key', 'type', 'type', 'type', 'message', 'menu'])
             if verb == 'key':
                 lines.append('%d key %d %d %d' % (frame, rng.randint(0, 255), rng.choice([0, 1, 8, 16, 9, 12]),
