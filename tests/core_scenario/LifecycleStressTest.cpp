@@ -202,7 +202,9 @@ TEST(LifecycleStress, ScriptsThatUndoTheirRegistrationsGrowNothingOverTwoHundred
     CoreSession session(root);
     StressFigures figures = Stress(session);
     EXPECT_EQ(figures.late, 0);
-    if (!kSanitized) EXPECT_LT(figures.residentAt200 - figures.residentAtOne, 10ll << 20);
+    if (!kSanitized) {
+        EXPECT_LT(figures.residentAt200 - figures.residentAtOne, 10ll << 20);
+    }
     EXPECT_LT(figures.objectsAt200 - figures.objectsAtOne, 1000) << "objects grow with every cycle";
     EXPECT_EQ(CountOf(root.Log(), "Traceback"), 0) << root.Log().substr(0, 4000);
 }
