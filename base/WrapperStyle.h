@@ -280,6 +280,26 @@ struct SC_Arg<SC_Callable> {
     }
 };
 
+// A callable the script may leave out with None (then null); anything else that cannot be called is
+// refused as SC_Callable refuses it.
+struct SC_OptionalCallable {
+    PyObject* object = nullptr;
+    operator PyObject*() const { return object; }
+};
+template <>
+struct SC_Arg<SC_OptionalCallable> {
+    static bool From(const SC_Call& call, int position, PyObject* object, SC_OptionalCallable& value) {
+        if (object == Py_None) {
+            value.object = nullptr;
+            return true;
+        }
+        SC_Callable callable;
+        if (!SC_Arg<SC_Callable>::From(call, position, object, callable)) return false;
+        value.object = callable.object;
+        return true;
+    }
+};
+
 // ---- parse and enter ----------------------------------------------------------------------------
 
 // Raises PyArg_ParseTuple's count error, with the function's name.

@@ -18,3 +18,4 @@ void initXPWidgets();
 void initXPStandardWidgets();
 void initXPUIGraphics();
 void initXPWidgetUtils();
+void initXPLMScenery();

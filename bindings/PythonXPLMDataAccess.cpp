@@ -372,6 +372,48 @@ PyObject* PY_XPLMUnshareData(PyObject*, PyObject* const* args, Py_ssize_t nargs)
     });
 }
 
+// ---- listing the data items ----------------------------------------------------------------------
+
+PyObject* PY_XPLMCountDataRefs(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCountDataRefs>(kStyle.Call("XPLMCountDataRefs"), args, nargs);
+}
+
+// The handles are appended to refs. The host is asked for no more than it has from offset on, so a
+// large count costs nothing and the host never writes past what exists.
+PyObject* PY_XPLMGetDataRefsByIndex(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetDataRefsByIndex");
+    return SC_Wrap(call, args, nargs, [&](int offset, int count, SC_List refs) -> PyObject* {
+        return SC_GuardedResult(call, [&]() -> PyObject* {
+            const int total = XPLMCountDataRefs();
+            const int wanted = offset < 0 || offset >= total ? 0 : std::min(count, total - offset);
+            if (wanted <= 0) return SC_Int(1);
+            SC_ZeroedArray<XPLMDataRef> handles(static_cast<size_t>(wanted));
+            if (!handles.data()) return PyErr_NoMemory();
+            XPLMGetDataRefsByIndex(offset, wanted, handles.data());
+            for (int i = 0; i < wanted; ++i) {
+                PyObject* handle = SC_HandleToPython(handles[static_cast<size_t>(i)]);
+                const bool appended = handle && PyList_Append(refs, handle) == 0;
+                Py_XDECREF(handle);
+                if (!appended) return nullptr;
+            }
+            return SC_Int(1);
+        });
+    });
+}
+
+// (name, type, writable, owner); an item the host does not know gives ("", 0, 0, -1).
+PyObject* PY_XPLMGetDataRefInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetDataRefInfo");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle ref) -> PyObject* {
+        XPLMDataRefInfo_t info{};
+        info.structSize = sizeof(info);
+        info.owner = XPLM_NO_PLUGIN_ID;
+        if (!SC_GuardVoid(call, [&] { XPLMGetDataRefInfo(ref, &info); })) return SC_Int(0);
+        return SC_Tuple(SC_TextToPython(info.name ? info.name : ""), SC_Int(info.type), SC_Int(info.writable),
+                        SC_Int(info.owner));
+    });
+}
+
 PyMethodDef XPLMDataAccessMethods[] = {
     SC_METHOD(XPLMFindDataRef, "Find Dataref."),
     SC_METHOD(XPLMCanWriteDataRef, "Test for writable Dataref."),
@@ -392,6 +434,9 @@ PyMethodDef XPLMDataAccessMethods[] = {
     SC_METHOD(XPLMUnregisterDataAccessor, "Unregister data accessor."),
     SC_METHOD(XPLMShareData, "Share Data."),
     SC_METHOD(XPLMUnshareData, "Unshare Data."),
+    SC_METHOD(XPLMCountDataRefs, "Count the Datarefs."),
+    SC_METHOD(XPLMGetDataRefsByIndex, "Get Datarefs by Index."),
+    SC_METHOD(XPLMGetDataRefInfo, "Get Dataref Info."),
     SC_METHOD_END,
 };
 

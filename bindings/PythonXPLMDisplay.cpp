@@ -2,7 +2,9 @@
 // mouse queries. Draw callbacks, key sniffers and hot keys are registered with the host as their
 // trampolines with the callable as reference value; windows get the three window trampolines and a
 // null reference value, and are found again by their handle. Every window, hot-key and plugin handle
-// crosses through the one handle converter at full width.
+// crosses through the one handle converter at full width. Modern windows get the same three
+// trampolines and the cursor, wheel and right-click ones, with the script's refCon as the window's
+// reference value (so XPLMGetWindowRefCon reads it, and every callable gets it back last).
 #include <Python.h>
 
 #include <cstdint>
@@ -203,6 +205,81 @@ PyObject* PY_XPLMIsWindowInFront(PyObject*, PyObject* const* args, Py_ssize_t na
     return SC_Mirror<XPLMIsWindowInFront>(kStyle.Call("XPLMIsWindowInFront"), args, nargs);
 }
 
+// ---- modern windows ---------------------------------------------------------------------------------
+
+// Every trampoline goes to the host, whether the script gave the optional callable or not: the
+// trampoline answers the default for a kind without one.
+PyObject* PY_XPLMCreateWindowEx(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMCreateWindowEx");
+    return SC_Wrap(call, args, nargs,
+                   [&](PyObject* script, int left, int top, int right, int bottom, int visible, SC_Callable draw,
+                       SC_Callable click, SC_Callable key, SC_OptionalCallable cursor, SC_OptionalCallable wheel,
+                       long refCon, int decoration, int layer, SC_OptionalCallable rightClick) {
+        return SC_HandleToPython(SC_Guard(call, XPLMWindowID(nullptr), [&] {
+            XPLMCreateWindow_t params{};
+            params.structSize = sizeof(params);
+            params.left = left;
+            params.top = top;
+            params.right = right;
+            params.bottom = bottom;
+            params.visible = visible;
+            params.drawWindowFunc = SC_DrawWindowCallback;
+            params.handleMouseClickFunc = SC_MouseClickCallback;
+            params.handleKeyFunc = SC_KeyCallback;
+            params.handleCursorFunc = SC_CursorCallback;
+            params.handleMouseWheelFunc = SC_MouseWheelCallback;
+            params.refcon = RefConPointer(refCon);
+            params.decorateAsFloatingWindow = decoration;
+            params.layer = layer;
+            params.handleRightClickFunc = SC_RightClickCallback;
+            XPLMWindowID window = XPLMCreateWindowEx(&params);
+            if (window && SCTestTable) SCTestTable->SetModernWindowId(script, window, draw, key, click, cursor, wheel, rightClick);
+            return window;
+        }));
+    });
+}
+
+PyObject* PY_XPLMSetWindowPositioningMode(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetWindowPositioningMode>(kStyle.Call("XPLMSetWindowPositioningMode"), args, nargs);
+}
+
+PyObject* PY_XPLMSetWindowGravity(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetWindowGravity>(kStyle.Call("XPLMSetWindowGravity"), args, nargs);
+}
+
+PyObject* PY_XPLMSetWindowResizingLimits(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetWindowResizingLimits>(kStyle.Call("XPLMSetWindowResizingLimits"), args, nargs);
+}
+
+PyObject* PY_XPLMSetWindowTitle(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMSetWindowTitle>(kStyle.Call("XPLMSetWindowTitle"), args, nargs);
+}
+
+PyObject* PY_XPLMWindowIsPoppedOut(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMWindowIsPoppedOut>(kStyle.Call("XPLMWindowIsPoppedOut"), args, nargs);
+}
+
+PyObject* PY_XPLMGetScreenBoundsGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetScreenBoundsGlobal");
+    return SC_Wrap(call, args, nargs,
+                   [&](SC_OutList left, SC_OutList top, SC_OutList right, SC_OutList bottom) -> PyObject* {
+        int l = 0, t = 0, r = 0, b = 0;
+        if (!SC_GuardVoid(call, [&] {
+                XPLMGetScreenBoundsGlobal(left ? &l : nullptr, top ? &t : nullptr, right ? &r : nullptr,
+                                          bottom ? &b : nullptr);
+            }))
+            return SC_Int(0);
+        if (!SC_FillOutList(left, SC_Int(l)) || !SC_FillOutList(top, SC_Int(t)) ||
+            !SC_FillOutList(right, SC_Int(r)) || !SC_FillOutList(bottom, SC_Int(b)))
+            return nullptr;
+        return SC_Int(1);
+    });
+}
+
+PyObject* PY_XPLMGetMouseLocationGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return TwoInts<XPLMGetMouseLocationGlobal>(kStyle.Call("XPLMGetMouseLocationGlobal"), args, nargs);
+}
+
 // ---- hot keys ---------------------------------------------------------------------------------------
 
 PyObject* PY_XPLMRegisterHotKey(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -298,6 +375,14 @@ PyMethodDef XPLMDisplayMethods[] = {
     SC_METHOD(XPLMGetNthHotKey, "Get Nth Hot Key."),
     SC_METHOD(XPLMGetHotKeyInfo, "Get Hot Key Info."),
     SC_METHOD(XPLMSetHotKeyCombination, "Set the Hot Key Combination."),
+    SC_METHOD(XPLMCreateWindowEx, "Creates a modern window."),
+    SC_METHOD(XPLMSetWindowPositioningMode, "Set the Window Positioning Mode."),
+    SC_METHOD(XPLMSetWindowGravity, "Set the Window Gravity."),
+    SC_METHOD(XPLMSetWindowResizingLimits, "Set the Window Resizing Limits."),
+    SC_METHOD(XPLMSetWindowTitle, "Set the Window Title."),
+    SC_METHOD(XPLMWindowIsPoppedOut, "Is the Window Popped Out."),
+    SC_METHOD(XPLMGetScreenBoundsGlobal, "Get the Global Screen Bounds."),
+    SC_METHOD(XPLMGetMouseLocationGlobal, "Get the Global Mouse Location."),
     SC_METHOD_END,
 };
 
@@ -307,6 +392,16 @@ const SC_IntConstant kDisplayConstants[] = {
     SC_CONSTANT(xplm_Phase_LastScene),    SC_CONSTANT(xplm_Phase_FirstCockpit), SC_CONSTANT(xplm_Phase_Panel),
     SC_CONSTANT(xplm_Phase_Gauges),       SC_CONSTANT(xplm_Phase_Window),       SC_CONSTANT(xplm_Phase_LastCockpit),
     SC_CONSTANT(xplm_MouseDown),          SC_CONSTANT(xplm_MouseDrag),          SC_CONSTANT(xplm_MouseUp),
+    // Modern windows.
+    SC_CONSTANT(xplm_CursorDefault), SC_CONSTANT(xplm_CursorHidden), SC_CONSTANT(xplm_CursorArrow),
+    SC_CONSTANT(xplm_CursorCustom),
+    SC_CONSTANT(xplm_WindowLayerFlightOverlay), SC_CONSTANT(xplm_WindowLayerFloatingWindows),
+    SC_CONSTANT(xplm_WindowLayerModal), SC_CONSTANT(xplm_WindowLayerGrowlNotifications),
+    SC_CONSTANT(xplm_WindowDecorationNone), SC_CONSTANT(xplm_WindowDecorationRoundRectangle),
+    SC_CONSTANT(xplm_WindowDecorationSelfDecorated), SC_CONSTANT(xplm_WindowDecorationSelfDecoratedResizable),
+    SC_CONSTANT(xplm_WindowPositionFree), SC_CONSTANT(xplm_WindowCenterOnMonitor),
+    SC_CONSTANT(xplm_WindowFullScreenOnMonitor), SC_CONSTANT(xplm_WindowFullScreenOnAllMonitors),
+    SC_CONSTANT(xplm_WindowPopOut), SC_CONSTANT(xplm_WindowVR),
 };
 
 PyModuleDef XPLMDisplayModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDisplayMethods);

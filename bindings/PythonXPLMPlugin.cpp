@@ -8,6 +8,7 @@
 
 #include "ConstantTables.h"
 #include "ModuleInits.h"
+#include "PyRef.h"
 #include "WrapperStyle.h"
 #include "XPLMPlugin.h"
 
@@ -96,6 +97,43 @@ PyObject* PY_XPLMSendMessageToPlugin(PyObject*, PyObject* const* args, Py_ssize_
     });
 }
 
+// ---- features ------------------------------------------------------------------------------------
+
+PyObject* PY_XPLMHasFeature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMHasFeature>(kStyle.Call("XPLMHasFeature"), args, nargs);
+}
+
+PyObject* PY_XPLMIsFeatureEnabled(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMIsFeatureEnabled>(kStyle.Call("XPLMIsFeatureEnabled"), args, nargs);
+}
+
+PyObject* PY_XPLMEnableFeature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMEnableFeature>(kStyle.Call("XPLMEnableFeature"), args, nargs);
+}
+
+// The script's callable for one enumeration, which the host calls back at once.
+struct FeatureVisit {
+    PyObject* callable;
+    PyObject* refCon;
+};
+
+// The callable gets (name, refCon); an error it raises is printed, and the enumeration goes on.
+void VisitFeature(const char* feature, void* ref) {
+    auto* visit = static_cast<FeatureVisit*>(ref);
+    SC_Ref name = SC_Ref::Stolen(SC_TextToPython(feature));
+    PyObject* result = name ? PyObject_CallFunctionObjArgs(visit->callable, name.get(), visit->refCon, nullptr) : nullptr;
+    if (!result) SC_PrintPythonError();
+    Py_XDECREF(result);
+}
+
+PyObject* PY_XPLMEnumerateFeatures(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMEnumerateFeatures");
+    return SC_Wrap(call, args, nargs, [&](SC_Callable callable, PyObject* refCon) {
+        FeatureVisit visit{callable, refCon};
+        return SC_Done(call, [&] { XPLMEnumerateFeatures(VisitFeature, &visit); });
+    });
+}
+
 PyMethodDef XPLMPluginMethods[] = {
     SC_METHOD(XPLMGetMyID, "Get plugin ID."),
     SC_METHOD(XPLMCountPlugins, "Count the number of plugins."),
@@ -108,12 +146,21 @@ PyMethodDef XPLMPluginMethods[] = {
     SC_METHOD(XPLMDisablePlugin, "Disable the plugin."),
     SC_METHOD(XPLMReloadPlugins, nullptr),
     SC_METHOD(XPLMSendMessageToPlugin, "Send message to a plugin."),
+    SC_METHOD(XPLMHasFeature, "Has the Feature."),
+    SC_METHOD(XPLMIsFeatureEnabled, "Is the Feature Enabled."),
+    SC_METHOD(XPLMEnableFeature, "Enable the Feature."),
+    SC_METHOD(XPLMEnumerateFeatures, "Enumerate the Features."),
     SC_METHOD_END,
 };
 
 const SC_IntConstant kXPLMPluginConstants[] = {
     SC_CONSTANT(XPLM_MSG_PLANE_CRASHED), SC_CONSTANT(XPLM_MSG_PLANE_LOADED), SC_CONSTANT(XPLM_MSG_AIRPORT_LOADED),
     SC_CONSTANT(XPLM_MSG_SCENERY_LOADED), SC_CONSTANT(XPLM_MSG_AIRPLANE_COUNT_CHANGED),
+    // The newer message numbers.
+    SC_CONSTANT(XPLM_MSG_PLANE_UNLOADED), SC_CONSTANT(XPLM_MSG_WILL_WRITE_PREFS), SC_CONSTANT(XPLM_MSG_LIVERY_LOADED),
+    SC_CONSTANT(XPLM_MSG_ENTERED_VR), SC_CONSTANT(XPLM_MSG_EXITING_VR), SC_CONSTANT(XPLM_MSG_RELEASE_PLANES),
+    SC_CONSTANT(XPLM_MSG_FMOD_BANK_LOADED), SC_CONSTANT(XPLM_MSG_FMOD_BANK_UNLOADING),
+    SC_CONSTANT(XPLM_MSG_DATAREFS_ADDED),
 };
 
 PyModuleDef XPLMPluginModule = SC_MODULE_DEFINITION(kStyle.name, XPLMPluginMethods);

@@ -1,6 +1,8 @@
 // The module XPLMUtilities: speech and debug output, simulated key and button commands, virtual key
 // names, scenery reload, the simulator's paths and folder listings, versions and language, and the
-// command-key, joystick-button, host and language enumerations.
+// command-key, joystick-button, host and language enumerations; and commands: finding and creating
+// them, running them, and script handlers for them. A handler is registered with the host as
+// SC_CommandHandlerCallback with its row's token as reference value.
 #include <Python.h>
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include <new>
 
 #include "ConstantTables.h"
+#include "ModernTrampolines.h"
 #include "ModuleInits.h"
+#include "ScriptorionClass.h"
 #include "WrapperStyle.h"
 #include "XPLMUtilities.h"
 
@@ -206,6 +210,57 @@ PyObject* PY_XPLMDebugString(PyObject*, PyObject* const* args, Py_ssize_t nargs)
     return SC_Mirror<XPLMDebugString>(kStyle.Call("XPLMDebugString"), args, nargs);
 }
 
+// ---- commands ------------------------------------------------------------------------------------
+
+PyObject* PY_XPLMFindCommand(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMFindCommand>(kStyle.Call("XPLMFindCommand"), args, nargs);
+}
+
+PyObject* PY_XPLMCreateCommand(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCreateCommand>(kStyle.Call("XPLMCreateCommand"), args, nargs);
+}
+
+PyObject* PY_XPLMCommandBegin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCommandBegin>(kStyle.Call("XPLMCommandBegin"), args, nargs);
+}
+
+PyObject* PY_XPLMCommandEnd(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCommandEnd>(kStyle.Call("XPLMCommandEnd"), args, nargs);
+}
+
+PyObject* PY_XPLMCommandOnce(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Mirror<XPLMCommandOnce>(kStyle.Call("XPLMCommandOnce"), args, nargs);
+}
+
+void* TokenPointer(intptr_t token) { return reinterpret_cast<void*>(token); }
+
+// The same handler (command, callable, side, refCon) registered again by the script is the one
+// registration it already is.
+PyObject* PY_XPLMRegisterCommandHandler(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMRegisterCommandHandler");
+    return SC_Wrap(call, args, nargs,
+                   [&](PyObject* script, SC_Handle command, SC_Callable callable, int before, long refCon) {
+        return SC_Done(call, [&] {
+            if (!SCTestTable) return;
+            const intptr_t token = SCTestTable->SetCommandHandler(script, command, callable, before, refCon);
+            if (token) XPLMRegisterCommandHandler(command, SC_CommandHandlerCallback, before, TokenPointer(token));
+        });
+    });
+}
+
+PyObject* PY_XPLMUnregisterCommandHandler(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMUnregisterCommandHandler");
+    return SC_Wrap(call, args, nargs,
+                   [&](PyObject* script, SC_Handle command, PyObject* callable, int before, long refCon) {
+        return SC_Done(call, [&] {
+            if (!SCTestTable) return;
+            const intptr_t token = SCTestTable->RemoveCommandHandler(script, command, callable, before, refCon);
+            if (!token) SC_ReportUnmatchedUnregistration(call.function);
+            else XPLMUnregisterCommandHandler(command, SC_CommandHandlerCallback, before, TokenPointer(token));
+        });
+    });
+}
+
 PyMethodDef XPLMUtilitiesMethods[] = {
     SC_METHOD(XPLMSpeakString, "Speak and Display String."),
     SC_METHOD(XPLMCommandKeyStroke, "Send a Command Key."),
@@ -222,6 +277,13 @@ PyMethodDef XPLMUtilitiesMethods[] = {
     SC_METHOD(XPLMGetVersions, "Get Xplane and XPLM Versions."),
     SC_METHOD(XPLMGetLanguage, "Get Language."),
     SC_METHOD(XPLMDebugString, "Write Debug String to Error.out."),
+    SC_METHOD(XPLMFindCommand, "Find a Command."),
+    SC_METHOD(XPLMCreateCommand, "Create a Command."),
+    SC_METHOD(XPLMCommandBegin, "Begin a Command."),
+    SC_METHOD(XPLMCommandEnd, "End a Command."),
+    SC_METHOD(XPLMCommandOnce, "Run a Command Once."),
+    SC_METHOD(XPLMRegisterCommandHandler, "Register a Command Handler."),
+    SC_METHOD(XPLMUnregisterCommandHandler, "Unregister a Command Handler."),
     SC_METHOD_END,
 };
 
@@ -307,6 +369,8 @@ const SC_IntConstant kXPLMUtilitiesConstants[] = {
     SC_CONSTANT(xplm_Language_French), SC_CONSTANT(xplm_Language_German),
     SC_CONSTANT(xplm_Language_Italian), SC_CONSTANT(xplm_Language_Spanish),
     SC_CONSTANT(xplm_Language_Korean),
+    // Command phases.
+    SC_CONSTANT(xplm_CommandBegin), SC_CONSTANT(xplm_CommandContinue), SC_CONSTANT(xplm_CommandEnd),
 };
 
 PyModuleDef XPLMUtilitiesModule = SC_MODULE_DEFINITION(kStyle.name, XPLMUtilitiesMethods);

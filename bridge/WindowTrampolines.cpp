@@ -14,6 +14,13 @@ constexpr SC_KindValues<int> kKeyKind{1, 0, 0, "Cannot find method KeyCallback\n
 constexpr SC_KindValues<int> kMouseKind{0, 0, 0, "Cannot find method MouseClickCallback\n",
                                         SC_CostKind::WindowMouse, "window mouse click callback"};
 constexpr int kDraw = 0, kKey = 1, kMouseClick = 2;  // the kinds' numbers in the window rows
+// A modern window's optional kinds: no callable (or no enabled owner) is the default cursor, a wheel
+// turn and a right click not taken.
+constexpr SC_KindValues<int> kCursorKind{xplm_CursorDefault, xplm_CursorDefault, xplm_CursorDefault,
+                                         "Cannot find method CursorCallback\n", SC_CostKind::WindowCursor};
+constexpr SC_KindValues<int> kWheelKind{0, 0, 0, "Cannot find method MouseWheelCallback\n", SC_CostKind::WindowMouse};
+constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightClickCallback\n",
+                                             SC_CostKind::WindowMouse};
 
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last
 // row of that window leads to the kind's callable and its owner.
@@ -26,6 +33,15 @@ auto FindByWindow(int kind, XPLMWindowID window) {
         target.cost = owner->cost;
         target.value = reinterpret_cast<intptr_t>(window);
         return true;
+    };
+}
+
+// For the kinds a modern window may leave without a callable: none is the kind's not-found answer,
+// without Python and without an error.
+auto FindOptionalByWindow(int kind, XPLMWindowID window) {
+    return [kind, window](SC_CallTarget& target, int* answer) {
+        if (!FindByWindow(kind, window)(target, answer)) return false;
+        return target.callable != nullptr;
     };
 }
 
@@ -79,6 +95,60 @@ int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseS
             return size_t{5};
         },
         SC_ConvertResult<SC_ResultToInt>());
+}
+
+XPLMCursorStatus CallUserCursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon) {
+    return SC_CallScript(
+        kCursorKind, FindOptionalByWindow(kSC_WindowCursorKind, inWindowID),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = BoxWindow(target);
+            args[1] = SC_BoxInt(x);
+            args[2] = SC_BoxInt(y);
+            args[3] = BoxRefCon(inRefcon);
+            return size_t{4};
+        },
+        SC_ConvertResult<SC_ResultToInt>());
+}
+
+int CallUserMouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel, int clicks, void* inRefcon) {
+    return SC_CallScript(
+        kWheelKind, FindOptionalByWindow(kSC_WindowWheelKind, inWindowID),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = BoxWindow(target);
+            args[1] = SC_BoxInt(x);
+            args[2] = SC_BoxInt(y);
+            args[3] = SC_BoxInt(wheel);
+            args[4] = SC_BoxInt(clicks);
+            args[5] = BoxRefCon(inRefcon);
+            return size_t{6};
+        },
+        SC_ConvertResult<SC_ResultToInt>());
+}
+
+int CallUserRightClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
+    return SC_CallScript(
+        kRightClickKind, FindOptionalByWindow(kSC_WindowRightClickKind, inWindowID),
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = BoxWindow(target);
+            args[1] = SC_BoxInt(x);
+            args[2] = SC_BoxInt(y);
+            args[3] = SC_BoxInt(inMouse);
+            args[4] = BoxRefCon(inRefcon);
+            return size_t{5};
+        },
+        SC_ConvertResult<SC_ResultToInt>());
+}
+
+XPLMCursorStatus SC_CursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon) {
+    return CallUserCursorCallback(inWindowID, x, y, inRefcon);
+}
+
+int SC_MouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel, int clicks, void* inRefcon) {
+    return CallUserMouseWheelCallback(inWindowID, x, y, wheel, clicks, inRefcon);
+}
+
+int SC_RightClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
+    return CallUserRightClickCallback(inWindowID, x, y, inMouse, inRefcon);
 }
 
 void SC_DrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) { CallUserDrawWindowCallback(inWindowID, inRefcon); }

@@ -20,3 +20,14 @@ int CallUserDrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon);
 int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlags, char inVirtualKey,
                         void* inRefcon, int losingFocus);
 int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon);
+
+// A modern window's further trampolines (kinds 3, 4 and 5 of its row): callable(window, x, y, refcon)
+// answers a cursor status; callable(window, x, y, wheel, clicks, refcon) and the right click's
+// callable(window, x, y, status, refcon) answer 1 to take the event. A window whose row has no
+// callable of the kind, or no enabled owner, gets xplm_CursorDefault or 0 without Python.
+XPLMCursorStatus SC_CursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon);
+int SC_MouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel, int clicks, void* inRefcon);
+int SC_RightClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon);
+XPLMCursorStatus CallUserCursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon);
+int CallUserMouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel, int clicks, void* inRefcon);
+int CallUserRightClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon);

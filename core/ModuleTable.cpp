@@ -34,6 +34,8 @@ const ModuleEntry kModules[] = {
     {"PythonScriptMessaging", Plain<initPythonScriptMessaging>},
     {"MirrowbyUtilities", initMirrowbyUtilities},
     {"MirrowbySRUtilities", Plain<initMirrowbySRUtilities>},
+    // Modules beyond the first nineteen.
+    {"XPLMScenery", Plain<initXPLMScenery>},
 };
 
 }  // namespace

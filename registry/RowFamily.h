@@ -35,13 +35,14 @@ enum SC_FamilyId : int {
     kSC_CameraControlFamily,
     kSC_PlanesAvailableFamily,
     kSC_CallbackFamiliesEnd,
-    // Windows: one family by window handle, one by the callable of each of the five kinds.
+    // Windows: one family by window handle, one by the callable of each of the six kinds.
     kSC_WindowFamily = 20,
     kSC_WindowDrawFamily,
     kSC_WindowKeyFamily,
     kSC_WindowMouseClickFamily,
     kSC_WindowExtra1Family,
     kSC_WindowExtra2Family,
+    kSC_WindowRightClickFamily,
     kSC_WindowFamiliesEnd,
     // Data accessors, in the host's order of accessor kinds (get int, set int, get float, ..., set
     // data): get families are the even ones.
@@ -63,7 +64,11 @@ enum SC_FamilyId : int {
     kSC_WidgetByCallableFamily,
     kSC_WidgetObjectFamily,
     kSC_WidgetFamiliesEnd,
-    // Free from 60 on.
+    // The newer SDK families: command handlers and flight-loop objects, by registration token.
+    kSC_CommandHandlerFamily = 60,
+    kSC_FlightLoopObjectFamily,
+    kSC_ModernFamiliesEnd,
+    // Free from 70 on.
 };
 
 struct SC_FamilyGroup {
@@ -75,6 +80,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_WindowFamily, kSC_WindowFamiliesEnd},
     {kSC_GetDataiFamily, kSC_AccessorFamiliesEnd},
     {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
+    {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
 };
 
 template <size_t N>

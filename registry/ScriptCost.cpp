@@ -22,7 +22,7 @@ CostState& State() {
 const char* const kKindNames[kSC_CostKindCount] = {
     "flight-loop", "draw",        "key-sniffer", "hot-key",     "shared-data", "menu",  "camera",
     "planes",      "data-read",   "data-write",  "window-draw", "window-key",  "window-mouse",
-    "widget",      "start",       "enable",      "disable",     "stop",        "message"};
+    "widget",      "command",     "window-cursor", "start",       "enable",      "disable",     "stop",        "message"};
 
 }  // namespace
 

@@ -29,6 +29,8 @@ enum class SC_CostKind : uint8_t {
     WindowKey,
     WindowMouse,
     Widget,
+    Command,
+    WindowCursor,
     Start,
     Enable,
     Disable,

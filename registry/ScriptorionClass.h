@@ -29,6 +29,7 @@
 
 #include "CallbackRows.h"
 #include "DataAccessorRows.h"
+#include "ModernRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
 #include "ScriptCost.h"
@@ -69,6 +70,8 @@ struct _SC_ScriptEntry {
     std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
     std::vector<_WidgetCallbackTable> widgetCallbacks;
     std::vector<_WidgetObjectTableStruct> widgetObjects;
+    std::vector<_CommandHandlerTable> commandHandlers;
+    std::vector<_FlightLoopObjectTable> flightLoopObjects;
 };
 
 // The usage counters of the families that have one (see SC_RowFamily::counter).
@@ -83,6 +86,8 @@ struct SC_UsageCounters {
     int planesAvailableScriptUsers = 0;
     int sharedDataScriptUsers = 0;
     int widgetScriptUsers = 0;
+    int commandHandlerScriptUsers = 0;
+    int flightLoopObjectScriptUsers = 0;
 };
 
 class SC_ScriptTable {
@@ -296,8 +301,12 @@ public:
     void SetWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick);
     void SetWindowIdEx(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick,
                        PyObject* extra1, PyObject* extra2);
+    // A modern window's row, with its cursor, wheel and right-click callables (each may be null) as
+    // kinds 3, 4 and 5; nothing changes when one of the script's rows is already for this window.
+    void SetModernWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key, PyObject* mouseClick,
+                           PyObject* cursor, PyObject* wheel, PyObject* rightClick);
     // The kind comes first. Each answers as a walk over every row of every record in table order
-    // would: the last matching row gives the result; null when none matches or the kind is not 0-4.
+    // would: the last matching row gives the result; null when none matches or the kind is not 0-5.
     PyObject* GetCallbackFromWindowId(int kind, void* window) const;
     PyObject* GetScriptIdFromDrawWindowCallback(int kind, PyObject* callback) const;
     void* GetWindowIdFromCallback(int kind, PyObject* callback) const;
@@ -315,8 +324,26 @@ public:
     // The last row of the window in table order, or null.
     const _DrawWindowCallbackTable* LastWindowRow(void* window) const;
 
+    // ---- command handlers and flight-loop objects (ModernRegistrations.cpp) ----------------------
+    // SetCommandHandler: records the handler with a new token and answers it, or answers 0 (nothing
+    // recorded) when the script holds a row for the same command, callable, side and refCon already.
+    // RemoveCommandHandler: removes that row and answers its token, or 0 when the script has none.
+    intptr_t SetCommandHandler(PyObject* script, void* command, PyObject* callback, int before, intptr_t refCon);
+    intptr_t RemoveCommandHandler(PyObject* script, void* command, PyObject* callback, int before, intptr_t refCon);
+    // A flight-loop object's row, made with the token the loop was created with.
+    void SetFlightLoopObject(PyObject* script, void* loop, PyObject* callback, intptr_t refCon, intptr_t token);
+    // Removes the script's row of the loop; false when it has none.
+    bool RemoveFlightLoopObject(PyObject* script, void* loop);
+    // True while any script's row holds the loop.
+    bool AnyRowHoldsFlightLoop(void* loop) const;
+    int GetNumberOfCommandHandlerScriptUsers() const { return counters_.commandHandlerScriptUsers; }
+    int GetNumberOfFlightLoopObjectScriptUsers() const { return counters_.flightLoopObjectScriptUsers; }
+
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
+    // Records a window row (told apart from the script's others by its handle, or by its draw
+    // callable) and enters it in the kind indexes.
+    void AddWindowRow(PyObject* script, _DrawWindowCallbackTable row, bool byHandle);
     // The record of an instance, appended (enabled, with the table's own reference) when missing.
     _SC_ScriptEntry& EntryFor(PyObject* instance);
     void SetAccessorRow(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* script, PyObject* callback,
@@ -443,6 +470,13 @@ inline const SC_RowFamily<_CameraControlCallbackTable> SC_CameraControlFamily{
 inline const SC_RowFamily<_PlanesAvailableTable> SC_PlanesAvailableFamily{
     kSC_PlanesAvailableFamily, &_SC_ScriptEntry::planesAvailableCallbacks, &SC_UsageCounters::planesAvailableScriptUsers,
     &SC_CallbackKey<_PlanesAvailableTable>};
+
+inline const SC_RowFamily<_CommandHandlerTable> SC_CommandHandlerFamily{
+    kSC_CommandHandlerFamily, &_SC_ScriptEntry::commandHandlers, &SC_UsageCounters::commandHandlerScriptUsers,
+    &SC_TokenKey<_CommandHandlerTable>};
+inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
+    kSC_FlightLoopObjectFamily, &_SC_ScriptEntry::flightLoopObjects, &SC_UsageCounters::flightLoopObjectScriptUsers,
+    &SC_TokenKey<_FlightLoopObjectTable>};
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;

@@ -1,6 +1,6 @@
-// The window rows of the script table. One row serves six lookups (by window handle, and by the
-// callable of each of the five kinds), so every row is entered in six indexes: one family by window,
-// one by the callable of each of kinds 0 to 4. The window family carries the counter.
+// The window rows of the script table. One row serves seven lookups (by window handle, and by the
+// callable of each of the six kinds), so every row is entered in seven indexes: one family by window,
+// one by the callable of each of kinds 0 to 5. The window family carries the counter.
 #include "ScriptorionClass.h"
 
 namespace {
@@ -19,6 +19,7 @@ const SC_RowFamily<Row> kByKind[kSC_WindowKinds] = {
     {kSC_WindowMouseClickFamily, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<2>},
     {kSC_WindowExtra1Family, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<3>},
     {kSC_WindowExtra2Family, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<4>},
+    {kSC_WindowRightClickFamily, &_SC_ScriptEntry::drawWindowCallbacks, nullptr, KindKey<5>},
 };
 static_assert(kSC_WindowFamiliesEnd - kSC_WindowDrawFamily == kSC_WindowKinds, "one family per window kind");
 
@@ -26,25 +27,47 @@ bool ValidKind(int kind) { return kind >= 0 && kind < kSC_WindowKinds; }
 
 }  // namespace
 
-void SC_ScriptTable::SetWindowIdEx(PyObject* script, void* window, PyObject* draw, PyObject* key,
-                                   PyObject* mouseClick, PyObject* extra1, PyObject* extra2) {
-    const _SC_ScriptEntry* existing = FindEntry(script);
-    const size_t before = existing ? existing->drawWindowCallbacks.size() : 0;
+namespace {
+
+Row MakeWindowRow(void* window, PyObject* const (&callables)[kSC_WindowKinds]) {
     Row row;
     row.windowId = window;
-    row.drawCallback = SC_Ref::Borrowed(draw);
-    row.keyCallback = SC_Ref::Borrowed(key);
-    row.mouseClickCallback = SC_Ref::Borrowed(mouseClick);
-    row.extraCallback1 = SC_Ref::Borrowed(extra1);
-    row.extraCallback2 = SC_Ref::Borrowed(extra2);
+    row.drawCallback = SC_Ref::Borrowed(callables[0]);
+    row.keyCallback = SC_Ref::Borrowed(callables[1]);
+    row.mouseClickCallback = SC_Ref::Borrowed(callables[2]);
+    row.extraCallback1 = SC_Ref::Borrowed(callables[3]);
+    row.extraCallback2 = SC_Ref::Borrowed(callables[4]);
+    row.rightClickCallback = SC_Ref::Borrowed(callables[5]);
     // Boxing can only fail for want of memory; the trampolines then box the handle at each call.
     row.boxedWindow = SC_Ref::Stolen(PyLong_FromVoidPtr(window));
     if (!row.boxedWindow) PyErr_Clear();
-    SetRow(kByWindow, script, std::move(row),
-           [](const Row& a, const Row& b) { return a.drawCallback.get() == b.drawCallback.get(); });
+    return row;
+}
+
+}  // namespace
+
+void SC_ScriptTable::SetWindowIdEx(PyObject* script, void* window, PyObject* draw, PyObject* key,
+                                   PyObject* mouseClick, PyObject* extra1, PyObject* extra2) {
+    AddWindowRow(script, MakeWindowRow(window, {draw, key, mouseClick, extra1, extra2, nullptr}), false);
+}
+
+// Modern scripts often give several windows one callable: a modern window is told apart by its handle.
+void SC_ScriptTable::SetModernWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key,
+                                       PyObject* mouseClick, PyObject* cursor, PyObject* wheel, PyObject* rightClick) {
+    AddWindowRow(script, MakeWindowRow(window, {draw, key, mouseClick, cursor, wheel, rightClick}), true);
+}
+
+void SC_ScriptTable::AddWindowRow(PyObject* script, _DrawWindowCallbackTable row, bool byHandle) {
+    const _SC_ScriptEntry* existing = FindEntry(script);
+    const size_t before = existing ? existing->drawWindowCallbacks.size() : 0;
+    if (byHandle)
+        SetRow(kByWindow, script, std::move(row), [](const Row& a, const Row& b) { return a.windowId == b.windowId; });
+    else
+        SetRow(kByWindow, script, std::move(row),
+               [](const Row& a, const Row& b) { return a.drawCallback.get() == b.drawCallback.get(); });
     const int record = FindEntryIndex(script);
     const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
-    if (list.size() == before) return;  // the draw callable had a row already
+    if (list.size() == before) return;  // the script had such a row already
     ++windowGeneration;
     for (const SC_RowFamily<Row>& family : kByKind) SC_IndexAdd(rowIndex, family.id, family.lookupKey(list.back()), record);
 }

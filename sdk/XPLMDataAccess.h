@@ -71,4 +71,18 @@ XPLM_API int XPLMShareData(const char* inDataName, XPLMDataTypeID inDataType,
 XPLM_API int XPLMUnshareData(const char* inDataName, XPLMDataTypeID inDataType,
                              XPLMDataChanged_f inNotificationFunc, void* inNotificationRefcon);
 
+// ---- listing the data items ----------------------------------------------------------------------
+// Items are never removed during a run: indices are stable, new items get higher ones.
+typedef struct {
+    int structSize;
+    const char* name;
+    XPLMDataTypeID type;
+    int writable;
+    XPLMPluginID owner;
+} XPLMDataRefInfo_t;
+
+XPLM_API int XPLMCountDataRefs(void);
+XPLM_API void XPLMGetDataRefsByIndex(int offset, int count, XPLMDataRef* outDataRefs);
+XPLM_API void XPLMGetDataRefInfo(XPLMDataRef inDataRef, XPLMDataRefInfo_t* outInfo);
+
 XPLM_END_DECLS

@@ -13,6 +13,12 @@ XPLM_BEGIN_DECLS
 #define XPLM_MSG_PLANE_UNLOADED 106
 #define XPLM_MSG_WILL_WRITE_PREFS 107
 #define XPLM_MSG_LIVERY_LOADED 108
+#define XPLM_MSG_ENTERED_VR 109
+#define XPLM_MSG_EXITING_VR 110
+#define XPLM_MSG_RELEASE_PLANES 111
+#define XPLM_MSG_FMOD_BANK_LOADED 112
+#define XPLM_MSG_FMOD_BANK_UNLOADING 113
+#define XPLM_MSG_DATAREFS_ADDED 114
 
 // The plugin whose code is running (each plugin gets its own id).
 XPLM_API XPLMPluginID XPLMGetMyID(void);
@@ -33,5 +39,14 @@ XPLM_API void XPLMDisablePlugin(XPLMPluginID inPluginID);
 XPLM_API void XPLMReloadPlugins(void);
 // XPLM_NO_PLUGIN_ID as target sends the message to every plugin.
 XPLM_API void XPLMSendMessageToPlugin(XPLMPluginID inPlugin, int inMessage, void* inParam);
+
+// ---- features ------------------------------------------------------------------------------------
+typedef void (*XPLMFeatureEnumerator_f)(const char* inFeature, void* inRef);
+
+XPLM_API int XPLMHasFeature(const char* inFeature);
+// For the calling plugin.
+XPLM_API int XPLMIsFeatureEnabled(const char* inFeature);
+XPLM_API void XPLMEnableFeature(const char* inFeature, int inEnable);
+XPLM_API void XPLMEnumerateFeatures(XPLMFeatureEnumerator_f inEnumerator, void* inRef);
 
 XPLM_END_DECLS

@@ -20,4 +20,24 @@ XPLM_API void XPLMUnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, vo
 XPLM_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval,
                                                 int inRelativeToNow, void* inRefcon);
 
+// ---- flight-loop objects -------------------------------------------------------------------------
+typedef void* XPLMFlightLoopID;
+typedef int XPLMFlightLoopPhaseType;
+enum { xplm_FlightLoop_Phase_BeforeFlightModel = 0, xplm_FlightLoop_Phase_AfterFlightModel = 1 };
+
+// structSize is the size of the structure the caller compiled against.
+typedef struct {
+    int structSize;
+    XPLMFlightLoopPhaseType phase;
+    XPLMFlightLoop_f callbackFunc;
+    void* refcon;
+} XPLMCreateFlightLoop_t;
+
+// The loop starts unscheduled.
+XPLM_API XPLMFlightLoopID XPLMCreateFlightLoop(XPLMCreateFlightLoop_t* inParams);
+XPLM_API void XPLMDestroyFlightLoop(XPLMFlightLoopID inFlightLoopID);
+// inInterval above 0: seconds, below 0: frames, 0: not scheduled; counted from now when
+// inRelativeToNow is nonzero, else from the loop's last call (or its creation).
+XPLM_API void XPLMScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow);
+
 XPLM_END_DECLS

@@ -93,4 +93,27 @@ XPLM_API void XPLMGetVersions(int* outXPlaneVersion, int* outXPLMVersion, XPLMHo
 XPLM_API XPLMLanguageCode XPLMGetLanguage(void);
 XPLM_API void XPLMDebugString(const char* inString);
 
+// ---- commands ------------------------------------------------------------------------------------
+// A command is named, outlives the plugin that created it, and runs over a duration: one begin, a
+// continue for every frame it is held, one end.
+typedef void* XPLMCommandRef;
+typedef int XPLMCommandPhase;
+enum { xplm_CommandBegin = 0, xplm_CommandContinue = 1, xplm_CommandEnd = 2 };
+
+// Answers 1 to let processing go on (to later handlers and the simulator), 0 to stop it.
+typedef int (*XPLMCommandCallback_f)(XPLMCommandRef inCommand, XPLMCommandPhase inPhase, void* inRefcon);
+
+// Null when no command has that name.
+XPLM_API XPLMCommandRef XPLMFindCommand(const char* inName);
+XPLM_API void XPLMCommandBegin(XPLMCommandRef inCommand);
+XPLM_API void XPLMCommandEnd(XPLMCommandRef inCommand);
+XPLM_API void XPLMCommandOnce(XPLMCommandRef inCommand);
+// A known name gives the existing command.
+XPLM_API XPLMCommandRef XPLMCreateCommand(const char* inName, const char* inDescription);
+// inBefore nonzero: the handler runs before the simulator's own handling, which a 0 answer stops.
+XPLM_API void XPLMRegisterCommandHandler(XPLMCommandRef inComand, XPLMCommandCallback_f inHandler, int inBefore,
+                                         void* inRefcon);
+XPLM_API void XPLMUnregisterCommandHandler(XPLMCommandRef inComand, XPLMCommandCallback_f inHandler, int inBefore,
+                                           void* inRefcon);
+
 XPLM_END_DECLS

@@ -109,3 +109,16 @@ xplmType_Double: Final = 4
 xplmType_FloatArray: Final = 8
 xplmType_IntArray: Final = 16
 xplmType_Data: Final = 32
+
+# ---- listing the data items --------------------------------------------------------------------------
+# Every item the simulator knows has a stable index (new items get higher ones).
+
+def XPLMCountDataRefs() -> int:
+    """The number of data items so far."""
+
+def XPLMGetDataRefsByIndex(offset: int, count: int, refs: list[int]) -> int:
+    """Appends to `refs` the handles of up to `count` items from index `offset` on. Returns 1."""
+
+def XPLMGetDataRefInfo(ref: int) -> tuple[str, int, int, int]:
+    """(name, types, writable, owning plugin id) of the item; ("", 0, 0, -1) for a handle the simulator
+    does not know."""

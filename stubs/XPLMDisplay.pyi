@@ -122,3 +122,63 @@ xplm_Phase_LastCockpit: Final = 55
 xplm_MouseDown: Final = 1
 xplm_MouseDrag: Final = 2
 xplm_MouseUp: Final = 3
+
+# ---- modern windows -----------------------------------------------------------------------------------
+# Modern windows live in layers (xplm_WindowLayer...), may be decorated (xplm_WindowDecoration...) and
+# are placed on the global desktop in boxels. Destroy them with XPLMDestroyWindow; visibility, front and
+# keyboard focus work as for the other windows. Their reference value is the refCon given here.
+# (window, x, y, refCon) -> a cursor status (xplm_Cursor...): xplm_CursorDefault lets lower windows decide.
+_WindowCursorCallback = Callable[[int, int, int, int], int]
+# (window, x, y, wheel, clicks, refCon) -> 1 to take the turn, 0 to pass it on. wheel 0 is vertical.
+_WindowWheelCallback = Callable[[int, int, int, int, int, int], int]
+
+def XPLMCreateWindowEx(script: object, left: int, top: int, right: int, bottom: int, visible: int,
+                       draw: _WindowDrawCallback, click: _WindowMouseCallback, key: _WindowKeyCallback,
+                       cursor: _WindowCursorCallback | None, wheel: _WindowWheelCallback | None, refCon: int,
+                       decoration: int, layer: int, rightClick: _WindowMouseCallback | None) -> int:
+    """Opens a modern window in front of the others of its layer. `draw`, `click` and `key` serve it;
+    `cursor`, `wheel` and `rightClick` may be None (the default cursor, the wheel and right clicks not
+    taken). Every callable gets `refCon` last. Returns the window's handle."""
+
+def XPLMSetWindowPositioningMode(window: int, mode: int, monitor: int) -> int:
+    """Places the window by `mode` (xplm_WindowPositionFree, xplm_WindowCenterOnMonitor, ...) on
+    `monitor` (negative: the main monitor). Returns 1."""
+
+def XPLMSetWindowGravity(window: int, left: float, top: float, right: float, bottom: float) -> int:
+    """How each edge follows a resize of the simulator's window (0: the left/bottom edge, 1: the
+    right/top edge). Returns 1."""
+
+def XPLMSetWindowResizingLimits(window: int, minWidth: int, minHeight: int, maxWidth: int, maxHeight: int) -> int:
+    """Limits the sizes the user can resize the window to. Returns 1."""
+
+def XPLMSetWindowTitle(window: int, title: str) -> int:
+    """The title a round-rectangle window shows. Returns 1."""
+
+def XPLMWindowIsPoppedOut(window: int) -> int:
+    """1 when the window is popped out into a window of its own."""
+
+def XPLMGetScreenBoundsGlobal(left: list[int] | None, top: list[int] | None, right: list[int] | None,
+                              bottom: list[int] | None) -> int:
+    """Fills the out-lists with the edges of the global desktop, in boxels. Returns 1."""
+
+def XPLMGetMouseLocationGlobal(x: list[int] | None, y: list[int] | None) -> int:
+    """Fills the out-lists with the mouse position on the global desktop. Returns 1."""
+
+xplm_CursorDefault: Final = 0
+xplm_CursorHidden: Final = 1
+xplm_CursorArrow: Final = 2
+xplm_CursorCustom: Final = 3
+xplm_WindowLayerFlightOverlay: Final = 0
+xplm_WindowLayerFloatingWindows: Final = 1
+xplm_WindowLayerModal: Final = 2
+xplm_WindowLayerGrowlNotifications: Final = 3
+xplm_WindowDecorationNone: Final = 0
+xplm_WindowDecorationRoundRectangle: Final = 1
+xplm_WindowDecorationSelfDecorated: Final = 2
+xplm_WindowDecorationSelfDecoratedResizable: Final = 3
+xplm_WindowPositionFree: Final = 0
+xplm_WindowCenterOnMonitor: Final = 1
+xplm_WindowFullScreenOnMonitor: Final = 2
+xplm_WindowFullScreenOnAllMonitors: Final = 3
+xplm_WindowPopOut: Final = 4
+xplm_WindowVR: Final = 5

@@ -1,7 +1,7 @@
 """XPLMPlugin: the simulator's plugin directory, enabling and disabling plugins, reloading them, and
 messages to plugins. To the simulator all scripts are one plugin, Scriptorion: XPLMGetMyID gives every
 script the same id."""
-from typing import Final
+from typing import Callable, Final
 
 def XPLMGetMyID() -> int:
     """Scriptorion's own plugin id (the same in every script)."""
@@ -47,3 +47,28 @@ XPLM_MSG_PLANE_LOADED: Final = 102
 XPLM_MSG_AIRPORT_LOADED: Final = 103
 XPLM_MSG_SCENERY_LOADED: Final = 104
 XPLM_MSG_AIRPLANE_COUNT_CHANGED: Final = 105
+XPLM_MSG_PLANE_UNLOADED: Final = 106
+XPLM_MSG_WILL_WRITE_PREFS: Final = 107
+XPLM_MSG_LIVERY_LOADED: Final = 108
+XPLM_MSG_ENTERED_VR: Final = 109
+XPLM_MSG_EXITING_VR: Final = 110
+XPLM_MSG_RELEASE_PLANES: Final = 111
+XPLM_MSG_FMOD_BANK_LOADED: Final = 112
+XPLM_MSG_FMOD_BANK_UNLOADING: Final = 113
+XPLM_MSG_DATAREFS_ADDED: Final = 114
+
+# ---- features -----------------------------------------------------------------------------------------
+# Features are named: "XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS" and the like.
+
+def XPLMHasFeature(name: str) -> int:
+    """1 when the simulator has the feature."""
+
+def XPLMIsFeatureEnabled(name: str) -> int:
+    """1 when the feature is enabled for this plugin."""
+
+def XPLMEnableFeature(name: str, enable: int) -> int:
+    """Enables (1) or disables (0) the feature for this plugin. Returns 1."""
+
+def XPLMEnumerateFeatures(callback: Callable[[str, object], object], refCon: object) -> int:
+    """Calls `callback(name, refCon)` once for every feature the simulator has, before it returns.
+    Returns 1."""

@@ -1,7 +1,7 @@
 """XPLMUtilities: speech and debug output, simulated key and button commands, virtual key names, scenery
 reload, the simulator's paths and folder listings, versions and language. Its constants are the
 simulator's command keys (xplm_key_...), joystick buttons (xplm_joy_...), host ids and languages."""
-from typing import Final
+from typing import Callable, Final
 
 def XPLMSpeakString(text: str) -> int:
     """Speaks `text` (and shows it on the screen). Returns 1."""
@@ -263,3 +263,37 @@ xplm_Language_German: Final = 3
 xplm_Language_Italian: Final = 4
 xplm_Language_Spanish: Final = 5
 xplm_Language_Korean: Final = 6
+
+# ---- commands -----------------------------------------------------------------------------------------
+# A command is a handle (int). It runs over a duration: xplm_CommandBegin, xplm_CommandContinue at
+# every frame while held, xplm_CommandEnd. Commands outlive the script that made them.
+# (command, phase, refCon) -> 1 to let the command go on (later handlers, the simulator), 0 to stop it.
+_CommandCallback = Callable[[int, int, int], int]
+
+def XPLMFindCommand(name: str) -> int:
+    """The handle of the command called `name`, 0 when there is none."""
+
+def XPLMCreateCommand(name: str, description: str) -> int:
+    """Makes a command (or finds the one with that name already). Returns its handle."""
+
+def XPLMCommandBegin(command: int) -> int:
+    """Starts holding the command (end it with XPLMCommandEnd). Returns 1."""
+
+def XPLMCommandEnd(command: int) -> int:
+    """Ends a command you began. Returns 1."""
+
+def XPLMCommandOnce(command: int) -> int:
+    """Begins and ends the command at once. Returns 1."""
+
+def XPLMRegisterCommandHandler(script: object, command: int, callback: _CommandCallback, before: int,
+                               refCon: int) -> int:
+    """Calls `callback` for every phase of `command`, before the simulator's own handling when `before`
+    is 1 (a 0 answer then stops it), after it when 0. Returns 1."""
+
+def XPLMUnregisterCommandHandler(script: object, command: int, callback: _CommandCallback, before: int,
+                                 refCon: int) -> int:
+    """Removes the handler registered with the same command, callable, side and refCon. Returns 1."""
+
+xplm_CommandBegin: Final = 0
+xplm_CommandContinue: Final = 1
+xplm_CommandEnd: Final = 2

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "DataStore.h"
+#include "SimHostCommands.h"
 #include "Display.h"
 #include "SimHost.h"
 #include "SimHostData.h"
@@ -36,8 +37,8 @@ struct Verb {
     Args args;
     int minNumbers;
     int maxNumbers;
-    long long min[3];
-    long long max[3];
+    long long min[4];
+    long long max[4];
     void (*apply)(const InputEvent& event);
 };
 
@@ -165,11 +166,31 @@ int Number(const InputEvent& event, std::size_t i) {
     return i < event.numbers.size() ? static_cast<int>(event.numbers[i]) : 0;
 }
 
+// Commands are made by plugins while they run, so a name is checked when its frame comes.
+template <bool (*Run)(const std::string&)>
+void RunCommand(const InputEvent& event) {
+    if (Run(event.text)) return;
+    ++Queue().failed;
+    HostLog("events line " + std::to_string(event.line) + ": no command " + event.text);
+}
+
+void BindKey(const InputEvent& event) {
+    long long virtualKey = 0;
+    if (!ParseInteger(event.text, 0, 255, &virtualKey)) {
+        ++Queue().failed;
+        HostLog("events line " + std::to_string(event.line) + ": bad virtual key " + event.text);
+        return;
+    }
+    BindCommandKey(static_cast<unsigned char>(virtualKey), 0, event.value);
+}
+
 void Move(const InputEvent& e) { MouseMove(Number(e, 0), Number(e, 1)); }
 void Down(const InputEvent& e) { MouseDown(Number(e, 0), Number(e, 1)); }
 void Drag(const InputEvent& e) { MouseDrag(Number(e, 0), Number(e, 1)); }
 void Up(const InputEvent& e) { MouseUp(Number(e, 0), Number(e, 1)); }
 void Click(const InputEvent& e) { MouseClick(Number(e, 0), Number(e, 1)); }
+void RightClickAt(const InputEvent& e) { RightClick(Number(e, 0), Number(e, 1)); }
+void Wheel(const InputEvent& e) { MouseWheel(Number(e, 0), Number(e, 1), Number(e, 2), Number(e, 3)); }
 void Key(const InputEvent& e) {
     KeyEvent(static_cast<char>(Number(e, 0)), Number(e, 1), static_cast<char>(Number(e, 2)));
 }
@@ -187,6 +208,9 @@ const Verb kVerbs[] = {
     {"drag", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Drag},
     {"up", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Up},
     {"click", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, Click},
+    {"right-click", "X Y", Args::Numbers, 2, 2, {kIntMin, kIntMin}, {kIntMax, kIntMax}, RightClickAt},
+    {"wheel", "X Y WHEEL CLICKS", Args::Numbers, 4, 4, {kIntMin, kIntMin, 0, kIntMin}, {kIntMax, kIntMax, 1, kIntMax},
+     Wheel},
     {"key", "CHAR FLAGS VKEY", Args::Numbers, 3, 3, {0, 0, 0}, {255, kIntMax, 255}, Key},
     {"message", "MSG [PARAM]", Args::Numbers, 1, 2, {kIntMin, INTPTR_MIN}, {kIntMax, INTPTR_MAX}, Message},
     {"type", "TEXT", Args::RestText, 0, 0, {}, {}, Type},
@@ -195,6 +219,10 @@ const Verb kVerbs[] = {
     {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
     {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
     {"screenshot", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenshot},
+    {"command", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<RunCommandOnce>},
+    {"command-begin", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<BeginCommand>},
+    {"command-end", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<EndCommand>},
+    {"bind-key", "VKEY NAME", Args::NameValue, 0, 0, {}, {}, BindKey},
 };
 
 const Verb* FindVerb(const std::string& name) {

@@ -1,5 +1,8 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "Camera.h"
+#include "Commands.h"
+#include "Features.h"
+#include "Terrain.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
@@ -31,6 +34,9 @@ void Reset() {
     ResetInput();
     ResetEvents();
     ResetFlightLoops();
+    ResetCommands();
+    ResetFeatures();
+    ResetTerrain();
     ResetCamera();
     ResetFrames();
     ResetGraphics();

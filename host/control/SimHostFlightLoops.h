@@ -18,9 +18,11 @@ struct FlightLoopInfo {
     int nextCallFrame = 0;       // frame of the next call, when it counts frames
     int calls = 0;               // times the host has called it
     float lastResult = 0.0f;     // what its last call answered
+    XPLMFlightLoopID object = nullptr;  // the handle of a loop made with XPLMCreateFlightLoop, else null
+    XPLMFlightLoopPhaseType phase = xplm_FlightLoop_Phase_BeforeFlightModel;
 };
 
-// Every registration, active or not, in the order they were first made.
+// Every registration and flight-loop object, active or not, in the order they were first made.
 std::vector<FlightLoopInfo> FlightLoops();
 // Only those the host will call again.
 std::vector<FlightLoopInfo> ActiveFlightLoops();

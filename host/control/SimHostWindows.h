@@ -2,6 +2,7 @@
 // keys, hot keys), single events or whole scripted event files. Runs on the caller's thread.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ struct WindowInfo {
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
     bool focused = false;
     void* widget = nullptr;  // XPWidgetID of the root widget a widget window shows; null for the others
+    // Modern windows (XPLMCreateWindowEx); old ones are undecorated, free, in the flight-overlay layer.
+    bool modern = false;
+    XPLMWindowLayer layer = xplm_WindowLayerFlightOverlay;
+    XPLMWindowDecoration decoration = xplm_WindowDecorationNone;
+    std::string title;
+    XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
+    float gravity[4] = {0.0f, 1.0f, 0.0f, 1.0f};  // left, top, right, bottom
+    int minWidth = 0, minHeight = 0, maxWidth = INT_MAX, maxHeight = INT_MAX;
 };
 // The live windows from back to front (the last one is in front).
 std::vector<WindowInfo> Windows();
@@ -44,6 +53,20 @@ void MouseDrag(int x, int y);
 void MouseUp(int x, int y);
 // Down then up at one point.
 XPLMWindowID MouseClick(int x, int y);
+// A right click (down then up) at one point, routed like the left button to the windows' right-click
+// callbacks. The window that took it, or nullptr.
+XPLMWindowID RightClick(int x, int y);
+// The wheel turned at a point (wheel 0 vertical, 1 horizontal): the front-most visible window under
+// it whose wheel callback answers 1 takes it. That window, or nullptr.
+XPLMWindowID MouseWheel(int x, int y, int wheel, int clicks);
+// What the windows under the mouse asked for at its last move: the front-most window whose cursor
+// callback answers other than xplm_CursorDefault decides; xplm_CursorDefault when none does.
+XPLMCursorStatus CursorStatus();
+// While a visible modal window is open, windows of the lower layers get no mouse events. On a
+// decorated modern window a down on the round-rectangle title bar (20 pixels above the top) drags the
+// window, and a down in the 10-pixel corner at its lower right (round rectangle and self-decorated
+// resizable) resizes it within its limits; neither reaches the plugin. A decorated modern window
+// stops every click on it, taken or not.
 // One key event: the key sniffers that asked to come before windows, then the window with the
 // keyboard focus (which takes the key), then the other sniffers; a sniffer answering 0 consumes it.
 // A key nothing consumed fires the hot keys whose combination it matches. False when consumed.

@@ -21,3 +21,18 @@ HOST_SDK_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoo
     HOST_ENTRY();
     simhost::SetFlightLoopCallbackInterval(inFlightLoop, inInterval, inRelativeToNow, inRefcon);
 }
+
+HOST_SDK_API XPLMFlightLoopID XPLMCreateFlightLoop(XPLMCreateFlightLoop_t* inParams) {
+    HOST_ENTRY();
+    return simhost::CreateFlightLoop(inParams);
+}
+
+HOST_SDK_API void XPLMDestroyFlightLoop(XPLMFlightLoopID inFlightLoopID) {
+    HOST_ENTRY();
+    simhost::DestroyFlightLoop(inFlightLoopID);
+}
+
+HOST_SDK_API void XPLMScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow) {
+    HOST_ENTRY();
+    simhost::ScheduleFlightLoop(inFlightLoopID, inInterval, inRelativeToNow);
+}

@@ -46,3 +46,40 @@ HOST_SDK_API int XPLMHasKeyboardFocus(XPLMWindowID inWindow) { HOST_ENTRY(); ret
 HOST_SDK_API void XPLMBringWindowToFront(XPLMWindowID inWindow) { HOST_ENTRY(); simhost::BringWindowToFront(inWindow); }
 
 HOST_SDK_API int XPLMIsWindowInFront(XPLMWindowID inWindow) { HOST_ENTRY(); return simhost::IsWindowInFront(inWindow); }
+
+// ---- modern windows ------------------------------------------------------------------------------
+
+HOST_SDK_API XPLMWindowID XPLMCreateWindowEx(XPLMCreateWindow_t* inParams) { HOST_ENTRY(); return simhost::CreateWindowEx(inParams); }
+
+HOST_SDK_API void XPLMSetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode inPositioningMode,
+                                               int inMonitorIndex) {
+    HOST_ENTRY();
+    simhost::SetWindowPositioningMode(inWindowID, inPositioningMode, inMonitorIndex);
+}
+
+HOST_SDK_API void XPLMSetWindowGravity(XPLMWindowID inWindowID, float inLeftGravity, float inTopGravity,
+                                       float inRightGravity, float inBottomGravity) {
+    HOST_ENTRY();
+    simhost::SetWindowGravity(inWindowID, inLeftGravity, inTopGravity, inRightGravity, inBottomGravity);
+}
+
+HOST_SDK_API void XPLMSetWindowResizingLimits(XPLMWindowID inWindowID, int inMinWidthBoxels, int inMinHeightBoxels,
+                                              int inMaxWidthBoxels, int inMaxHeightBoxels) {
+    HOST_ENTRY();
+    simhost::SetWindowResizingLimits(inWindowID, inMinWidthBoxels, inMinHeightBoxels, inMaxWidthBoxels,
+                                     inMaxHeightBoxels);
+}
+
+HOST_SDK_API void XPLMSetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTitle) {
+    HOST_ENTRY();
+    simhost::SetWindowTitle(inWindowID, inWindowTitle);
+}
+
+HOST_SDK_API int XPLMWindowIsPoppedOut(XPLMWindowID inWindowID) { HOST_ENTRY(); return simhost::WindowIsPoppedOut(inWindowID); }
+
+HOST_SDK_API void XPLMGetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom) {
+    HOST_ENTRY();
+    simhost::GetScreenBoundsGlobal(outLeft, outTop, outRight, outBottom);
+}
+
+HOST_SDK_API void XPLMGetMouseLocationGlobal(int* outX, int* outY) { HOST_ENTRY(); simhost::GetMouseLocationGlobal(outX, outY); }

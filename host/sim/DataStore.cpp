@@ -24,6 +24,7 @@ constexpr int kMaxGrownItems = 1 << 20;
 struct StoreState {
     std::map<std::string, std::unique_ptr<DataItem>> items;
     HandleTable<DataItem> handles;
+    std::vector<DataItem*> listed;  // in the order made
     int notifyDepth = 0;
 };
 
@@ -210,7 +211,13 @@ DataItem& ItemEntry(const std::string& name) {
     item->handle = state.handles.Add(item.get());
     DataItem& ref = *item;
     state.items[name] = std::move(item);
+    state.listed.push_back(&ref);
     return ref;
+}
+
+const std::vector<DataItem*>& ListedItems() {
+    EnsureSeeded();
+    return State().listed;
 }
 
 int ReadInt(const DataItem& item) {
@@ -378,6 +385,7 @@ void ResetDataStore() {
     StoreState& state = State();
     state.items.clear();
     state.handles.Clear();
+    state.listed.clear();
     state.notifyDepth = 0;
     SeedBuiltInItems();
 }

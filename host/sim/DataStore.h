@@ -102,6 +102,9 @@ void UnpublishItem(XPLMDataRef handle);
 int ShareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callback, void* refcon);
 int UnshareItem(const char* name, XPLMDataTypeID type, XPLMDataChanged_f callback, void* refcon);
 
+// Every entry ever made, live or not, in the order made (an entry keeps its index until Reset).
+const std::vector<DataItem*>& ListedItems();
+
 // Removes everything a plugin left in the store (its sharers and its published items; shared items
 // left without a sharer go away), so no callback into an unloaded library remains.
 void ForgetPluginData(XPLMPluginID plugin);

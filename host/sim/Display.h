@@ -1,7 +1,9 @@
 // Internal to the substitute host: what its window manager, drawing, input and frame code share.
 #pragma once
 
+#include <climits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "XPLMDefs.h"
@@ -20,8 +22,27 @@ struct HostWindow {
     XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
     bool alive = true;  // false once destroyed; snapshot walks skip it
     void* widget = nullptr;  // the root widget this window shows, for a widget window
+    // Modern windows (XPLMCreateWindowEx) add these; old windows keep the defaults, in the lowest layer.
+    bool modern = false;
+    XPLMWindowLayer layer = xplm_WindowLayerFlightOverlay;
+    XPLMWindowDecoration decoration = xplm_WindowDecorationNone;
+    XPLMHandleCursor_f cursor = nullptr;
+    XPLMHandleMouseWheel_f wheel = nullptr;
+    XPLMHandleMouseClick_f rightClick = nullptr;
+    std::string title;
+    XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
+    float gravity[4] = {0.0f, 1.0f, 0.0f, 1.0f};  // left, top, right, bottom
+    int minWidth = 0, minHeight = 0, maxWidth = INT_MAX, maxHeight = INT_MAX;
 
     bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+    // A decorated modern window stops every click on it, taken or not; the others let untaken clicks
+    // through to what lies below.
+    bool StopsClicks() const { return modern && decoration != xplm_WindowDecorationNone; }
+    bool HasTitleBar() const { return modern && decoration == xplm_WindowDecorationRoundRectangle; }
+    bool Resizable() const {
+        return modern && (decoration == xplm_WindowDecorationRoundRectangle ||
+                          decoration == xplm_WindowDecorationSelfDecoratedResizable);
+    }
 };
 using WindowRef = std::shared_ptr<HostWindow>;
 
@@ -34,6 +55,17 @@ WindowRef FocusedWindowRef();
 void CallWindowDraw(const HostWindow& window);
 void CallWindowKey(const HostWindow& window, char key, XPLMKeyFlags flags, char virtualKey, int losingFocus);
 int CallWindowMouse(const HostWindow& window, int x, int y, XPLMMouseStatus status);
+int CallWindowRightClick(const HostWindow& window, int x, int y, XPLMMouseStatus status);
+XPLMCursorStatus CallWindowCursor(const HostWindow& window, int x, int y);
+int CallWindowWheel(const HostWindow& window, int x, int y, int wheel, int clicks);
+// True while a visible modal window is open: windows of the lower layers get no mouse events.
+bool ModalWindowOpen();
+// Geometry changes the user makes on a decorated window: dragging its title bar moves it, dragging
+// its resize corner resizes it within its limits.
+void MoveWindowBy(HostWindow& window, int dx, int dy);
+void ResizeWindowTo(HostWindow& window, int right, int bottom);
+bool OnTitleBar(const HostWindow& window, int x, int y);
+bool OnResizeCorner(const HostWindow& window, int x, int y);
 
 // The drawing stage of a frame: every phase with its before and after callbacks, the windows inside
 // the window phase.
@@ -86,5 +118,16 @@ void TakeKeyboardFocus(XPLMWindowID inWindow);
 int HasKeyboardFocus(XPLMWindowID inWindow);
 void BringWindowToFront(XPLMWindowID inWindow);
 int IsWindowInFront(XPLMWindowID inWindow);
+XPLMWindowID CreateWindowEx(const XPLMCreateWindow_t* inParams);
+void SetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode inPositioningMode,
+                              int inMonitorIndex);
+void SetWindowGravity(XPLMWindowID inWindowID, float inLeftGravity, float inTopGravity, float inRightGravity,
+                      float inBottomGravity);
+void SetWindowResizingLimits(XPLMWindowID inWindowID, int inMinWidthBoxels, int inMinHeightBoxels,
+                             int inMaxWidthBoxels, int inMaxHeightBoxels);
+void SetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTitle);
+int WindowIsPoppedOut(XPLMWindowID inWindowID);
+void GetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom);
+void GetMouseLocationGlobal(int* outX, int* outY);
 
 }  // namespace simhost

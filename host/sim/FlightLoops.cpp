@@ -1,6 +1,7 @@
 // Flight loops as the simulator schedules them, on simulated time. An interval above 0 is seconds,
 // below 0 a number of frames, 0 stops the callback; after each call its answer is the next interval.
 // A registration is named by (callback, refcon): registering the pair again only sets its interval.
+// Flight-loop objects are named by their handle and run in their phase, on the same clock.
 #include "FlightLoops.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 
+#include "Handles.h"
 #include "Plugins.h"
 #include "SimHost.h"
 #include "SimHostFlightLoops.h"
@@ -38,7 +40,7 @@ FlightLoopState& State() {
 
 FlightLoop* Find(XPLMFlightLoop_f callback, void* refcon, std::uint64_t* serialOut = nullptr) {
     for (auto& entry : State().loops) {
-        if (entry.second.info.callback == callback && entry.second.info.refcon == refcon) {
+        if (!entry.second.info.object && entry.second.info.callback == callback && entry.second.info.refcon == refcon) {
             if (serialOut) *serialOut = entry.first;
             return &entry.second;
         }
@@ -66,24 +68,40 @@ void Schedule(FlightLoop& loop, float interval, double baseTime, int baseFrame) 
     }
 }
 
+FlightLoop* FindObject(XPLMFlightLoopID object, std::uint64_t* serialOut = nullptr) {
+    if (!object) return nullptr;
+    for (auto& entry : State().loops) {
+        if (entry.second.info.object == object) {
+            if (serialOut) *serialOut = entry.first;
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+void Reschedule(FlightLoop& loop, float interval, int relativeToNow) {
+    if (relativeToNow != 0)
+        Schedule(loop, interval, ElapsedSeconds(), FrameCount());
+    else
+        Schedule(loop, interval, loop.lastCallTime, loop.lastCallFrame);
+}
+
 bool Due(const FlightLoopInfo& info, double now, int frame) {
     if (!info.active) return false;
     return info.countsFrames ? frame >= info.nextCallFrame : now + kTimeTolerance >= info.nextCallTime;
 }
 
-}  // namespace
 
-void RunFlightLoops(double elapsedSeconds, int frame) {
+void RunPhase(XPLMFlightLoopPhaseType phase, double elapsedSeconds, int frame, float sinceLastFlightLoop) {
     FlightLoopState& state = State();
-    float sinceLastFlightLoop = static_cast<float>(elapsedSeconds - state.lastStageTime);
-    state.lastStageTime = elapsedSeconds;
     // Callbacks may register, unregister or reschedule flight loops: walk a snapshot of serials and
     // look each one up again; loops registered during this stage wait for the next frame.
     std::vector<std::uint64_t> serials;
     for (const auto& entry : state.loops) serials.push_back(entry.first);
     for (std::uint64_t serial : serials) {
         auto it = state.loops.find(serial);
-        if (it == state.loops.end() || !Due(it->second.info, elapsedSeconds, frame)) continue;
+        if (it == state.loops.end() || it->second.info.phase != phase || !Due(it->second.info, elapsedSeconds, frame))
+            continue;
         FlightLoop& loop = it->second;
         float sinceLastCall = static_cast<float>(elapsedSeconds - loop.lastCallTime);
         XPLMFlightLoop_f callback = loop.info.callback;
@@ -102,6 +120,17 @@ void RunFlightLoops(double elapsedSeconds, int frame) {
         called.info.lastResult = next;
         Schedule(called, next, elapsedSeconds, frame);
     }
+}
+
+}  // namespace
+
+void RunFlightLoops(double elapsedSeconds, int frame) {
+    FlightLoopState& state = State();
+    const float sinceLastFlightLoop = static_cast<float>(elapsedSeconds - state.lastStageTime);
+    state.lastStageTime = elapsedSeconds;
+    RunPhase(xplm_FlightLoop_Phase_BeforeFlightModel, elapsedSeconds, frame, sinceLastFlightLoop);
+    // The flight model integrates here; this host's aircraft only follows its data items.
+    RunPhase(xplm_FlightLoop_Phase_AfterFlightModel, elapsedSeconds, frame, sinceLastFlightLoop);
 }
 
 void ForgetPluginFlightLoops(XPLMPluginID plugin) {
@@ -156,11 +185,36 @@ void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon)
 void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
                                    void* inRefcon) {
     FlightLoop* loop = Find(inFlightLoop, inRefcon);
-    if (loop == nullptr) return;
-    if (inRelativeToNow != 0)
-        Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
-    else
-        Schedule(*loop, inInterval, loop->lastCallTime, loop->lastCallFrame);
+    if (loop != nullptr) Reschedule(*loop, inInterval, inRelativeToNow);
+}
+
+XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
+    if (inParams == nullptr || inParams->structSize < static_cast<int>(sizeof(XPLMCreateFlightLoop_t)) ||
+        inParams->callbackFunc == nullptr ||
+        (inParams->phase != xplm_FlightLoop_Phase_BeforeFlightModel &&
+         inParams->phase != xplm_FlightLoop_Phase_AfterFlightModel)) {
+        HostLog("XPLMCreateFlightLoop: bad parameters; no flight loop made");
+        return nullptr;
+    }
+    FlightLoopState& state = State();
+    FlightLoop& loop = state.loops[state.nextSerial++];
+    loop.info.plugin = CurrentPlugin();
+    loop.info.callback = inParams->callbackFunc;
+    loop.info.refcon = inParams->refcon;
+    loop.info.phase = inParams->phase;
+    loop.info.object = NewHandle();
+    loop.lastCallTime = ElapsedSeconds();
+    loop.lastCallFrame = FrameCount();
+    return loop.info.object;
+}
+
+void DestroyFlightLoop(XPLMFlightLoopID inFlightLoopID) {
+    std::uint64_t serial = 0;
+    if (FindObject(inFlightLoopID, &serial) != nullptr) State().loops.erase(serial);
+}
+
+void ScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow) {
+    if (FlightLoop* loop = FindObject(inFlightLoopID)) Reschedule(*loop, inInterval, inRelativeToNow);
 }
 
 }  // namespace simhost

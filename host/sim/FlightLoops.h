@@ -6,7 +6,8 @@
 
 namespace simhost {
 
-// The frame's flight-loop stage: calls every active flight loop that is due.
+// The frame's flight-loop stage: calls every active flight loop that is due, those before the flight
+// model (the old registrations among them) first, then those after it.
 void RunFlightLoops(double elapsedSeconds, int frame);
 // Drops what a plugin registered (its code may be unmapped next).
 void ForgetPluginFlightLoops(XPLMPluginID plugin);
@@ -19,5 +20,10 @@ void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval,
 void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon);
 void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
                                    void* inRefcon);
+// Flight-loop objects: made unscheduled; null for a missing structure, a structure smaller than its
+// fields, an unknown phase or no callback.
+XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams);
+void DestroyFlightLoop(XPLMFlightLoopID inFlightLoopID);
+void ScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow);
 
 }  // namespace simhost

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Camera.h"
+#include "Commands.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
@@ -37,6 +38,8 @@ void RunFrameStages() {
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
     ApplyQueuedEvents(state.frames);
+    // Held commands continue (those begun by this frame's events start with the next frame).
+    RunHeldCommands(state.frames);
     // 3. Flight loops that are due.
     RunFlightLoops(state.elapsed, state.frames);
     // 4. The camera's controller places the camera for the frame.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Commands.h"
 #include "Display.h"
 #include "Handles.h"
 #include "Plugins.h"
@@ -40,9 +41,15 @@ struct HotKey {
 };
 using HotKeyRef = std::shared_ptr<HotKey>;
 
+// A drag the host carries out itself on a decorated window: moving it by its title bar, or resizing it.
+enum class HostDrag { None, Move, Resize };
+
 struct InputState {
     int mouseX = 0, mouseY = 0;
     WindowRef mouseOwner;  // the window that took the last down, until the up
+    HostDrag hostDrag = HostDrag::None;
+    int dragX = 0, dragY = 0;  // where a host drag was last applied
+    XPLMCursorStatus cursor = xplm_CursorDefault;
     std::vector<SnifferRef> sniffers;
     std::vector<HotKeyRef> hotKeys;
 };
@@ -94,11 +101,47 @@ void FireHotKeys(XPLMKeyFlags flags, char virtualKey) {
     }
 }
 
-// The mouse event to the window that took the down; dropped when there is none or it is gone.
+// The mouse event to the window that took the down; dropped when there is none or it is gone. A drag
+// the host carries out moves or resizes the window instead.
 void ToMouseOwner(int x, int y, XPLMMouseStatus status) {
-    WindowRef owner = State().mouseOwner;
-    if (status == xplm_MouseUp) State().mouseOwner = nullptr;
-    if (owner && owner->alive) CallWindowMouse(*owner, x, y, status);
+    InputState& state = State();
+    WindowRef owner = state.mouseOwner;
+    const HostDrag drag = state.hostDrag;
+    const int lastX = state.dragX, lastY = state.dragY;
+    state.dragX = x;
+    state.dragY = y;
+    if (status == xplm_MouseUp) {
+        state.mouseOwner = nullptr;
+        state.hostDrag = HostDrag::None;
+    }
+    if (!owner || !owner->alive) return;
+    if (drag == HostDrag::Move) MoveWindowBy(*owner, x - lastX, y - lastY);
+    else if (drag == HostDrag::Resize) ResizeWindowTo(*owner, x, y);
+    else CallWindowMouse(*owner, x, y, status);
+}
+
+// The windows that may get a mouse event at a point, front to back: visible, under it, and not below
+// an open modal window.
+std::vector<WindowRef> WindowsUnder(int x, int y, bool withTitleBars) {
+    const bool modal = ModalWindowOpen();
+    std::vector<WindowRef> snapshot = WindowSnapshot();
+    std::vector<WindowRef> under;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        const WindowRef& w = *it;
+        if (modal && w->layer < xplm_WindowLayerModal) break;
+        if (w->visible && (w->Contains(x, y) || (withTitleBars && OnTitleBar(*w, x, y)))) under.push_back(w);
+    }
+    return under;
+}
+
+void AskCursor(int x, int y) {
+    XPLMCursorStatus status = xplm_CursorDefault;
+    for (const WindowRef& w : WindowsUnder(x, y, false)) {
+        if (!w->alive) continue;
+        status = CallWindowCursor(*w, x, y);
+        if (status != xplm_CursorDefault) break;
+    }
+    State().cursor = status;
 }
 
 char VirtualKeyFor(unsigned char c) {
@@ -120,18 +163,27 @@ void Drop(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
 void MouseMove(int x, int y) {
     State().mouseX = x;
     State().mouseY = y;
+    AskCursor(x, y);
 }
 
 XPLMWindowID MouseDown(int x, int y) {
     MouseMove(x, y);
-    State().mouseOwner = nullptr;
-    std::vector<WindowRef> snapshot = WindowSnapshot();
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        const WindowRef& w = *it;
-        if (!w->alive || !w->visible || !w->Contains(x, y)) continue;
-        if (CallWindowMouse(*w, x, y, xplm_MouseDown) != 0) {
+    InputState& state = State();
+    state.mouseOwner = nullptr;
+    state.hostDrag = HostDrag::None;
+    for (const WindowRef& w : WindowsUnder(x, y, true)) {
+        if (!w->alive) continue;
+        if (OnTitleBar(*w, x, y) || OnResizeCorner(*w, x, y)) {
+            state.hostDrag = OnTitleBar(*w, x, y) ? HostDrag::Move : HostDrag::Resize;
+            state.dragX = x;
+            state.dragY = y;
+            state.mouseOwner = w;
+            return w->handle;
+        }
+        const int taken = CallWindowMouse(*w, x, y, xplm_MouseDown);
+        if (taken != 0 || w->StopsClicks()) {
             if (!w->alive) return nullptr;  // it took the down and destroyed itself
-            State().mouseOwner = w;
+            state.mouseOwner = w;
             return w->handle;
         }
     }
@@ -148,6 +200,28 @@ void MouseUp(int x, int y) {
     ToMouseOwner(x, y, xplm_MouseUp);
 }
 
+XPLMWindowID RightClick(int x, int y) {
+    MouseMove(x, y);
+    for (const WindowRef& w : WindowsUnder(x, y, false)) {
+        if (!w->alive) continue;
+        const int taken = CallWindowRightClick(*w, x, y, xplm_MouseDown);
+        if (taken == 0 && !w->StopsClicks()) continue;
+        if (!w->alive) return nullptr;
+        if (taken != 0) CallWindowRightClick(*w, x, y, xplm_MouseUp);
+        return w->handle;
+    }
+    return nullptr;
+}
+
+XPLMWindowID MouseWheel(int x, int y, int wheel, int clicks) {
+    MouseMove(x, y);
+    for (const WindowRef& w : WindowsUnder(x, y, false))
+        if (w->alive && CallWindowWheel(*w, x, y, wheel, clicks) != 0) return w->alive ? w->handle : nullptr;
+    return nullptr;
+}
+
+XPLMCursorStatus CursorStatus() { return State().cursor; }
+
 XPLMWindowID MouseClick(int x, int y) {
     XPLMWindowID taken = MouseDown(x, y);
     MouseUp(x, y);
@@ -162,6 +236,7 @@ bool KeyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
     }
     if (!RunSniffers(0, key, flags, virtualKey)) return false;
     FireHotKeys(flags, virtualKey);
+    RunCommandKeyBindings(flags, virtualKey);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Camera.h"
+#include "Commands.h"
+#include "Features.h"
 #include "DataStore.h"
 #include "Display.h"
 #include "Menus.h"
@@ -155,6 +157,8 @@ void CloseLibrary(LoadedPlugin& p) {
     ForgetPluginDrawing(p.info.id);
     ForgetPluginInput(p.info.id);
     ForgetPluginFlightLoops(p.info.id);
+    ForgetPluginCommands(p.info.id);
+    ForgetPluginFeatures(p.info.id);
     ForgetPluginCamera(p.info.id);
     ForgetPluginMenus(p.info.id);
     ForgetPluginPlanes(p.info.id);

@@ -1,13 +1,25 @@
 // The window manager: windows with geometry, visibility, a reference value, a z-order and the
 // keyboard focus. Windows live in a list from back to front; a new one opens in front. A destroyed
 // window is taken out at once and marked dead, so walks over a snapshot skip it.
+//
+// Old and modern windows share the one z-order, ordered by layer: old windows live in the lowest
+// layer (flight overlay), modern ones in the layer they ask for (floating windows by default), then
+// modal windows, then growl notifications. Bringing a window to the front moves it to the front of
+// its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "Display.h"
 #include "Handles.h"
 #include "Plugins.h"
+#include "ScreenText.h"
+#include "SimHost.h"
 #include "SimHostWindows.h"
+#include "XPUIGraphics.h"
 
 namespace simhost {
 namespace {
@@ -46,15 +58,59 @@ bool FullScreen(const HostWindow& w) {
     return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= kScreenWidth && w.top >= kScreenHeight;
 }
 
-// A window goes in front of the others, but behind visible full-screen windows (a popup's menu covers
-// the whole screen and stays in front of the rest while it is open).
+// A window goes in front of the others of its layer, but behind that layer's visible full-screen
+// windows (a popup's menu covers the whole screen and stays in front of the rest while it is open).
 void PlaceInFront(const WindowRef& window) {
     std::vector<WindowRef>& order = State().order;
     order.erase(std::remove(order.begin(), order.end(), window), order.end());
-    auto at = order.end();
-    if (!FullScreen(*window))
-        at = std::find_if(order.begin(), order.end(), [](const WindowRef& w) { return FullScreen(*w); });
+    const bool fullScreen = FullScreen(*window);
+    auto at = std::find_if(order.begin(), order.end(), [&](const WindowRef& w) {
+        return w->layer > window->layer || (w->layer == window->layer && !fullScreen && FullScreen(*w));
+    });
     order.insert(at, window);
+}
+
+// Titles are kept to this many bytes, cut at a character boundary.
+constexpr std::size_t kMaxTitle = 255;
+// The round-rectangle decoration's title bar above the client area, and the resize corner inside it.
+constexpr int kTitleBarHeight = 20;
+constexpr int kResizeCorner = 10;
+
+std::string CutTitle(const char* text) {
+    std::string title = text ? text : "";
+    if (title.size() <= kMaxTitle) return title;
+    std::size_t end = kMaxTitle;
+    while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80) --end;
+    return title.substr(0, end);
+}
+
+int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+void DrawDecoration(const HostWindow& w) {
+    if (!w.HasTitleBar()) return;
+    XPDrawWindow(w.left, w.bottom, w.right, w.top + kTitleBarHeight, xpWindow_MainWindow);
+    if (!w.title.empty()) NoteScreenText(w.left + 8, w.top + 6, w.title);
+}
+
+void ApplyPositioning(HostWindow& w) {
+    const int width = w.right - w.left, height = w.top - w.bottom;
+    switch (w.positioning) {
+    case xplm_WindowCenterOnMonitor:
+        w.left = (kScreenWidth - width) / 2;
+        w.right = w.left + width;
+        w.bottom = (kScreenHeight - height) / 2;
+        w.top = w.bottom + height;
+        break;
+    case xplm_WindowFullScreenOnMonitor:
+    case xplm_WindowFullScreenOnAllMonitors:
+        w.left = 0;
+        w.bottom = 0;
+        w.right = kScreenWidth;
+        w.top = kScreenHeight;
+        break;
+    default:  // free, popped out and VR keep their geometry
+        break;
+    }
 }
 
 void Destroy(XPLMWindowID handle) {
@@ -84,6 +140,7 @@ WindowRef FindWindowRef(XPLMWindowID handle) {
 WindowRef FocusedWindowRef() { return State().focused; }
 
 void CallWindowDraw(const HostWindow& window) {
+    DrawDecoration(window);
     if (!window.draw) return;
     PluginCall call(window.owner);
     window.draw(window.handle, window.refcon);
@@ -101,6 +158,52 @@ int CallWindowMouse(const HostWindow& window, int x, int y, XPLMMouseStatus stat
     return window.mouse(window.handle, x, y, status, window.refcon);
 }
 
+int CallWindowRightClick(const HostWindow& window, int x, int y, XPLMMouseStatus status) {
+    if (!window.rightClick) return 0;
+    PluginCall call(window.owner);
+    return window.rightClick(window.handle, x, y, status, window.refcon);
+}
+
+XPLMCursorStatus CallWindowCursor(const HostWindow& window, int x, int y) {
+    if (!window.cursor) return xplm_CursorDefault;
+    PluginCall call(window.owner);
+    return window.cursor(window.handle, x, y, window.refcon);
+}
+
+int CallWindowWheel(const HostWindow& window, int x, int y, int wheel, int clicks) {
+    if (!window.wheel) return 0;
+    PluginCall call(window.owner);
+    return window.wheel(window.handle, x, y, wheel, clicks, window.refcon);
+}
+
+bool ModalWindowOpen() {
+    for (const WindowRef& w : State().order)
+        if (w->visible && w->layer == xplm_WindowLayerModal) return true;
+    return false;
+}
+
+void MoveWindowBy(HostWindow& window, int dx, int dy) {
+    window.left += dx;
+    window.right += dx;
+    window.top += dy;
+    window.bottom += dy;
+}
+
+void ResizeWindowTo(HostWindow& window, int right, int bottom) {
+    const int width = Clamp(right - window.left, window.minWidth, window.maxWidth);
+    const int height = Clamp(window.top - bottom, window.minHeight, window.maxHeight);
+    window.right = window.left + width;
+    window.bottom = window.top - height;
+}
+
+bool OnTitleBar(const HostWindow& w, int x, int y) {
+    return w.HasTitleBar() && x >= w.left && x <= w.right && y > w.top && y <= w.top + kTitleBarHeight;
+}
+
+bool OnResizeCorner(const HostWindow& w, int x, int y) {
+    return w.Resizable() && w.Contains(x, y) && x >= w.right - kResizeCorner && y <= w.bottom + kResizeCorner;
+}
+
 std::vector<WindowInfo> Windows() {
     std::vector<WindowInfo> list;
     for (const WindowRef& w : State().order) {
@@ -115,6 +218,16 @@ std::vector<WindowInfo> Windows() {
         info.owner = w->owner;
         info.focused = State().focused == w;
         info.widget = w->widget;
+        info.modern = w->modern;
+        info.layer = w->layer;
+        info.decoration = w->decoration;
+        info.title = w->title;
+        info.positioning = w->positioning;
+        std::memcpy(info.gravity, w->gravity, sizeof(info.gravity));
+        info.minWidth = w->minWidth;
+        info.minHeight = w->minHeight;
+        info.maxWidth = w->maxWidth;
+        info.maxHeight = w->maxHeight;
         list.push_back(info);
     }
     return list;
@@ -222,9 +335,99 @@ void BringWindowToFront(XPLMWindowID inWindow) {
     if (window) simhost::PlaceInFront(window);
 }
 
+// The front-most window of its own layer.
 int IsWindowInFront(XPLMWindowID inWindow) {
+    const HostWindow* w = Find(inWindow);
+    if (!w) return 0;
     const std::vector<simhost::WindowRef>& order = simhost::State().order;
-    return !order.empty() && inWindow && order.back()->handle == inWindow;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->layer == w->layer) return (*it)->handle == inWindow;
+    return 0;
 }
+
+// A structure of the first SDK's size (72 bytes) has no decoration, layer or right click: such a
+// window is made as an old plugin expects, undecorated in the lowest layer.
+XPLMWindowID CreateWindowEx(const XPLMCreateWindow_t* inParams) {
+    constexpr int kFirstSize = static_cast<int>(offsetof(XPLMCreateWindow_t, decorateAsFloatingWindow));
+    if (!inParams || inParams->structSize < kFirstSize) {
+        HostLog("XPLMCreateWindowEx: bad structure size; no window made");
+        return nullptr;
+    }
+    const bool full = inParams->structSize >= static_cast<int>(sizeof(XPLMCreateWindow_t));
+    if (full && (inParams->layer < xplm_WindowLayerFlightOverlay ||
+                 inParams->layer > xplm_WindowLayerGrowlNotifications ||
+                 inParams->decorateAsFloatingWindow < xplm_WindowDecorationNone ||
+                 inParams->decorateAsFloatingWindow > xplm_WindowDecorationSelfDecoratedResizable)) {
+        HostLog("XPLMCreateWindowEx: unknown layer or decoration; no window made");
+        return nullptr;
+    }
+    XPLMWindowID handle = CreateWindow(inParams->left, inParams->top, inParams->right, inParams->bottom,
+                                       inParams->visible, inParams->drawWindowFunc, inParams->handleKeyFunc,
+                                       inParams->handleMouseClickFunc, inParams->refcon);
+    WindowRef window = FindWindowRef(handle);
+    window->cursor = inParams->handleCursorFunc;
+    window->wheel = inParams->handleMouseWheelFunc;
+    if (full) {
+        window->modern = true;
+        window->layer = inParams->layer;
+        window->decoration = inParams->decorateAsFloatingWindow;
+        window->rightClick = inParams->handleRightClickFunc;
+        PlaceInFront(window);  // in front of its own layer
+    }
+    return handle;
+}
+
+// There is one monitor, index 0; a negative index is the main monitor too.
+void SetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode inPositioningMode,
+                              int inMonitorIndex) {
+    HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    if (!w->modern || inPositioningMode < xplm_WindowPositionFree || inPositioningMode > xplm_WindowVR) {
+        HostLog("XPLMSetWindowPositioningMode: not for this window or mode; ignored");
+        return;
+    }
+    if (inMonitorIndex > 0) HostLog("XPLMSetWindowPositioningMode: no monitor " + std::to_string(inMonitorIndex) +
+                                    "; the main monitor is used");
+    w->positioning = inPositioningMode;
+    ApplyPositioning(*w);
+}
+
+// The screen never changes size here, so gravity is kept (and reported) but moves nothing.
+void SetWindowGravity(XPLMWindowID inWindowID, float inLeftGravity, float inTopGravity, float inRightGravity,
+                      float inBottomGravity) {
+    HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    const float gravity[4] = {inLeftGravity, inTopGravity, inRightGravity, inBottomGravity};
+    for (int i = 0; i < 4; ++i) w->gravity[i] = std::isfinite(gravity[i]) ? std::max(0.0f, std::min(gravity[i], 1.0f)) : 0.0f;
+}
+
+// Limits the sizes the user can resize to; a maximum below its minimum is raised to it.
+void SetWindowResizingLimits(XPLMWindowID inWindowID, int inMinWidthBoxels, int inMinHeightBoxels,
+                             int inMaxWidthBoxels, int inMaxHeightBoxels) {
+    HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    w->minWidth = std::max(0, inMinWidthBoxels);
+    w->minHeight = std::max(0, inMinHeightBoxels);
+    w->maxWidth = std::max(w->minWidth, inMaxWidthBoxels);
+    w->maxHeight = std::max(w->minHeight, inMaxHeightBoxels);
+}
+
+void SetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTitle) {
+    if (HostWindow* w = Find(inWindowID)) w->title = CutTitle(inWindowTitle);
+}
+
+int WindowIsPoppedOut(XPLMWindowID inWindowID) {
+    const HostWindow* w = Find(inWindowID);
+    return w && w->positioning == xplm_WindowPopOut;
+}
+
+void GetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom) {
+    if (outLeft) *outLeft = 0;
+    if (outTop) *outTop = kScreenHeight;
+    if (outRight) *outRight = kScreenWidth;
+    if (outBottom) *outBottom = 0;
+}
+
+void GetMouseLocationGlobal(int* outX, int* outY) { GetMouseLocation(outX, outY); }
 
 }  // namespace simhost

@@ -52,6 +52,12 @@ TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"  \n3\n", "line 2: an event needs a verb"},
         {"1\0 move 1 2\n"s, "line 1: bad frame"},  // a zero byte ends no number
         {"1 key 65\0x 8 13\n"s, "line 1: bad number"},
+        {"1 wheel 1 2 2 1\n", "line 1: bad number \"2\""},  // wheel 0 or 1
+        {"1 wheel 1 2 0\n", "line 1: wheel takes X Y WHEEL CLICKS"},
+        {"1 right-click 1\n", "line 1: right-click takes X Y"},
+        {"1 command\n", "line 1: command takes NAME"},
+        {"1 command-begin a b\n", "line 1: command-begin takes NAME"},
+        {"1 bind-key 75\n", "line 1: bind-key takes VKEY NAME"},
     };
     for (const Case& c : cases) {
         std::vector<simhost::InputEvent> events;

@@ -19,7 +19,8 @@ TEST(ExamplesScenario, DemoRootRunsWithOneIntendedTraceback) {
     std::string output = root.Output();
     for (const char* line : {"Hello from XPluginStart\n", "Hello got message 102 from plugin 0\n",
                              "Clock tick 2 at frame 4", "Panel clicked at 160 310", "Form button pressed\n",
-                             "Form check box on\n", "Form text 'Seattle'\n", "Goodbye from XPluginStop\n"})
+                             "Form check box on\n", "Form text 'Seattle'\n", "Goodbye from XPluginStop\n",
+                             "Command examples/modern/hello began\n", "Terrain under the aircraft: "})
         EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
     std::string log = root.Log();
     EXPECT_EQ(CountOf(log, "Traceback"), 1) << log;

@@ -18,7 +18,7 @@ const std::set<std::string> kWidgetModules = {"XPWidgetDefs", "XPWidgets", "XPSt
 const std::set<std::string> kOtherModules = {
     "XPLMDefs",   "XPLMCamera", "XPLMDataAccess", "XPLMDisplay",           "XPLMGraphics",      "XPLMMenus",
     "XPLMNavigation", "XPLMProcessing", "XPLMUtilities", "XPLMPlanes", "XPLMPlugin", "PythonScriptMessaging",
-    "MirrowbyUtilities", "MirrowbySRUtilities"};
+    "MirrowbyUtilities", "MirrowbySRUtilities", "XPLMScenery"};
 
 struct StubReport {
     std::set<std::string> checked, notLive;
@@ -53,7 +53,7 @@ TEST(StubsScenario, EveryStubMatchesItsLiveModule) {
     for (const std::set<std::string>* group : {&kOtherModules, &kWidgetModules})
         for (const std::string& name : *group) EXPECT_TRUE(report.checked.count(name)) << name << "\n" << report.text;
     EXPECT_TRUE(report.notLive.empty()) << report.text;
-    EXPECT_EQ(report.checked.size(), 19u) << report.text;
+    EXPECT_EQ(report.checked.size(), 20u) << report.text;
 }
 
 TEST(StubsScenario, ADoctoredStubIsCaught) {

@@ -10,12 +10,12 @@ using namespace scriptorion_test;
 TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgumentFreeOnesTakeAnything) {
     TempRoot root;
     root.WriteScript("SC_names.py", R"(
-        |import XPLMProcessing, XPLMDataAccess, XPLMDisplay, XPLMCamera, XPLMPlugin
+        |import XPLMProcessing, XPLMDataAccess, XPLMDisplay, XPLMCamera, XPLMPlugin, XPLMScenery
         |TAKE_ANYTHING = {'XPLMGetElapsedTime', 'XPLMGetCycleNumber', 'XPLMIsCameraBeingControlled', 'XPLMCountHotKeys'}
         |class Scriptorion:
         |    def XPluginStart(self):
         |        wrong, checked = [], 0
-        |        for module in (XPLMProcessing, XPLMDataAccess, XPLMDisplay, XPLMCamera, XPLMPlugin):
+        |        for module in (XPLMProcessing, XPLMDataAccess, XPLMDisplay, XPLMCamera, XPLMPlugin, XPLMScenery):
         |            for name in sorted(n for n in vars(module) if callable(getattr(module, n)) and n.startswith('XPLM')):
         |                checked += 1
         |                try:
@@ -34,5 +34,5 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |        return 0
     )");
     { PluginSession session(root); }
-    EXPECT_EQ(root.Output(), "62 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given)\n") << root.Log();
+    EXPECT_EQ(root.Output(), "86 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given)\n") << root.Log();
 }

@@ -27,14 +27,14 @@ PyObject* WalkOwner(const SC_ScriptTable& t, int kind, PyObject* callback) {
     PyObject* result = nullptr;
     for (const _SC_ScriptEntry& e : t.Records())
         for (const _DrawWindowCallbackTable& row : e.drawWindowCallbacks)
-            if (kind >= 0 && kind < 5 && SC_WindowCallable(row, kind) == callback) result = e.scriptId.get();
+            if (kind >= 0 && kind < kSC_WindowKinds && SC_WindowCallable(row, kind) == callback) result = e.scriptId.get();
     return result;
 }
 void* WalkWindow(const SC_ScriptTable& t, int kind, PyObject* callback) {
     void* result = nullptr;
     for (const _SC_ScriptEntry& e : t.Records())
         for (const _DrawWindowCallbackTable& row : e.drawWindowCallbacks)
-            if (kind >= 0 && kind < 5 && SC_WindowCallable(row, kind) == callback) result = row.windowId;
+            if (kind >= 0 && kind < kSC_WindowKinds && SC_WindowCallable(row, kind) == callback) result = row.windowId;
     return result;
 }
 
@@ -111,6 +111,31 @@ TEST(WindowRows, ExtrasAreSeparateKindsAndANewRecordDoesNotRaiseTheCounter) {
     EXPECT_EQ(table.GetScriptIdFromDrawWindowCallback(3, extra), script);
 }
 
+// Modern windows: two windows sharing one set of callables each get their row (they are told apart
+// by handle), with the cursor, wheel and right click as kinds 3 to 5, None-given ones null.
+TEST(WindowRows, ModernWindowsAreRowsByHandleWithSixKinds) {
+    EnsurePython();
+    Objects o;
+    SC_ScriptTable table;
+    PyObject* script = o.New();
+    PyObject *draw = o.New(), *key = o.New(), *click = o.New(), *cursor = o.New(), *right = o.New();
+    table.AddScriptId(script, "SC_w");
+    table.SetModernWindowId(script, Window(1), draw, key, click, cursor, nullptr, right);
+    table.SetModernWindowId(script, Window(2), draw, key, click, nullptr, nullptr, nullptr);
+    table.SetModernWindowId(script, Window(2), draw, key, click, cursor, cursor, cursor);  // same window: no row
+    EXPECT_EQ(table.GetNumberOfDrawWindowScriptUsers(), 2);
+    EXPECT_EQ(table.GetCallbackFromWindowId(0, Window(2)), draw);
+    EXPECT_EQ(table.GetCallbackFromWindowId(kSC_WindowCursorKind, Window(1)), cursor);
+    EXPECT_EQ(table.GetCallbackFromWindowId(kSC_WindowWheelKind, Window(1)), nullptr);
+    EXPECT_EQ(table.GetCallbackFromWindowId(kSC_WindowRightClickKind, Window(1)), right);
+    EXPECT_EQ(table.GetCallbackFromWindowId(kSC_WindowCursorKind, Window(2)), nullptr);
+    EXPECT_EQ(table.GetScriptIdFromDrawWindowCallback(kSC_WindowRightClickKind, right), script);
+    EXPECT_EQ(table.GetScriptIdFromDrawWindowCallback(2, right), nullptr);
+    table.RemoveWindowId(script, Window(1));
+    EXPECT_EQ(table.GetCallbackFromWindowId(kSC_WindowRightClickKind, Window(1)), nullptr);
+    EXPECT_EQ(table.GetCallbackFromWindowId(0, Window(2)), draw);
+}
+
 TEST(WindowRows, RowsHoldTheirCallablesUntilRemoved) {
     EnsurePython();
     Objects o;
@@ -143,10 +168,13 @@ TEST(WindowRows, IndexedLookupsAgreeWithThePlainWalk) {
         if (op < 45) table.SetWindowId(script, window, callable(), callable(), callable());
         else if (op < 60) table.SetWindowIdEx(script, window, callable(), callable(), callable(),
                                               callables[pick(callables.size())], callables[pick(callables.size())]);
+        else if (op < 70) table.SetModernWindowId(script, window, callable(), callable(), callable(),
+                                                  callables[pick(callables.size())], callables[pick(callables.size())],
+                                                  callables[pick(callables.size())]);
         else if (op < 98) table.RemoveWindowId(script, window);
         else table.ClearScriptTable();
 
-        for (int kind = -1; kind <= 5; ++kind) {
+        for (int kind = -1; kind <= kSC_WindowKinds; ++kind) {
             for (int w = 0; w < 5; ++w) {
                 PyObject* expected = WalkCallback(table, kind, Window(w));
                 ASSERT_EQ(table.GetCallbackFromWindowId(kind, Window(w)), expected) << "step " << step << " kind " << kind;

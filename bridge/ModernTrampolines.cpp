@@ -1,0 +1,49 @@
+// Command handlers and flight-loop objects: two more kinds over the one call path, found by token.
+#include "ModernTrampolines.h"
+
+#include "CallPath.h"
+
+namespace {
+
+constexpr SC_KindValues<int> kCommandHandler{1, 1, 1, "Cannot find method CommandHandlerCallback\n",
+                                             SC_CostKind::Command};
+constexpr SC_KindValues<float> kFlightLoopObject{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopObjectCallback\n",
+                                                 SC_CostKind::FlightLoop};
+
+}  // namespace
+
+int CallUserCommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase inPhase, void* inRefcon) {
+    return SC_CallUser(
+        SC_CommandHandlerFamily, inRefcon, kCommandHandler,
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = SC_HandleToPython(inCommand);
+            args[1] = SC_BoxInt(inPhase);
+            args[2] = SC_BoxRowRefCon(target);
+            return size_t{3};
+        },
+        SC_ConvertResult<SC_ResultToInt>());
+}
+
+float CallUserFlightLoopObjectCallback(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop,
+                                       int inCounter, void* inRefcon) {
+    return SC_CallUser(
+        SC_FlightLoopObjectFamily, inRefcon, kFlightLoopObject,
+        [&](const SC_CallTarget& target, PyObject** args) {
+            args[0] = SC_BoxFloat(inElapsedSinceLastCall);
+            args[1] = SC_BoxFloat(inElapsedTimeSinceLastFlightLoop);
+            args[2] = SC_BoxInt(inCounter);
+            args[3] = SC_BoxRowRefCon(target);
+            return size_t{4};
+        },
+        SC_ConvertResult<SC_ResultToFloat>());
+}
+
+int SC_CommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase inPhase, void* inRefcon) {
+    return CallUserCommandHandlerCallback(inCommand, inPhase, inRefcon);
+}
+
+float SC_FlightLoopObjectCallback(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop, int inCounter,
+                                  void* inRefcon) {
+    return CallUserFlightLoopObjectCallback(inElapsedSinceLastCall, inElapsedTimeSinceLastFlightLoop, inCounter,
+                                            inRefcon);
+}

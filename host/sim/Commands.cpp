@@ -1,0 +1,281 @@
+// The command table: named commands with their before and after handlers, run in phases. A command
+// is never removed while the host runs (plugins keep its handle); its handlers go with their plugin.
+#include "Commands.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataStore.h"
+#include "Handles.h"
+#include "Plugins.h"
+#include "SimHost.h"
+#include "SimHostCommands.h"
+
+namespace simhost {
+
+const char* const kStandardCommands[] = {
+    "sim/operation/pause_toggle",       "sim/flight_controls/flaps_down", "sim/flight_controls/flaps_up",
+    "sim/flight_controls/landing_gear_toggle", "sim/lights/landing_lights_toggle", "sim/view/default_view",
+};
+const int kStandardCommandCount = static_cast<int>(sizeof(kStandardCommands) / sizeof(kStandardCommands[0]));
+
+namespace {
+
+constexpr XPLMKeyFlags kModifiers = xplm_ShiftFlag | xplm_OptionAltFlag | xplm_ControlFlag;
+// A handler that runs its own command again would recurse without end; past this depth the host
+// refuses the run and says so in its log.
+constexpr int kMaxRunDepth = 16;
+
+struct Handler {
+    XPLMCommandCallback_f callback = nullptr;
+    bool before = false;
+    void* refcon = nullptr;
+    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
+    bool alive = true;
+};
+using HandlerRef = std::shared_ptr<Handler>;
+
+struct Command {
+    CommandInfo info;
+    int beganFrame = -1;  // the frame of the last begin: its continues start with the next frame
+    std::vector<HandlerRef> handlers;
+};
+
+struct KeyBinding {
+    unsigned char virtualKey = 0;
+    XPLMKeyFlags modifiers = 0;
+    std::string name;
+};
+
+struct CommandState {
+    std::vector<std::unique_ptr<Command>> commands;  // creation order
+    HandleTable<Command> handles;
+    std::vector<KeyBinding> bindings;
+    int runDepth = 0;
+};
+
+Command& Add(CommandState& state, const std::string& name, const std::string& description) {
+    auto command = std::make_unique<Command>();
+    command->info.name = name;
+    command->info.description = description;
+    command->info.handle = state.handles.Add(command.get());
+    state.commands.push_back(std::move(command));
+    return *state.commands.back();
+}
+
+void Seed(CommandState& state) {
+    for (int i = 0; i < kStandardCommandCount; ++i) Add(state, kStandardCommands[i], "");
+}
+
+CommandState& State() {
+    static CommandState* state = [] {
+        auto* made = new CommandState();
+        Seed(*made);
+        return made;
+    }();
+    return *state;
+}
+
+Command* Find(XPLMCommandRef handle) { return handle ? State().handles.Find(handle) : nullptr; }
+
+Command* FindByName(const std::string& name) {
+    for (const auto& command : State().commands)
+        if (command->info.name == name) return command.get();
+    return nullptr;
+}
+
+void SimulatorHandling(Command& command, XPLMCommandPhase phase) {
+    ++command.info.simulatorRuns[phase];
+    if (phase == xplm_CommandBegin && command.info.name == "sim/operation/pause_toggle")
+        if (DataItem* paused = FindItem("sim/time/paused")) WriteInt(*paused, ReadInt(*paused) ? 0 : 1);
+}
+
+// One side's handlers in registration order; false when one answered 0.
+bool RunHandlers(const std::vector<HandlerRef>& snapshot, bool before, XPLMCommandRef handle,
+                 XPLMCommandPhase phase) {
+    for (const HandlerRef& h : snapshot) {
+        if (!h->alive || h->before != before) continue;
+        PluginCall call(h->owner);
+        if (h->callback(handle, phase, h->refcon) == 0) return false;
+    }
+    return true;
+}
+
+// Handlers may register, unregister or run commands: the phase walks a snapshot and skips the dead.
+void RunPhase(Command& command, XPLMCommandPhase phase) {
+    CommandState& state = State();
+    if (state.runDepth >= kMaxRunDepth) {
+        HostLog("Command " + command.info.name + ": commands run from handlers nested too deep; not run");
+        return;
+    }
+    ++state.runDepth;
+    const XPLMCommandRef handle = command.info.handle;
+    const std::vector<HandlerRef> snapshot = command.handlers;
+    if (RunHandlers(snapshot, true, handle, phase)) {
+        SimulatorHandling(command, phase);
+        RunHandlers(snapshot, false, handle, phase);
+    }
+    --state.runDepth;
+}
+
+void Begin(Command& command) {
+    ++command.info.held;
+    command.beganFrame = FrameCount();
+    RunPhase(command, xplm_CommandBegin);
+}
+
+void End(Command& command) {
+    if (command.info.held == 0) {
+        HostLog("XPLMCommandEnd: " + command.info.name + " was not begun; ignored");
+        return;
+    }
+    --command.info.held;
+    RunPhase(command, xplm_CommandEnd);
+}
+
+void CountHandlers(Command& command) {
+    command.handlers.erase(std::remove_if(command.handlers.begin(), command.handlers.end(),
+                                          [](const HandlerRef& h) { return !h->alive; }),
+                           command.handlers.end());
+    command.info.handlers = static_cast<int>(command.handlers.size());
+}
+
+template <class Act>
+bool ByName(const std::string& name, Act act) {
+    Command* command = FindByName(name);
+    if (!command) {
+        HostLog("no command " + name);
+        return false;
+    }
+    act(*command);
+    return true;
+}
+
+}  // namespace
+
+void RunHeldCommands(int frame) {
+    // Commands begun or created meanwhile wait for the next frame.
+    std::vector<Command*> held;
+    for (const auto& command : State().commands)
+        if (command->info.held > 0 && command->beganFrame < frame) held.push_back(command.get());
+    for (Command* command : held)
+        if (command->info.held > 0) RunPhase(*command, xplm_CommandContinue);
+}
+
+void RunCommandKeyBindings(XPLMKeyFlags flags, char virtualKey) {
+    const std::vector<KeyBinding> bindings = State().bindings;
+    for (const KeyBinding& binding : bindings) {
+        if (binding.virtualKey != static_cast<unsigned char>(virtualKey) ||
+            binding.modifiers != (flags & kModifiers))
+            continue;
+        if (flags & xplm_DownFlag) BeginCommand(binding.name);
+        if (flags & xplm_UpFlag) EndCommand(binding.name);
+    }
+}
+
+void ForgetPluginCommands(XPLMPluginID plugin) {
+    for (const auto& command : State().commands) {
+        for (const HandlerRef& h : command->handlers)
+            if (h->owner == plugin) h->alive = false;
+        CountHandlers(*command);
+    }
+}
+
+void ResetCommands() {
+    CommandState& state = State();
+    for (const auto& command : state.commands)
+        for (const HandlerRef& h : command->handlers) h->alive = false;
+    state.commands.clear();
+    state.handles.Clear();
+    state.bindings.clear();
+    state.runDepth = 0;
+    Seed(state);
+}
+
+// ---- control API -----------------------------------------------------------------------------
+
+std::vector<CommandInfo> Commands() {
+    std::vector<CommandInfo> list;
+    for (const auto& command : State().commands) list.push_back(command->info);
+    return list;
+}
+
+bool FindCommandInfo(const std::string& name, CommandInfo* info) {
+    const Command* command = FindByName(name);
+    if (command && info) *info = command->info;
+    return command != nullptr;
+}
+
+bool RunCommandOnce(const std::string& name) {
+    return ByName(name, [](Command& c) { CommandOnce(c.info.handle); });
+}
+bool BeginCommand(const std::string& name) {
+    return ByName(name, [](Command& c) { Begin(c); });
+}
+bool EndCommand(const std::string& name) {
+    return ByName(name, [](Command& c) { End(c); });
+}
+
+void BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const std::string& name) {
+    State().bindings.push_back({virtualKey, modifiers & kModifiers, name});
+}
+
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
+
+XPLMCommandRef FindCommand(const char* inName) {
+    const Command* command = inName ? FindByName(inName) : nullptr;
+    return command ? command->info.handle : nullptr;
+}
+
+XPLMCommandRef CreateCommand(const char* inName, const char* inDescription) {
+    if (!inName || !*inName) return nullptr;
+    if (Command* existing = FindByName(inName)) return existing->info.handle;
+    return Add(State(), inName, inDescription ? inDescription : "").info.handle;
+}
+
+void CommandBegin(XPLMCommandRef inCommand) {
+    if (Command* command = Find(inCommand)) Begin(*command);
+}
+
+void CommandEnd(XPLMCommandRef inCommand) {
+    if (Command* command = Find(inCommand)) End(*command);
+}
+
+void CommandOnce(XPLMCommandRef inCommand) {
+    Command* command = Find(inCommand);
+    if (!command) return;
+    Begin(*command);
+    // Commands are never removed: the pointer holds across the begin's handlers.
+    End(*command);
+}
+
+void RegisterCommandHandler(XPLMCommandRef inCommand, XPLMCommandCallback_f inHandler, int inBefore, void* inRefcon) {
+    Command* command = Find(inCommand);
+    if (!command || !inHandler) return;
+    auto h = std::make_shared<Handler>();
+    h->callback = inHandler;
+    h->before = inBefore != 0;
+    h->refcon = inRefcon;
+    h->owner = CurrentPlugin();
+    command->handlers.push_back(h);
+    CountHandlers(*command);
+}
+
+void UnregisterCommandHandler(XPLMCommandRef inCommand, XPLMCommandCallback_f inHandler, int inBefore,
+                              void* inRefcon) {
+    Command* command = Find(inCommand);
+    if (!command) return;
+    const bool before = inBefore != 0;
+    for (const HandlerRef& h : command->handlers) {
+        if (h->alive && h->callback == inHandler && h->before == before && h->refcon == inRefcon &&
+            h->owner == CurrentPlugin()) {
+            h->alive = false;
+            break;
+        }
+    }
+    CountHandlers(*command);
+}
+
+}  // namespace simhost

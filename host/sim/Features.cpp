@@ -1,0 +1,72 @@
+// Plugin features: a fixed list of supported names, enabled per plugin.
+#include "Features.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "Plugins.h"
+#include "SimHost.h"
+#include "SimHostFeatures.h"
+
+namespace simhost {
+namespace {
+
+const char* const kFeatures[] = {"XPLM_WANTS_REFLECTIONS", "XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS",
+                                 "XPLM_WANTS_DATAREF_NOTIFICATIONS"};
+
+std::map<XPLMPluginID, std::set<std::string>>& Enabled() {
+    static std::map<XPLMPluginID, std::set<std::string>> enabled;
+    return enabled;
+}
+
+bool Supported(const char* name) {
+    if (!name) return false;
+    for (const char* feature : kFeatures)
+        if (std::string(feature) == name) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> SupportedFeatures() { return std::vector<std::string>(std::begin(kFeatures), std::end(kFeatures)); }
+
+bool FeatureEnabled(XPLMPluginID plugin, const std::string& feature) {
+    auto it = Enabled().find(plugin);
+    return it != Enabled().end() && it->second.count(feature) != 0;
+}
+
+void ForgetPluginFeatures(XPLMPluginID plugin) { Enabled().erase(plugin); }
+
+void ResetFeatures() { Enabled().clear(); }
+
+// ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
+
+int HasFeature(const char* inFeature) { return Supported(inFeature) ? 1 : 0; }
+
+// Asking about a feature the host does not have is the plugin's error: 0, and a line in the log.
+int IsFeatureEnabled(const char* inFeature) {
+    if (!Supported(inFeature)) {
+        HostLog(std::string("XPLMIsFeatureEnabled: no feature ") + (inFeature ? inFeature : "(null)"));
+        return 0;
+    }
+    return FeatureEnabled(CurrentPlugin(), inFeature) ? 1 : 0;
+}
+
+void EnableFeature(const char* inFeature, int inEnable) {
+    if (!Supported(inFeature)) {
+        HostLog(std::string("XPLMEnableFeature: no feature ") + (inFeature ? inFeature : "(null)"));
+        return;
+    }
+    std::set<std::string>& features = Enabled()[CurrentPlugin()];
+    if (inEnable) features.insert(inFeature);
+    else features.erase(inFeature);
+}
+
+void EnumerateFeatures(XPLMFeatureEnumerator_f inEnumerator, void* inRef) {
+    if (!inEnumerator) return;
+    // The caller's code runs: it is the calling plugin's own callback.
+    for (const char* feature : kFeatures) inEnumerator(feature, inRef);
+}
+
+}  // namespace simhost

@@ -1,0 +1,35 @@
+// The rows of the callbacks a script registers through the newer SDK families: command handlers and
+// flight-loop objects.
+//
+// The host is handed neither the callable nor anything Python owns as their reference value, but a
+// registration token: a number the registry hands out once and never again in the process. The same
+// callable may serve several commands or loops with different refCons, and each registration must
+// lead back to its own row; and a token outlives its row safely (the host may still hold it after the
+// script stopped: it then finds no row, and no later registration can be reached through it).
+#pragma once
+
+#include <cstdint>
+
+#include "CallbackRows.h"
+
+// A command handler: the command, its side (before or after the simulator) and the script's refCon.
+struct _CommandHandlerTable : SC_CallbackRow {
+    void* command = nullptr;
+    int before = 0;
+    intptr_t token = 0;
+};
+
+// A flight-loop object: the host's loop handle once made.
+struct _FlightLoopObjectTable : SC_CallbackRow {
+    void* loop = nullptr;
+    intptr_t token = 0;
+};
+
+// A new token: never 0, never handed out before in this process.
+intptr_t SC_NewRegistrationToken();
+
+// What the trampolines find these rows by: the token the host hands back.
+template <class Row>
+const void* SC_TokenKey(const Row& row) {
+    return reinterpret_cast<const void*>(row.token);
+}
