@@ -346,6 +346,30 @@ class Scriptorion:
                 if button:
                     attempt('widget callback', XPWidgets.XPAddWidgetCallback, self, button,
                             hostile('widget callback', lambda: rng.choice([0, 1])))
+        # Kinds added to the modules later, when they are there.
+        if hasattr(XPLMUtilities, 'XPLMCreateCommand'):
+            command = attempt('command', XPLMUtilities.XPLMCreateCommand, 'fuzz/command', 'fuzzed')
+            if command:
+                self.pool.append(command)
+                attempt('command handler', XPLMUtilities.XPLMRegisterCommandHandler, self, command,
+                        hostile('command handler', lambda: rng.choice([0, 1, None])), 1, 11)
+                attempt('command handler', XPLMUtilities.XPLMRegisterCommandHandler, self, command,
+                        hostile('command handler', lambda: rng.choice([0, 1, 'x'])), 0, 12)
+                self.command = command
+        if hasattr(XPLMProcessing, 'XPLMCreateFlightLoop'):
+            loopObject = attempt('flight loop object', XPLMProcessing.XPLMCreateFlightLoop, self, 0,
+                                 hostile('flight loop object', lambda: rng.choice([-1.0, 0.0, 0.05, None])), 13)
+            if loopObject:
+                self.pool.append(loopObject)
+                attempt('flight loop object', XPLMProcessing.XPLMScheduleFlightLoop, loopObject, -1.0, 1)
+        if hasattr(XPLMDisplay, 'XPLMCreateWindowEx'):
+            modern = attempt('modern window', XPLMDisplay.XPLMCreateWindowEx, self, 700, 700, 900, 500, 1,
+                             hostile('modern draw', None), hostile('modern click', lambda: rng.choice([0, 1])),
+                             hostile('modern key', None), hostile('modern cursor', 0),
+                             hostile('modern wheel', lambda: rng.choice([0, 1])), 14, 1, 1,
+                             hostile('modern right click', 1))
+            if modern:
+                self.pool.append(modern)
         for name in ('sim/time/paused', 'sim/flightmodel/engine/ENGN_thro', 'sim/aircraft/view/acf_tailnum',
                      'fuzz/item', 'fuzz/shared'):
             fuzz.keep(XPLMDataAccess.XPLMFindDataRef(name))
@@ -363,6 +387,8 @@ class Scriptorion:
             lambda: A.XPLMSetDatab(item, [65, 66], 0, 2), lambda: A.XPLMSetDatai(shared, 1),
             lambda: XPLMDisplay.XPLMTakeKeyboardFocus(rng.choice(windows) if windows else 0),
         ]
+        if getattr(self, 'command', None):
+            self.nudges.append(lambda: XPLMUtilities.XPLMCommandOnce(self.command))
         kinds = sorted(set(made))
         print('\nregistered kinds: ' + ', '.join(kinds))
 
