@@ -125,7 +125,7 @@ PyObject* PY_XPLMDrawString(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
     const SC_Call call = kStyle.Call("XPLMDrawString");
     return SC_Wrap(call, args, nargs, [&](Colour colour, int x, int y, const SC_Text& text, int wrapWidth, int font) {
         int* wrap = wrapWidth == 0 ? nullptr : &wrapWidth;
-        return SC_Done(call, [&] { XPLMDrawString(colour.rgb, x, y, text.c_str, wrap, font); });
+        return SC_Done(call, [&] { XPLMDrawString(colour.rgb, x, y, const_cast<char*>(text.c_str), wrap, font); });
     });
 }
 

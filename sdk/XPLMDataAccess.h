@@ -22,6 +22,8 @@ enum {
 
 XPLM_API XPLMDataRef XPLMFindDataRef(const char* inDataRefName);
 XPLM_API int XPLMCanWriteDataRef(XPLMDataRef inDataRef);
+// 1 while the item a handle stands for exists (its publisher still serves it).
+XPLM_API int XPLMIsDataRefGood(XPLMDataRef inDataRef);
 XPLM_API XPLMDataTypeID XPLMGetDataRefTypes(XPLMDataRef inDataRef);
 
 XPLM_API int XPLMGetDatai(XPLMDataRef inDataRef);
@@ -73,6 +75,7 @@ XPLM_API int XPLMUnshareData(const char* inDataName, XPLMDataTypeID inDataType,
 
 // ---- listing the data items ----------------------------------------------------------------------
 // Items are never removed during a run: indices are stable, new items get higher ones.
+#if defined(XPLM400)
 typedef struct {
     int structSize;
     const char* name;
@@ -84,5 +87,6 @@ typedef struct {
 XPLM_API int XPLMCountDataRefs(void);
 XPLM_API void XPLMGetDataRefsByIndex(int offset, int count, XPLMDataRef* outDataRefs);
 XPLM_API void XPLMGetDataRefInfo(XPLMDataRef inDataRef, XPLMDataRefInfo_t* outInfo);
+#endif
 
 XPLM_END_DECLS

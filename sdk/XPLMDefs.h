@@ -1,7 +1,15 @@
 // Our own declarations of the host SDK's basic types, written from its published 64-bit C interface.
+//
+// As with the simulator's own headers, a build names its platform (LIN=1 here) and each SDK version it
+// targets (XPLM200, XPLM210, XPLM300, ... XPLM411; they do not imply each other); what a version added is
+// declared only when its macro is defined, and what later SDKs deprecated only with XPLM_DEPRECATED.
 #pragma once
 
 #include <stdint.h>
+
+#if !defined(APL) && !defined(IBM) && !defined(LIN)
+#error "Define one of APL, IBM or LIN (LIN=1 on Linux) before including the SDK headers."
+#endif
 
 #ifdef __cplusplus
 #define XPLM_EXTERN_C extern "C"
@@ -23,7 +31,8 @@ XPLM_BEGIN_DECLS
 typedef int XPLMPluginID;
 #define XPLM_NO_PLUGIN_ID (-1)
 #define XPLM_PLUGIN_XPLANE (0)
-#define kXPLM_Version (210)
+// The SDK version these declarations describe (4.11).
+#define kXPLM_Version (411)
 
 typedef int XPLMKeyFlags;
 enum {

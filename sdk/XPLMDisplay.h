@@ -7,8 +7,11 @@
 XPLM_BEGIN_DECLS
 
 // ---- drawing callbacks ---------------------------------------------------------------------------
+// The legacy 3-D phases (0 to 30) are not called by simulators that draw with Vulkan or Metal; the
+// modern 3-D phase replaced them.
 typedef int XPLMDrawingPhase;
 enum {
+#if defined(XPLM_DEPRECATED)
     xplm_Phase_FirstScene = 0,
     xplm_Phase_Terrain = 5,
     xplm_Phase_Airports = 10,
@@ -16,11 +19,20 @@ enum {
     xplm_Phase_Objects = 20,
     xplm_Phase_Airplanes = 25,
     xplm_Phase_LastScene = 30,
+#endif
+#if defined(XPLM302)
+    xplm_Phase_Modern3D = 31,
+#endif
     xplm_Phase_FirstCockpit = 35,
     xplm_Phase_Panel = 40,
     xplm_Phase_Gauges = 45,
     xplm_Phase_Window = 50,
-    xplm_Phase_LastCockpit = 55
+    xplm_Phase_LastCockpit = 55,
+#if defined(XPLM200)
+    xplm_Phase_LocalMap3D = 100,
+    xplm_Phase_LocalMap2D = 101,
+    xplm_Phase_LocalMapProfile = 102,
+#endif
 };
 
 // Answers 1 to let the simulator draw the phase, 0 to suppress it (meaningful before the phase only).
@@ -82,9 +94,12 @@ XPLM_API void XPLMSetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey,
 
 // ---- modern windows ------------------------------------------------------------------------------
 // Coordinates are boxels of the global desktop (here equal to pixels of the one screen).
+#if defined(XPLM200)
 typedef int XPLMCursorStatus;
 enum { xplm_CursorDefault = 0, xplm_CursorHidden = 1, xplm_CursorArrow = 2, xplm_CursorCustom = 3 };
+#endif
 
+#if defined(XPLM300)
 typedef int XPLMWindowLayer;
 enum {
     xplm_WindowLayerFlightOverlay = 0,
@@ -92,7 +107,9 @@ enum {
     xplm_WindowLayerModal = 2,
     xplm_WindowLayerGrowlNotifications = 3
 };
+#endif
 
+#if defined(XPLM301)
 typedef int XPLMWindowDecoration;
 enum {
     xplm_WindowDecorationNone = 0,
@@ -100,7 +117,9 @@ enum {
     xplm_WindowDecorationSelfDecorated = 2,
     xplm_WindowDecorationSelfDecoratedResizable = 3
 };
+#endif
 
+#if defined(XPLM300)
 typedef int XPLMWindowPositioningMode;
 enum {
     xplm_WindowPositionFree = 0,
@@ -108,9 +127,13 @@ enum {
     xplm_WindowFullScreenOnMonitor = 2,
     xplm_WindowFullScreenOnAllMonitors = 3,
     xplm_WindowPopOut = 4,
-    xplm_WindowVR = 5
+#if defined(XPLM301)
+    xplm_WindowVR = 5,
+#endif
 };
+#endif
 
+#if defined(XPLM200)
 typedef XPLMCursorStatus (*XPLMHandleCursor_f)(XPLMWindowID inWindowID, int x, int y, void* inRefcon);
 // wheel 0 is vertical, 1 horizontal; answers 1 to take the turn, 0 to pass it to the window below.
 typedef int (*XPLMHandleMouseWheel_f)(XPLMWindowID inWindowID, int x, int y, int wheel, int clicks,
@@ -130,12 +153,19 @@ typedef struct {
     XPLMHandleCursor_f handleCursorFunc;
     XPLMHandleMouseWheel_f handleMouseWheelFunc;
     void* refcon;
+#if defined(XPLM301)
     XPLMWindowDecoration decorateAsFloatingWindow;
+#endif
+#if defined(XPLM300)
     XPLMWindowLayer layer;
     XPLMHandleMouseClick_f handleRightClickFunc;
+#endif
 } XPLMCreateWindow_t;
 
 XPLM_API XPLMWindowID XPLMCreateWindowEx(XPLMCreateWindow_t* inParams);
+#endif
+
+#if defined(XPLM300)
 // A negative monitor index is the main monitor.
 XPLM_API void XPLMSetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode inPositioningMode,
                                            int inMonitorIndex);
@@ -150,5 +180,6 @@ XPLM_API void XPLMSetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTi
 XPLM_API int XPLMWindowIsPoppedOut(XPLMWindowID inWindowID);
 XPLM_API void XPLMGetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom);
 XPLM_API void XPLMGetMouseLocationGlobal(int* outX, int* outY);
+#endif
 
 XPLM_END_DECLS

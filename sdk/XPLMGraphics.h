@@ -7,14 +7,31 @@
 XPLM_BEGIN_DECLS
 
 typedef int XPLMTextureID;
-enum { xplm_Tex_GeneralInterface = 0, xplm_Tex_AircraftPaint = 1, xplm_Tex_AircraftLiteMap = 2 };
+enum {
+    xplm_Tex_GeneralInterface = 0,
+#if defined(XPLM_DEPRECATED)
+    xplm_Tex_AircraftPaint = 1,
+    xplm_Tex_AircraftLiteMap = 2,
+#endif
+#if defined(XPLM411)
+    xplm_Tex_Radar_Pilot = 3,
+    xplm_Tex_Radar_Copilot = 4,
+#endif
+};
 
 typedef int XPLMFontID;
 enum {
-    xplmFont_Basic = 0, xplmFont_Menus, xplmFont_Metal, xplmFont_Led, xplmFont_LedWide, xplmFont_PanelHUD,
-    xplmFont_PanelEFIS, xplmFont_PanelGPS, xplmFont_RadiosGA, xplmFont_RadiosBC, xplmFont_RadiosHM,
-    xplmFont_RadiosGANarrow, xplmFont_RadiosBCNarrow, xplmFont_RadiosHMNarrow, xplmFont_Timer,
-    xplmFont_FullRound, xplmFont_SmallRound, xplmFont_Menus_Localized
+    xplmFont_Basic = 0,
+#if defined(XPLM_DEPRECATED)
+    xplmFont_Menus = 1, xplmFont_Metal = 2, xplmFont_Led = 3, xplmFont_LedWide = 4, xplmFont_PanelHUD = 5,
+    xplmFont_PanelEFIS = 6, xplmFont_PanelGPS = 7, xplmFont_RadiosGA = 8, xplmFont_RadiosBC = 9,
+    xplmFont_RadiosHM = 10, xplmFont_RadiosGANarrow = 11, xplmFont_RadiosBCNarrow = 12,
+    xplmFont_RadiosHMNarrow = 13, xplmFont_Timer = 14, xplmFont_FullRound = 15, xplmFont_SmallRound = 16,
+    xplmFont_Menus_Localized = 17,
+#endif
+#if defined(XPLM200)
+    xplmFont_Proportional = 18,
+#endif
 };
 
 XPLM_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting,
@@ -30,12 +47,16 @@ XPLM_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* outLa
                                double* outAltitude);
 XPLM_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom);
 // inColorRGB: three floats. inWordWrapWidth: null for no wrapping.
-XPLM_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
+XPLM_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
                              int* inWordWrapWidth, XPLMFontID inFontID);
 XPLM_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
                              int inDecimals, int inShowSign, XPLMFontID inFontID);
 // Each out-value may be null.
 XPLM_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,
                                     int* outDigitsOnly);
+#if defined(XPLM200)
+// The width in pixels of the first inNumChars bytes of inChar drawn in the font.
+XPLM_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, int inNumChars);
+#endif
 
 XPLM_END_DECLS

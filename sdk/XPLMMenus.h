@@ -24,5 +24,9 @@ XPLM_API void XPLMSetMenuItemName(XPLMMenuID inMenu, int inIndex, const char* in
 XPLM_API void XPLMCheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
 XPLM_API void XPLMCheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck);
 XPLM_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
+#if defined(XPLM210)
+// The items after the removed one move up by one.
+XPLM_API void XPLMRemoveMenuItem(XPLMMenuID inMenu, int inIndex);
+#endif
 
 XPLM_END_DECLS

@@ -7,6 +7,7 @@ XPLM_BEGIN_DECLS
 
 #define XPLM_USER_AIRCRAFT 0
 
+#if defined(XPLM_DEPRECATED)
 // What XPLMDrawAircraft draws an aircraft with; structSize is sizeof(XPLMPlaneDrawState_t).
 typedef struct {
     int structSize;
@@ -21,6 +22,7 @@ typedef struct {
     float yokeHeading;
     float yokeRoll;
 } XPLMPlaneDrawState_t;
+#endif
 
 // Called when the planes another plugin held are released, so a plugin refused them may ask again.
 typedef void (*XPLMPlanesAvailable_f)(void* inRefcon);
@@ -36,8 +38,10 @@ XPLM_API void XPLMReleasePlanes(void);
 XPLM_API void XPLMSetActiveAircraftCount(int inCount);
 XPLM_API void XPLMSetAircraftModel(int inIndex, const char* inAircraftPath);
 XPLM_API void XPLMDisableAIForPlane(int inPlaneIndex);
+#if defined(XPLM_DEPRECATED)
 XPLM_API void XPLMDrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPitch, float inRoll,
                                float inYaw, int inFullDraw, XPLMPlaneDrawState_t* inDrawStateInfo);
 XPLM_API void XPLMReinitUsersPlane(void);
+#endif
 
 XPLM_END_DECLS

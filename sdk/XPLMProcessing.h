@@ -21,6 +21,7 @@ XPLM_API void XPLMSetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, f
                                                 int inRelativeToNow, void* inRefcon);
 
 // ---- flight-loop objects -------------------------------------------------------------------------
+#if defined(XPLM210)
 typedef void* XPLMFlightLoopID;
 typedef int XPLMFlightLoopPhaseType;
 enum { xplm_FlightLoop_Phase_BeforeFlightModel = 0, xplm_FlightLoop_Phase_AfterFlightModel = 1 };
@@ -39,5 +40,6 @@ XPLM_API void XPLMDestroyFlightLoop(XPLMFlightLoopID inFlightLoopID);
 // inInterval above 0: seconds, below 0: frames, 0: not scheduled; counted from now when
 // inRelativeToNow is nonzero, else from the loop's last call (or its creation).
 XPLM_API void XPLMScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow);
+#endif
 
 XPLM_END_DECLS

@@ -5,7 +5,8 @@
 
 XPLM_BEGIN_DECLS
 
-// Simulator commands sent as key strokes.
+#if defined(XPLM_DEPRECATED)
+// Simulator commands sent as key strokes (commands by name replaced them).
 typedef int XPLMCommandKeyID;
 enum {
     xplm_key_pause = 0, xplm_key_revthrust, xplm_key_jettison, xplm_key_brakesreg,
@@ -56,25 +57,56 @@ enum {
     xplm_joy_rock_dn, xplm_joy_rock_lft, xplm_joy_rock_rgt, xplm_joy_rock_for,
     xplm_joy_rock_aft, xplm_joy_idle_hilo, xplm_joy_lanlights, xplm_joy_max
 };
+#endif
 
 // The application the plugin runs in.
 typedef int XPLMHostApplicationID;
 enum {
-    xplm_Host_Unknown = 0, xplm_Host_XPlane, xplm_Host_PlaneMaker, xplm_Host_WorldMaker,
-    xplm_Host_Briefer, xplm_Host_PartMaker, xplm_Host_YoungsMod, xplm_Host_XAuto
+    xplm_Host_Unknown = 0,
+    xplm_Host_XPlane = 1,
+#if defined(XPLM_DEPRECATED)
+    xplm_Host_PlaneMaker = 2, xplm_Host_WorldMaker = 3, xplm_Host_Briefer = 4, xplm_Host_PartMaker = 5,
+    xplm_Host_YoungsMod = 6, xplm_Host_XAuto = 7, xplm_Host_Xavion = 8, xplm_Host_Control_Pad = 9,
+    xplm_Host_PFD_Map = 10, xplm_Host_RADAR = 11,
+#endif
 };
 
 // The simulator's user interface language.
 typedef int XPLMLanguageCode;
 enum {
-    xplm_Language_Unknown = 0, xplm_Language_English, xplm_Language_French,
-    xplm_Language_German, xplm_Language_Italian, xplm_Language_Spanish, xplm_Language_Korean
+    xplm_Language_Unknown = 0, xplm_Language_English = 1, xplm_Language_French = 2,
+    xplm_Language_German = 3, xplm_Language_Italian = 4, xplm_Language_Spanish = 5, xplm_Language_Korean = 6,
+#if defined(XPLM200)
+    xplm_Language_Russian = 7, xplm_Language_Greek = 8, xplm_Language_Japanese = 9,
+#endif
+#if defined(XPLM300)
+    xplm_Language_Chinese = 10,
+#endif
+#if defined(XPLM400)
+    xplm_Language_Ukrainian = 11,
+#endif
 };
 
+#if defined(XPLM200)
+// The files XPLMLoadDataFile and XPLMSaveDataFile read and write.
+typedef int XPLMDataFileType;
+enum { xplm_DataFile_Situation = 1, xplm_DataFile_ReplayMovie = 2 };
+
+// Receives the SDK's reports of programming errors (bad parameters); must not call the SDK.
+typedef void (*XPLMError_f)(const char* inMessage);
+#endif
+
+#if defined(XPLM_DEPRECATED)
+// A raw key event for the simulator itself: it goes to the simulator's keyboard handling, never to
+// plugins.
+XPLM_API void XPLMSimulateKeyPress(int inKeyType, int inKey);
+#endif
 XPLM_API void XPLMSpeakString(const char* inString);
+#if defined(XPLM_DEPRECATED)
 XPLM_API void XPLMCommandKeyStroke(XPLMCommandKeyID inKey);
 XPLM_API void XPLMCommandButtonPress(XPLMCommandButtonID inButton);
 XPLM_API void XPLMCommandButtonRelease(XPLMCommandButtonID inButton);
+#endif
 XPLM_API const char* XPLMGetVirtualKeyDescription(char inVirtualKey);
 XPLM_API void XPLMReloadScenery(void);
 // Both paths are written into buffers of at least 512 bytes; the system path ends with a separator.
@@ -88,12 +120,24 @@ XPLM_API char* XPLMExtractFileAndPath(char* inFullPath);
 XPLM_API int XPLMGetDirectoryContents(const char* inDirectoryPath, int inFirstReturn, char* outFileNames,
                                       int inFileNameBufSize, char** outIndices, int inIndexCount,
                                       int* outTotalFiles, int* outReturnedFiles);
+#if defined(XPLM_DEPRECATED)
 XPLM_API int XPLMInitialized(void);
+#endif
 XPLM_API void XPLMGetVersions(int* outXPlaneVersion, int* outXPLMVersion, XPLMHostApplicationID* outHostID);
 XPLM_API XPLMLanguageCode XPLMGetLanguage(void);
 XPLM_API void XPLMDebugString(const char* inString);
+#if defined(XPLM200)
+XPLM_API void XPLMSetErrorCallback(XPLMError_f inCallback);
+// The address of the SDK function of that name, or null: lets a plugin use functions newer than the SDK
+// it was built against when the simulator has them.
+XPLM_API void* XPLMFindSymbol(const char* inString);
+// Paths are relative to the simulator root; the answer is 1 on success.
+XPLM_API int XPLMLoadDataFile(XPLMDataFileType inFileType, const char* inFilePath);
+XPLM_API int XPLMSaveDataFile(XPLMDataFileType inFileType, const char* inFilePath);
+#endif
 
 // ---- commands ------------------------------------------------------------------------------------
+#if defined(XPLM200)
 // A command is named, outlives the plugin that created it, and runs over a duration: one begin, a
 // continue for every frame it is held, one end.
 typedef void* XPLMCommandRef;
@@ -115,5 +159,6 @@ XPLM_API void XPLMRegisterCommandHandler(XPLMCommandRef inComand, XPLMCommandCal
                                          void* inRefcon);
 XPLM_API void XPLMUnregisterCommandHandler(XPLMCommandRef inComand, XPLMCommandCallback_f inHandler, int inBefore,
                                            void* inRefcon);
+#endif
 
 XPLM_END_DECLS

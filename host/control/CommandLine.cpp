@@ -86,6 +86,17 @@ const std::vector<Option>& Options() {
         {"--events", "FILE", [](CommandLine& c, const std::string& v) { c.events = v; return !v.empty(); }},
         {"--screen-text", "FILE", [](CommandLine& c, const std::string& v) { c.screenText = v; return !v.empty(); }},
         {"--screenshot", "FILE", [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+        {"--sim-version", "11|12",
+         [](CommandLine& c, const std::string& v) {
+             long long n = 0;
+             if (!ParseLong(v, 11, 12, &n)) return false;
+             c.simVersion = static_cast<int>(n);
+             return true;
+         }},
+        {"--datarefs", "FILE", [](CommandLine& c, const std::string& v) {
+             c.dataTables.push_back(v);
+             return !v.empty();
+         }},
         {"--profile", nullptr, [](CommandLine& c, const std::string&) {
              c.profile = true;
              return true;
@@ -111,7 +122,8 @@ std::string DefaultPluginPath() {
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
-           "               [--screen-text FILE] [--screenshot FILE] [--profile] [--strict]\n"
+           "               [--screen-text FILE] [--screenshot FILE] [--sim-version 11|12]\n"
+           "               [--datarefs FILE]... [--profile] [--strict]\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -127,6 +139,10 @@ std::string CommandLineUsage() {
            "  --screen-text FILE     write every text drawn in the last frame to FILE, one line each:\n"
            "                         X Y TEXT\n"
            "  --screenshot FILE      write a PNG of the screen as the last frame drew it to FILE\n"
+           "  --sim-version 11|12    the simulator version to stand in for (default 12): the versions\n"
+           "                         XPLMGetVersions reports, the drawing phases called, the features\n"
+           "  --datarefs FILE        add the data items of a table file (NAME TYPES WRITABLE UNITS VALUE,\n"
+           "                         one a line; see README) before the plugin starts; may be repeated\n"
            "  --profile              at the end, print what each script cost: one row per script and\n"
            "                         kind of call (the table the plugin also writes to its log)\n"
            "  --strict               exit with status 1 when any script failed to load or any error was\n"

@@ -29,6 +29,8 @@ struct CommandLine {
     std::string events;  // "" = no events file
     std::string screenText;  // "" = none; else the file the last frame's texts go to
     std::string screenshot;  // "" = none; else the PNG the last frame's picture goes to
+    int simVersion = 12;     // the simulator version the host stands in for: 11 or 12
+    std::vector<std::string> dataTables;  // --datarefs FILE: tables of data items added to the host's own
     bool profile = false;  // print the plugin's frame cost table at the end
     bool strict = false;   // exit 1 when any script failed to load or any error was printed
 };

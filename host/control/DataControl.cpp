@@ -224,10 +224,10 @@ bool FormatItem(const std::string& name, std::string* line) {
     std::string value;
     if (item->Offers(xplmType_Int)) {
         value = std::to_string(ReadInt(*item));
-    } else if (item->Offers(xplmType_Float)) {
-        value = Shortest(ReadFloat(*item), true);
     } else if (item->Offers(xplmType_Double)) {
         value = Shortest(ReadDouble(*item), false);
+    } else if (item->Offers(xplmType_Float)) {
+        value = Shortest(ReadFloat(*item), true);
     } else if (item->Offers(xplmType_IntArray)) {
         std::vector<int> ints;
         GetInts(name, &ints);

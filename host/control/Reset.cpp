@@ -10,6 +10,8 @@
 #include "HostLog.h"
 #include "Menus.h"
 #include "Navigation.h"
+#include "Objects.h"
+#include "PluginErrors.h"
 #include "Planes.h"
 #include "Plugins.h"
 #include "Root.h"
@@ -18,6 +20,7 @@
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
+#include "SimHostVersion.h"
 #include "Widgets.h"
 
 namespace simhost {
@@ -43,9 +46,12 @@ void Reset() {
     ResetScreenText();
     ResetScreenshots();
     ResetUtilities();
+    SetSimVersion(kDefaultSimVersion);
     ResetNavigation();
     ResetMenus();
     ResetPlanes();
+    ResetObjects();
+    ResetPluginErrors();
     ResetRoot();
     ResetLog();
 }

@@ -11,8 +11,9 @@
 
 namespace simhost {
 
-// "XPLM_WANTS_REFLECTIONS", "XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS",
-// "XPLM_WANTS_DATAREF_NOTIFICATIONS", in that order.
+// The chosen simulator version's features (SimHostVersion.h): under 12 "XPLM_USE_NATIVE_PATHS",
+// "XPLM_USE_NATIVE_WIDGET_WINDOWS", "XPLM_WANTS_DATAREF_NOTIFICATIONS"; under 11
+// "XPLM_WANTS_REFLECTIONS", "XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS".
 std::vector<std::string> SupportedFeatures();
 bool FeatureEnabled(XPLMPluginID plugin, const std::string& feature);
 

@@ -12,6 +12,7 @@
 #include "SimHostData.h"
 #include "SimHostPictures.h"
 #include "SimHostPlugins.h"
+#include "SimHostVersion.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
 
@@ -60,6 +61,15 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    simhost::SetSimVersion(options.simVersion);
+    for (const std::string& table : options.dataTables) {
+        std::ifstream in(table, std::ios::binary);
+        if (!in || (stat(table.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))
+            return Fail("cannot read data item table " + table);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!simhost::LoadDataTable(text.str(), &error)) return Fail("data item table " + table + " " + error);
+    }
     // The directory holds two record plugins beside the one loaded, as a simulator holds others.
     simhost::AddFixturePlugins();
     for (const simhost::CommandLineSetting& setting : options.settings)

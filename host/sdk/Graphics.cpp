@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ const FontMetrics kFonts[] = {
     {8, 12, 1},  // FullRound
     {6, 10, 1},  // SmallRound
     {6, 12, 0},  // Menus_Localized
+    {6, 10, 0},  // Proportional: the host's one font has fixed widths
 };
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
@@ -214,7 +216,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     simhost::PaintDarkBox(inLeft, inTop, inRight, inBottom);
 }
 
-HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
+HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
                                  int* inWordWrapWidth, XPLMFontID inFontID) {
     HOST_ENTRY();
     simhost::DrawRecord record;
@@ -248,6 +250,15 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
     simhost::State().drawn.push_back(record);
     simhost::NoteScreenText(inXOffset, inYOffset, record.text);
     simhost::DrawFontText(inXOffset, inYOffset, record.text, inColorRGB, inFontID, 0);
+}
+
+// The width the host's font draws the first inNumChars bytes (up to the text's end) with: the font's
+// character advance per character (a UTF-8 sequence is one) of the longest line.
+HOST_SDK_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, int inNumChars) {
+    HOST_ENTRY();
+    if (inChar == nullptr || inNumChars <= 0) return 0.0f;
+    const std::string text(inChar, strnlen(inChar, static_cast<std::size_t>(inNumChars)));
+    return static_cast<float>(simhost::FontTextColumns(text) * simhost::FontAdvance(inFontID));
 }
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,

@@ -23,6 +23,10 @@ HOST_SDK_API XPLMDataRef XPLMFindDataRef(const char* inDataRefName) {
     return item != nullptr ? item->handle : nullptr;
 }
 
+// A handle stays good while its item lives; an item whose publisher or last sharer went is not good
+// (its handle works again if the item comes back).
+HOST_SDK_API int XPLMIsDataRefGood(XPLMDataRef inDataRef) { HOST_ENTRY(); return ItemFromHandle(inDataRef) != nullptr ? 1 : 0; }
+
 HOST_SDK_API int XPLMCanWriteDataRef(XPLMDataRef inDataRef) {
     HOST_ENTRY();
     DataItem* item = ItemFromHandle(inDataRef);

@@ -40,3 +40,5 @@ HOST_SDK_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled) 
     HOST_ENTRY();
     simhost::EnableMenuItem(inMenu, index, enabled);
 }
+
+HOST_SDK_API void XPLMRemoveMenuItem(XPLMMenuID inMenu, int inIndex) { HOST_ENTRY(); simhost::RemoveMenuItem(inMenu, inIndex); }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "CallerBuffers.h"
+#include "Commands.h"
 #include "HostLog.h"
 #include "HostSdk.h"
 #include "SimHost.h"
 #include "SimHostUtilities.h"
+#include "SimVersion.h"
 #include "XPLMUtilities.h"
 
 namespace simhost {
@@ -68,6 +70,16 @@ std::string PrefsPath() {
 
 void ResetUtilities() { State() = UtilityState(); }
 
+// Through the simulator's pause command, so that plugins handling the command hear the key too.
+void TogglePause() {
+    if (XPLMCommandRef command = FindCommand("sim/operation/pause_toggle")) {
+        CommandOnce(command);
+        return;
+    }
+    int paused = 0;
+    if (GetInt("sim/time/paused", &paused)) SetInt("sim/time/paused", paused == 0 ? 1 : 0);
+}
+
 }  // namespace simhost
 
 HOST_SDK_API void XPLMSpeakString(const char* inString) {
@@ -75,14 +87,23 @@ HOST_SDK_API void XPLMSpeakString(const char* inString) {
     simhost::HostLog(std::string("Speak: ") + (inString != nullptr ? inString : ""));
 }
 
+// The simulator's pause key and pause button toggle the pause.
 HOST_SDK_API void XPLMCommandKeyStroke(XPLMCommandKeyID inKey) {
     HOST_ENTRY();
     simhost::HostLog("Command key stroke: " + std::to_string(inKey));
+    if (inKey == xplm_key_pause) simhost::TogglePause();
 }
 
 HOST_SDK_API void XPLMCommandButtonPress(XPLMCommandButtonID inButton) {
     HOST_ENTRY();
     simhost::HostLog("Command button press: " + std::to_string(inButton));
+    if (inButton == xplm_joy_pause) simhost::TogglePause();
+}
+
+// Goes to the simulator's own keyboard handling, which the host does not have: only recorded.
+HOST_SDK_API void XPLMSimulateKeyPress(int inKeyType, int inKey) {
+    HOST_ENTRY();
+    simhost::HostLog("Simulated key press: " + std::to_string(inKeyType) + " " + std::to_string(inKey));
 }
 
 HOST_SDK_API void XPLMCommandButtonRelease(XPLMCommandButtonID inButton) {
@@ -90,13 +111,14 @@ HOST_SDK_API void XPLMCommandButtonRelease(XPLMCommandButtonID inButton) {
     simhost::HostLog("Command button release: " + std::to_string(inButton));
 }
 
-// The key name ("BACK", "A", "F1", "NUMPAD_ENT"), or "" for a code that names no key.
+// The key name ("BACK", "A", "F1", "NUMPAD_ENT"); a code that names no key reads "unknown", as the
+// simulator describes such keys.
 HOST_SDK_API const char* XPLMGetVirtualKeyDescription(char inVirtualKey) {
     HOST_ENTRY();
     int code = static_cast<unsigned char>(inVirtualKey);
     for (const simhost::KeyName& key : simhost::kVirtualKeyNames)
         if (key.code == code) return key.name;
-    return "";
+    return "unknown";
 }
 
 HOST_SDK_API void XPLMReloadScenery(void) { HOST_ENTRY(); simhost::HostLog("Scenery reloaded"); }
@@ -161,8 +183,8 @@ HOST_SDK_API int XPLMInitialized(void) { HOST_ENTRY(); return 1; }
 
 HOST_SDK_API void XPLMGetVersions(int* outXPlaneVersion, int* outXPLMVersion, XPLMHostApplicationID* outHostID) {
     HOST_ENTRY();
-    if (outXPlaneVersion != nullptr) *outXPlaneVersion = simhost::kSimulatorVersion;
-    if (outXPLMVersion != nullptr) *outXPLMVersion = simhost::kSdkVersion;
+    if (outXPlaneVersion != nullptr) *outXPlaneVersion = simhost::CurrentSimVersion().xplaneVersion;
+    if (outXPLMVersion != nullptr) *outXPLMVersion = simhost::CurrentSimVersion().sdkVersion;
     if (outHostID != nullptr) *outHostID = xplm_Host_XPlane;
 }
 

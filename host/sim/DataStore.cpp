@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 
+#include "DataTable.h"
 #include "Handles.h"
+#include "XPLMGraphics.h"
 #include "Plugins.h"
 #include "SimHost.h"
+#include "SimHostScenery.h"
 
 namespace simhost {
 namespace {
@@ -106,87 +112,141 @@ bool CopyIn(std::vector<T>& values, const T* in, int offset, int count, bool gro
     return true;
 }
 
-DataItem& Seed(const std::string& name, XPLMDataTypeID type, bool writable) {
-    DataItem& item = ItemEntry(name);
-    item.types = type;
-    item.writable = writable;
-    item.owner = XPLM_PLUGIN_XPLANE;
-    item.live = true;
-    return item;
+// One value for the int, float and double of an item; the int is the value cut toward zero, held to
+// the int range (NaN reads as 0).
+void StoreScalar(DataValue& value, double number) {
+    value.d = number;
+    // Past the float range the float is infinite (a plain conversion would be undefined there).
+    if (number > FLT_MAX) value.f = INFINITY;
+    else if (number < -FLT_MAX) value.f = -INFINITY;
+    else value.f = static_cast<float>(number);
+    if (std::isnan(number)) value.i = 0;
+    else if (number >= static_cast<double>(INT_MAX)) value.i = INT_MAX;
+    else if (number <= static_cast<double>(INT_MIN)) value.i = INT_MIN;
+    else value.i = static_cast<int>(number);
 }
 
-void SeedInt(const std::string& name, int value, bool writable = false) {
-    Seed(name, xplmType_Int, writable).value.i = value;
-}
-void SeedFloat(const std::string& name, float value, bool writable = false) {
-    Seed(name, xplmType_Float, writable).value.f = value;
-}
-void SeedDouble(const std::string& name, double value, bool writable = false) {
-    Seed(name, xplmType_Double, writable).value.d = value;
-}
-void SeedFloats(const std::string& name, std::vector<float> values, bool writable = false) {
-    Seed(name, xplmType_FloatArray, writable).value.floats = std::move(values);
-}
-void SeedInts(const std::string& name, std::vector<int> values, bool writable = false) {
-    Seed(name, xplmType_IntArray, writable).value.ints = std::move(values);
-}
-void SeedBytes(const std::string& name, const std::string& text, std::size_t size) {
-    std::vector<unsigned char>& bytes = Seed(name, xplmType_Data, false).value.bytes;
-    bytes.assign(size, 0);
-    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), size)), bytes.begin());
-}
+// ---- the positions' world and local forms ------------------------------------------------------
 
-// The interface colours and cockpit light levels that plugins' own widgets read, and a parked-then-
-// climbing single-engine aircraft out of Seattle for scripts to read.
-void SeedBuiltInItems() {
-    SeedInt("sim/time/paused", 0);
-    SeedFloat("sim/time/total_running_time_sec", 0.0f);
-    SeedFloat("sim/operation/misc/frame_rate_period", 0.0f);
+constexpr int kMultiplayerPlanes = 19;
 
-    const struct {
-        const char* name;
-        float rgb[3];
-    } colours[] = {
-        {"sim/graphics/colors/menu_dark_rgb", {0.12890625f, 0.16015625f, 0.171875f}},
-        {"sim/graphics/colors/menu_bkgnd_rgb", {0.20703125f, 0.25f, 0.265625f}},
-        {"sim/graphics/colors/menu_hilite_rgb", {0.25390625f, 0.32421875f, 0.34765625f}},
-        {"sim/graphics/colors/menu_lite_rgb", {0.25390625f, 0.32421875f, 0.34765625f}},
-        {"sim/graphics/colors/menu_text_rgb", {0.8f, 0.8f, 0.8f}},
-        {"sim/graphics/colors/menu_text_disabled_rgb", {0.4f, 0.4f, 0.4f}},
-        {"sim/graphics/colors/subtitle_text_rgb", {0.75f, 0.83f, 0.87f}},
-        {"sim/graphics/colors/tab_front_rgb", {0.75f, 0.83f, 0.87f}},
-        {"sim/graphics/colors/tab_back_rgb", {0.5f, 0.56f, 0.59f}},
-        {"sim/graphics/colors/caption_text_rgb", {0.8f, 0.8f, 0.8f}},
-        {"sim/graphics/colors/list_text_rgb", {0.95f, 0.95f, 0.95f}},
-        {"sim/graphics/colors/glass_text_rgb", {0.75f, 0.83f, 0.87f}},
-    };
-    for (const auto& colour : colours)
-        SeedFloats(colour.name, {colour.rgb[0], colour.rgb[1], colour.rgb[2]});
-    SeedFloat("sim/graphics/misc/cockpit_light_level_r", 1.0f);
-    SeedFloat("sim/graphics/misc/cockpit_light_level_g", 1.0f);
-    SeedFloat("sim/graphics/misc/cockpit_light_level_b", 1.0f);
-
-    SeedDouble("sim/flightmodel/position/latitude", 47.4502);
-    SeedDouble("sim/flightmodel/position/longitude", -122.3088);
-    SeedDouble("sim/flightmodel/position/elevation", 1524.0);
-    SeedFloat("sim/flightmodel/position/theta", 5.0f, true);
-    SeedFloat("sim/flightmodel/position/phi", 0.0f, true);
-    SeedFloat("sim/flightmodel/position/psi", 163.5f, true);
-    SeedFloat("sim/flightmodel/position/indicated_airspeed", 110.0f);
-    SeedFloat("sim/flightmodel/position/groundspeed", 61.5f);
-    SeedFloat("sim/flightmodel/position/true_airspeed", 64.0f);
-    SeedInt("sim/aircraft/engine/acf_num_engines", 1);
-    SeedInts("sim/flightmodel/engine/ENGN_running", {1, 0, 0, 0, 0, 0, 0, 0});
-    SeedFloats("sim/flightmodel/engine/ENGN_thro", {0.85f, 0, 0, 0, 0, 0, 0, 0}, true);
-    SeedBytes("sim/aircraft/view/acf_tailnum", "N172SP", 40);
-}
-
-struct Seeder {
-    Seeder() { SeedBuiltInItems(); }
+struct Triple {
+    double a = 0, b = 0, c = 0;
+    bool operator!=(const Triple& o) const { return a != o.a || b != o.b || c != o.c; }
 };
 
-// The built-in items exist from process start.
-void EnsureSeeded() { static Seeder seeder; }
+struct PositionSync {
+    Triple world, local;  // the user's, as the last sync left them
+};
+
+PositionSync& Sync() {
+    static PositionSync sync;
+    return sync;
+}
+
+// A number item read and written in the widest type it offers.
+double ReadNumber(const DataItem& item) {
+    if (item.Offers(xplmType_Double)) return ReadDouble(item);
+    if (item.Offers(xplmType_Float)) return ReadFloat(item);
+    return ReadInt(item);
+}
+
+void WriteNumber(DataItem& item, double value) {
+    if (item.Offers(xplmType_Double)) WriteDouble(item, value);
+    else if (item.Offers(xplmType_Float)) WriteFloat(item, static_cast<float>(value));
+    else if (item.Offers(xplmType_Int) && std::isfinite(value) && std::fabs(value) < INT_MAX) WriteInt(item, static_cast<int>(value));
+}
+
+double ReadNamed(const std::string& name) {
+    const DataItem* item = FindItem(name);
+    return item != nullptr ? ReadNumber(*item) : 0.0;
+}
+
+void WriteNamed(const std::string& name, double value) {
+    if (DataItem* item = FindItem(name)) WriteNumber(*item, value);
+}
+
+Triple ReadTriple(const std::string& a, const std::string& b, const std::string& c) {
+    return Triple{ReadNamed(a), ReadNamed(b), ReadNamed(c)};
+}
+
+void WriteTriple(const std::string& a, const std::string& b, const std::string& c, const Triple& t) {
+    WriteNamed(a, t.a);
+    WriteNamed(b, t.b);
+    WriteNamed(c, t.c);
+}
+
+Triple LocalOf(const Triple& world) {
+    Triple local;
+    XPLMWorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
+    return local;
+}
+
+Triple WorldOf(const Triple& local) {
+    Triple world;
+    XPLMLocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
+    return world;
+}
+
+const char* const kWorld[] = {"sim/flightmodel/position/latitude", "sim/flightmodel/position/longitude",
+                              "sim/flightmodel/position/elevation"};
+const char* const kLocal[] = {"sim/flightmodel/position/local_x", "sim/flightmodel/position/local_y",
+                              "sim/flightmodel/position/local_z"};
+
+void SyncUserPosition() {
+    PositionSync& sync = Sync();
+    const Triple world = ReadTriple(kWorld[0], kWorld[1], kWorld[2]);
+    const Triple local = ReadTriple(kLocal[0], kLocal[1], kLocal[2]);
+    if (local != sync.local) {
+        sync.local = local;
+        sync.world = WorldOf(local);
+        WriteTriple(kWorld[0], kWorld[1], kWorld[2], sync.world);
+    } else if (world != sync.world) {
+        sync.world = world;
+        sync.local = LocalOf(world);
+        WriteTriple(kLocal[0], kLocal[1], kLocal[2], sync.local);
+    }
+    // Above the terrain model's ground, or the sea's surface where the ground lies below it.
+    const double ground = std::max(0.0, TerrainHeight(sync.local.a, sync.local.c));
+    WriteNamed("sim/flightmodel/position/y_agl", sync.local.b - ground);
+}
+
+void SyncMultiplayerPositions() {
+    for (int n = 1; n <= kMultiplayerPlanes; ++n) {
+        const std::string plane = "sim/multiplayer/position/plane" + std::to_string(n);
+        if (FindItem(plane + "_x") == nullptr) continue;
+        const Triple world = WorldOf(ReadTriple(plane + "_x", plane + "_y", plane + "_z"));
+        WriteTriple(plane + "_lat", plane + "_lon", plane + "_el", world);
+    }
+}
+
+// The local position follows the table's world position from the start.
+void StartPositionSync() {
+    PositionSync& sync = Sync();
+    sync.world = ReadTriple(kWorld[0], kWorld[1], kWorld[2]);
+    WriteTriple(kLocal[0], kLocal[1], kLocal[2], LocalOf(sync.world));
+    sync.local = ReadTriple(kLocal[0], kLocal[1], kLocal[2]);
+    SyncUserPosition();
+    SyncMultiplayerPositions();
+}
+
+// The simulator's own items, from the host's table. The table is part of the build, so a fault in it
+// is the host's: it is reported on standard error, and the items read so far stay.
+void SeedBuiltInItems() {
+    std::string error;
+    if (!LoadDataTable(BuiltInDataTable(), &error))
+        std::fprintf(stderr, "simhost: the built-in data item table: %s\n", error.c_str());
+    StartPositionSync();
+}
+
+// The built-in items exist from process start. Seeding reads and writes items by name itself, so the
+// flag is set before it runs.
+void EnsureSeeded() {
+    static bool seeded = false;
+    if (seeded) return;
+    seeded = true;
+    SeedBuiltInItems();
+}
 
 }  // namespace
 
@@ -259,6 +319,7 @@ int ReadBytes(const DataItem& item, void* out, int offset, int max) {
 bool WriteInt(DataItem& item, int value) {
     if (!item.Offers(xplmType_Int)) return false;
     if (item.hasAccessors) return Mutator(item, item.accessors.setInt, value);
+    StoreScalar(item.value, value);
     item.value.i = value;
     NotifySharers(item);
     return true;
@@ -267,6 +328,7 @@ bool WriteInt(DataItem& item, int value) {
 bool WriteFloat(DataItem& item, float value) {
     if (!item.Offers(xplmType_Float)) return false;
     if (item.hasAccessors) return Mutator(item, item.accessors.setFloat, value);
+    StoreScalar(item.value, value);
     item.value.f = value;
     NotifySharers(item);
     return true;
@@ -275,7 +337,7 @@ bool WriteFloat(DataItem& item, float value) {
 bool WriteDouble(DataItem& item, double value) {
     if (!item.Offers(xplmType_Double)) return false;
     if (item.hasAccessors) return Mutator(item, item.accessors.setDouble, value);
-    item.value.d = value;
+    StoreScalar(item.value, value);
     NotifySharers(item);
     return true;
 }
@@ -374,10 +436,18 @@ void ForgetPluginData(XPLMPluginID plugin) {
 }
 
 void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond) {
+    const double period = 1.0 / framesPerSecond;
     if (DataItem* item = FindItem("sim/time/total_running_time_sec"))
         WriteFloat(*item, static_cast<float>(elapsedSeconds));
     if (DataItem* item = FindItem("sim/operation/misc/frame_rate_period"))
-        WriteFloat(*item, static_cast<float>(1.0 / framesPerSecond));
+        WriteFloat(*item, static_cast<float>(period));
+    const DataItem* paused = FindItem("sim/time/paused");
+    if (paused == nullptr || ReadInt(*paused) == 0) {
+        for (const char* clock : {"sim/time/total_flight_time_sec", "sim/time/zulu_time_sec", "sim/time/local_time_sec"})
+            if (DataItem* item = FindItem(clock)) WriteNumber(*item, ReadNumber(*item) + period);
+    }
+    SyncUserPosition();
+    SyncMultiplayerPositions();
 }
 
 void ResetDataStore() {

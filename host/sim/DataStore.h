@@ -55,6 +55,7 @@ struct DataItem {
     bool live = false;
     XPLMDataTypeID types = xplmType_Unknown;
     bool writable = false;
+    std::string units;  // of the simulator's own items, as their table gives them
     XPLMPluginID owner = XPLM_PLUGIN_XPLANE;
     DataValue value;
     bool hasAccessors = false;
@@ -76,6 +77,7 @@ DataItem& ItemEntry(const std::string& name);
 // Reads give 0 for a type the item does not offer; a published item is read through its accessor
 // (0 when it has none for the type). Array and byte reads with a null buffer answer the item's size;
 // otherwise they copy at most max values from offset and answer how many they copied.
+// An item's int, float and double share one value: a write in one type is read back in the others.
 // Writes store the value (when the type is offered) and call every sharer's data-changed callback, or
 // go to the published item's accessor. Writability is checked by the SDK functions, not here: the
 // simulator writes its own read-only items. Arrays of shared items grow to hold what is written;
@@ -109,7 +111,11 @@ const std::vector<DataItem*>& ListedItems();
 // left without a sharer go away), so no callback into an unloaded library remains.
 void ForgetPluginData(XPLMPluginID plugin);
 
-// The simulator's own items that follow simulated time (a frame stage).
+// The simulator's own items that follow simulated time (a frame stage): the running time, the flight
+// time while not paused, the frame period; and the positions, whose world and local forms follow each
+// other through the host's projection (the user's latitude, longitude and elevation from local_x/y/z
+// when those were written, the other way round when the world position was; y_agl above the terrain
+// model's ground, or the sea; each multiplayer plane's lat/lon/el from its x/y/z).
 void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond);
 
 // Back to the built-in items only.

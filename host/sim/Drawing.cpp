@@ -7,15 +7,20 @@
 #include "Display.h"
 #include "HostDrawing.h"
 #include "Plugins.h"
+#include "SimHost.h"
 #include "SimHostWindows.h"
+#include "SimVersion.h"
 
 namespace simhost {
 namespace {
 
+// Every phase a callback may be registered for, in drawing order; which of them a frame calls depends
+// on the simulator version (SimCallsPhase).
 constexpr XPLMDrawingPhase kPhases[] = {
-    xplm_Phase_FirstScene, xplm_Phase_Terrain,      xplm_Phase_Airports, xplm_Phase_Vectors,
-    xplm_Phase_Objects,    xplm_Phase_Airplanes,    xplm_Phase_LastScene, xplm_Phase_FirstCockpit,
-    xplm_Phase_Panel,      xplm_Phase_Gauges,       xplm_Phase_Window,   xplm_Phase_LastCockpit,
+    xplm_Phase_FirstScene,   xplm_Phase_Terrain,    xplm_Phase_Airports,    xplm_Phase_Vectors,
+    xplm_Phase_Objects,      xplm_Phase_Airplanes,  xplm_Phase_LastScene,   xplm_Phase_Modern3D,
+    xplm_Phase_FirstCockpit, xplm_Phase_Panel,      xplm_Phase_Gauges,      xplm_Phase_Window,
+    xplm_Phase_LastCockpit,  xplm_Phase_LocalMap3D, xplm_Phase_LocalMap2D,  xplm_Phase_LocalMapProfile,
 };
 
 struct DrawRegistration {
@@ -80,6 +85,7 @@ void Remove(const DrawRef& r) {
 void DrawFrame() {
     BeginPictureFrame();
     for (XPLMDrawingPhase phase : kPhases) {
+        if (!SimCallsPhase(phase, nullptr)) continue;
         UseScreenProjection();
         RunCallbacks(phase, 1);
         if (phase == xplm_Phase_Window) DrawWindows();
@@ -123,6 +129,9 @@ int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase
     r->refcon = inRefcon;
     r->owner = simhost::CurrentPlugin();
     simhost::Registrations(inPhase, before).push_back(r);
+    // Accepted, as the simulator accepts it; a plugin that relies on it is told in the log.
+    std::string why;
+    if (!SimCallsPhase(inPhase, &why)) HostLog(why);
     return 1;
 }
 

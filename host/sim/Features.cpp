@@ -1,4 +1,4 @@
-// Plugin features: a fixed list of supported names, enabled per plugin.
+// Plugin features: the names the chosen simulator version supports, enabled per plugin.
 #include "Features.h"
 
 #include <map>
@@ -8,12 +8,10 @@
 #include "Plugins.h"
 #include "SimHost.h"
 #include "SimHostFeatures.h"
+#include "SimVersion.h"
 
 namespace simhost {
 namespace {
-
-const char* const kFeatures[] = {"XPLM_WANTS_REFLECTIONS", "XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS",
-                                 "XPLM_WANTS_DATAREF_NOTIFICATIONS"};
 
 std::map<XPLMPluginID, std::set<std::string>>& Enabled() {
     static std::map<XPLMPluginID, std::set<std::string>> enabled;
@@ -22,14 +20,14 @@ std::map<XPLMPluginID, std::set<std::string>>& Enabled() {
 
 bool Supported(const char* name) {
     if (!name) return false;
-    for (const char* feature : kFeatures)
-        if (std::string(feature) == name) return true;
+    for (const std::string& feature : CurrentSimVersion().features)
+        if (feature == name) return true;
     return false;
 }
 
 }  // namespace
 
-std::vector<std::string> SupportedFeatures() { return std::vector<std::string>(std::begin(kFeatures), std::end(kFeatures)); }
+std::vector<std::string> SupportedFeatures() { return CurrentSimVersion().features; }
 
 bool FeatureEnabled(XPLMPluginID plugin, const std::string& feature) {
     auto it = Enabled().find(plugin);
@@ -66,7 +64,7 @@ void EnableFeature(const char* inFeature, int inEnable) {
 void EnumerateFeatures(XPLMFeatureEnumerator_f inEnumerator, void* inRef) {
     if (!inEnumerator) return;
     // The caller's code runs: it is the calling plugin's own callback.
-    for (const char* feature : kFeatures) inEnumerator(feature, inRef);
+    for (const std::string& feature : SupportedFeatures()) inEnumerator(feature.c_str(), inRef);
 }
 
 }  // namespace simhost

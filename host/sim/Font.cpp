@@ -178,6 +178,17 @@ void Glyph(int c, int left, int baseline) {
 
 }  // namespace
 
+int FontTextColumns(const std::string& text) {
+    std::size_t widest = 0;
+    for (const std::vector<int>& line : Lines(Characters(text), 0)) widest = std::max(widest, line.size());
+    return static_cast<int>(widest);
+}
+
+int FontAdvance(int font) {
+    const FontMetrics metrics = FontDimensions(font);
+    return metrics.width > 0 ? metrics.width : FontDimensions(0).width;
+}
+
 void DrawFontText(int x, int y, const std::string& text, const float* rgb, int font, int wrapWidth) {
     if (!HasPictureContext()) return;
     const FontMetrics metrics = FontDimensions(font);

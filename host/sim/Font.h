@@ -17,5 +17,10 @@ constexpr int kFontDescent = 2;
 // each next line one font height lower. Line breaks in the text start a new line too. Does nothing
 // without the picture context.
 void DrawFontText(int x, int y, const std::string& text, const float* rgb, int font, int wrapWidth);
+// The width in character cells of the text as DrawFontText draws it unwrapped: its longest line, each
+// UTF-8 character (or stray byte) one cell.
+int FontTextColumns(const std::string& text);
+// The advance of one character of a font: its reported width, the basic font's for a font without one.
+int FontAdvance(int font);
 
 }  // namespace simhost

@@ -10,6 +10,7 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
+#include "Objects.h"
 #include "Plugins.h"
 #include "ScreenText.h"
 #include "Screenshots.h"
@@ -38,6 +39,8 @@ void RunFrameStages() {
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
     ApplyQueuedEvents(state.frames);
+    // Objects asked for on the last frame are loaded, before the callbacks that wait for them run.
+    RunObjectFrame();
     // Held commands continue (those begun by this frame's events start with the next frame).
     RunHeldCommands(state.frames);
     // 3. Flight loops that are due.

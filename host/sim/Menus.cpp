@@ -356,4 +356,12 @@ void EnableMenuItem(XPLMMenuID inMenu, int index, int enabled) {
     if (item != nullptr) item->enabled = enabled != 0;
 }
 
+void RemoveMenuItem(XPLMMenuID inMenu, int inIndex) {
+    simhost::Menu* menu = simhost::Find(inMenu);
+    if (menu == nullptr || simhost::FindItem(inMenu, inIndex) == nullptr) return;
+    // The submenu the item held stays its plugin's, but can no longer be reached.
+    simhost::Detach(menu->items[static_cast<std::size_t>(inIndex)].submenu);
+    menu->items.erase(menu->items.begin() + inIndex);
+}
+
 }  // namespace simhost

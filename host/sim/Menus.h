@@ -24,5 +24,6 @@ void SetMenuItemName(XPLMMenuID inMenu, int inIndex, const char* inItemName, int
 void CheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
 void CheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck);
 void EnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
+void RemoveMenuItem(XPLMMenuID inMenu, int inIndex);
 
 }  // namespace simhost

@@ -16,6 +16,8 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "Menus.h"
+#include "Objects.h"
+#include "PluginErrors.h"
 #include "FlightLoops.h"
 #include "HostSdk.h"
 #include "Paths.h"
@@ -60,7 +62,10 @@ std::string BufferText(char* buffer) {
     return std::string(buffer, strnlen(buffer, kInfoBufferSize));
 }
 
-// XPluginStart with three 256-byte buffers; the plugin's answers become its directory entry.
+void ForgetRegistrations(XPLMPluginID plugin);
+
+// XPluginStart with three 256-byte buffers; the plugin's answers become its directory entry. A plugin
+// that refuses to start keeps nothing it registered meanwhile (its menus, callbacks, items).
 void CallStart(LoadedPlugin& p) {
     if (p.record) {
         p.info.started = true;
@@ -78,6 +83,7 @@ void CallStart(LoadedPlugin& p) {
     p.info.signature = BufferText(signature);
     p.info.description = BufferText(description);
     if (started == 0) {
+        ForgetRegistrations(p.info.id);
         HostLog("Start refused: " + Describe(p.info) + ": XPluginStart returned 0; the plugin stays stopped");
         return;
     }
@@ -147,21 +153,28 @@ void Stop(LoadedPlugin& p) {
     p.entries.stop();
 }
 
+// Drops everything the plugin registered with the host, so nothing of it is called again.
+void ForgetRegistrations(XPLMPluginID plugin) {
+    ForgetPluginData(plugin);
+    ForgetPluginWidgets(plugin);
+    ForgetPluginWindows(plugin);
+    ForgetPluginDrawing(plugin);
+    ForgetPluginInput(plugin);
+    ForgetPluginFlightLoops(plugin);
+    ForgetPluginCommands(plugin);
+    ForgetPluginFeatures(plugin);
+    ForgetPluginCamera(plugin);
+    ForgetPluginMenus(plugin);
+    ForgetPluginPlanes(plugin);
+    ForgetPluginObjects(plugin);
+    ForgetPluginErrorCallback(plugin);
+}
+
 // Drops what the plugin left registered (its code may be unmapped next) and closes its library.
 // Records have nothing to close and leave no line.
 void CloseLibrary(LoadedPlugin& p) {
     if (p.record) return;
-    ForgetPluginData(p.info.id);
-    ForgetPluginWidgets(p.info.id);
-    ForgetPluginWindows(p.info.id);
-    ForgetPluginDrawing(p.info.id);
-    ForgetPluginInput(p.info.id);
-    ForgetPluginFlightLoops(p.info.id);
-    ForgetPluginCommands(p.info.id);
-    ForgetPluginFeatures(p.info.id);
-    ForgetPluginCamera(p.info.id);
-    ForgetPluginMenus(p.info.id);
-    ForgetPluginPlanes(p.info.id);
+    ForgetRegistrations(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
     HostLog("Unloaded: " + Describe(p.info));

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "HostTestUtil.h"
 #include "SimHost.h"
+#include "SimHostVersion.h"
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 
@@ -75,7 +77,7 @@ char kFirst[] = "first", kBack[] = "back", kFront[] = "front", kA[] = "A", kB[] 
 TEST_F(HostDisplay, PhasesRunInOrderWithWindowsBackToFrontInsideTheWindowPhase) {
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Window, 0, kA), 1);
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Window, 1, kB), 1);
-    EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_FirstScene, 0, kA), 1);
+    EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Modern3D, 0, kA), 1);
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_LastCockpit, 1, kA), 1);
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, 7, 1, kA), 0);  // no such phase
     EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Window, 0, kA), 1);  // the same one again
@@ -84,14 +86,50 @@ TEST_F(HostDisplay, PhasesRunInOrderWithWindowsBackToFrontInsideTheWindowPhase) 
     Make("hidden", 0, 100, 100, 0, 0);
     Make("front", 0, 100, 100, 0);
     simhost::StepFrame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"A 0 after", "B 50 before", "draw back", "draw front", "A 50 after",
+    EXPECT_EQ(calls, (std::vector<std::string>{"A 31 after", "B 50 before", "draw back", "draw front", "A 50 after",
                                                "A 55 before"}));
     calls.clear();
     EXPECT_EQ(XPLMUnregisterDrawCallback(Phase, xplm_Phase_Window, 1, kB), 1);
     EXPECT_EQ(XPLMUnregisterDrawCallback(Phase, xplm_Phase_Window, 1, kB), 0);
     EXPECT_EQ(XPLMUnregisterDrawCallback(Phase, xplm_Phase_Window, 0, kB), 0);  // other refcon
     simhost::StepFrame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"A 0 after", "draw back", "draw front", "A 50 after", "A 55 before"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"A 31 after", "draw back", "draw front", "A 50 after", "A 55 before"}));
+}
+
+// X-Plane 11 draws with OpenGL and calls the legacy 3-D phases; 12 never does, and says so once, when
+// the callback is registered. Neither calls the map phases (no map is shown).
+TEST_F(HostDisplay, LegacyPhasesAreCalledUnderElevenOnlyAndAnUncalledRegistrationIsLogged) {
+    struct Case {
+        int version;
+        std::vector<std::string> calls;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {11, {"A 20 before", "A 31 after"}, ""},
+        {12, {"A 31 after"}, "Draw callback for phase 20 (xplm_Phase_Objects): X-Plane 12 never calls this phase\n"},
+    };
+    for (const Case& c : cases) {
+        simhost::Reset();
+        hosttest::TempDir root;
+        ASSERT_TRUE(simhost::SetRoot(root.path()));
+        calls.clear();
+        ASSERT_TRUE(simhost::SetSimVersion(c.version));
+        const std::string before = simhost::ReadLog();
+        EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Objects, 1, kA), 1);
+        EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_Modern3D, 0, kA), 1);
+        EXPECT_EQ(XPLMRegisterDrawCallback(Phase, xplm_Phase_LocalMap2D, 0, kA), 1);
+        std::string logged = simhost::ReadLog().substr(before.size());
+        const std::string map = "Draw callback for phase 101 (xplm_Phase_LocalMap2D): the substitute host shows no map, "
+                                "so it never calls this phase\n";
+        ASSERT_NE(logged.find(map), std::string::npos) << logged;
+        EXPECT_EQ(logged.erase(logged.find(map), map.size()), c.logged);
+        simhost::StepFrames(2);
+        std::vector<std::string> twice = c.calls;
+        twice.insert(twice.end(), c.calls.begin(), c.calls.end());
+        EXPECT_EQ(calls, twice) << "X-Plane " << c.version;
+    }
+    EXPECT_FALSE(simhost::SetSimVersion(10));
+    EXPECT_EQ(simhost::SimVersion(), 12);
 }
 
 TEST_F(HostDisplay, WindowsKeepGeometryVisibilityRefconAndZOrder) {

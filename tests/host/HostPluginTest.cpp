@@ -139,16 +139,16 @@ TEST(HostPlugins, LibraryIsLoadedWithTheHostSymbolsVisible) {
     EXPECT_FALSE(simhost::DataExists("fixture/shared"));
 }
 
-TEST(HostPlugins, UnloadDropsSharersAPluginLeftBehind) {
+TEST(HostPlugins, ARefusedStartLeavesNothingRegistered) {
     // Refusing start skips XPluginStop, so the fixture never unshares what it shared in its start;
-    // the host must forget the callback before the library is closed.
+    // the host forgets it at the refusal, as the simulator drops a plugin that refuses to start.
     setenv("FIXTURE_START_RESULT", "0", 1);
     XPLMPluginID id = simhost::LoadPlugin(HOST_FIXTURE_PLUGIN);
     ASSERT_EQ(id, 1);
     EXPECT_FALSE(simhost::FindPlugin(id)->started);
-    EXPECT_EQ(simhost::ShareCount("fixture/shared"), 1);
-    simhost::UnloadPlugin(id);
+    EXPECT_EQ(simhost::ShareCount("fixture/shared"), 0);
     EXPECT_FALSE(simhost::DataExists("fixture/shared"));
+    simhost::UnloadPlugin(id);
     EXPECT_EQ(XPLMShareData("fixture/shared", xplmType_Float, nullptr, nullptr), 1);  // name free again
     EXPECT_TRUE(simhost::SetFloat("fixture/shared", 1.0f));
 }

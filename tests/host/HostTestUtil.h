@@ -36,6 +36,10 @@ inline std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+inline void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::stringstream in(text);

@@ -108,11 +108,12 @@ TEST(SceneryScenario, FeaturesAreListedAndEnabledForTheCallingPluginAndTheNewerM
         |        raise ValueError('enumerator ' + name)
     )");
     PluginSession session(root);
-    EXPECT_EQ(root.Output(), "1 ('XPLM_USE_NATIVE_PATHS', 'r')\n1 0 0\n1 1 0 4\n106 107 109 114\n"
-                             "after failures ['WANT', 'USE_', 'USE_', 'WANT']\n");
+    // The features of the default simulator version, 12 (SimHostVersion.h).
+    EXPECT_EQ(root.Output(), "1 ('XPLM_USE_NATIVE_WIDGET_WINDOWS', 'r')\n1 0 0\n1 1 0 3\n106 107 109 114\n"
+                             "after failures ['USE_', 'USE_', 'WANT']\n");
     EXPECT_TRUE(simhost::FeatureEnabled(session.Id(), "XPLM_USE_NATIVE_PATHS"));
     EXPECT_FALSE(simhost::FeatureEnabled(session.Id(), "XPLM_WANTS_REFLECTIONS"));
     // A failing call is printed, and the enumeration goes on.
-    EXPECT_NE(root.Log().find("ValueError: enumerator XPLM_WANTS_REFLECTIONS\n"), std::string::npos) << root.Log();
+    EXPECT_NE(root.Log().find("ValueError: enumerator XPLM_USE_NATIVE_PATHS\n"), std::string::npos) << root.Log();
     EXPECT_NE(root.HostLog().find("XPLMIsFeatureEnabled: no feature NO_SUCH_FEATURE"), std::string::npos);
 }

@@ -1,0 +1,25 @@
+// Internal to the substitute host: objects loaded from files, and what plugins draw of them.
+#pragma once
+
+#include "XPLMDefs.h"
+#include "XPLMScenery.h"
+
+namespace simhost {
+
+// The frame stage that carries out the loads asked for with XPLMLoadObjectAsync (as the simulator
+// finishes them on a later frame) and starts the frame's list of drawn objects.
+void RunObjectFrame();
+
+// A plugin's references and pending loads go when it stops or is unloaded (no callback into it remains).
+void ForgetPluginObjects(XPLMPluginID plugin);
+
+void ResetObjects();
+
+// What the SDK functions do, for the calling plugin (CurrentPlugin).
+XPLMObjectRef LoadObject(const char* path);
+void LoadObjectAsync(const char* path, XPLMObjectLoaded_f callback, void* refcon);
+void UnloadObject(XPLMObjectRef object);
+void DrawObjects(XPLMObjectRef object, int count, const XPLMDrawInfo_t* locations, int lighting, int earthRelative);
+int LookupObjects(const char* path, XPLMLibraryEnumerator_f enumerator, void* ref);
+
+}  // namespace simhost
