@@ -7,11 +7,12 @@
 //   the first against the limit, ratio_held the second against the limit.
 //   BusyThread: a script thread spins in pure Python while the host calls the draw callback once a
 //   millisecond; worst_us, p99_us and median_us are how long each host call took, with the plugin's
-//   switch interval and with Python's default one.
+//   switch interval, with Python's default one, and with no thread spinning (the machine alone).
 #include <Python.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -64,14 +65,14 @@ void LockHandling(benchmark::State& state) {
     state.counters["ratio_held"] = bench::MedianOf(heldRatios);
 }
 
-void BusyThread(benchmark::State& state, double switchInterval) {
+void BusyThread(benchmark::State& state, double switchInterval, bool spin) {
     bench::CalledRow row = DrawRow();
     PyObject* sys = PyImport_ImportModule("sys");
     PyObject* done = PyObject_CallMethod(sys, "setswitchinterval", "d", switchInterval);
     Py_XDECREF(done);
     Py_XDECREF(sys);
-    bench::Exec("import threading\n"
-                "spinning = True\n"
+    bench::Exec(std::string("import threading\n"
+                "spinning = ") + (spin ? "True" : "False") + "\n"
                 "def spin():\n"
                 "    x = 0\n"
                 "    while spinning:\n"
@@ -104,10 +105,14 @@ void BusyThread(benchmark::State& state, double switchInterval) {
 
 const bool kRegistered = [] {
     bench::Paired(benchmark::RegisterBenchmark("LockHandling/SC_DrawCallback", LockHandling));
-    benchmark::RegisterBenchmark("BusyThread/the plugin's switch interval", BusyThread, kSC_SwitchIntervalSeconds)
+    benchmark::RegisterBenchmark("BusyThread/the plugin's switch interval", BusyThread, kSC_SwitchIntervalSeconds, true)
         ->UseManualTime()
         ->Iterations(1);
-    benchmark::RegisterBenchmark("BusyThread/Python's default switch interval", BusyThread, 0.005)
+    benchmark::RegisterBenchmark("BusyThread/Python's default switch interval", BusyThread, 0.005, true)
+        ->UseManualTime()
+        ->Iterations(1);
+    // The same host calls with no thread spinning: what the machine's scheduler alone adds.
+    benchmark::RegisterBenchmark("BusyThread/no busy thread", BusyThread, kSC_SwitchIntervalSeconds, false)
         ->UseManualTime()
         ->Iterations(1);
     return true;
