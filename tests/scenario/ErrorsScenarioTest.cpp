@@ -8,6 +8,7 @@
 
 #include "PluginSession.h"
 #include "SimHost.h"
+#include "SimHostWindows.h"
 #include "TestSupport.h"
 #include "XPLMDataAccess.h"
 
@@ -351,4 +352,62 @@ TEST(ErrorsScenario, SimhostSummarisesEachScriptsErrorsAndStrictRunsFailOnThem) 
             << run.err;
         EXPECT_EQ(run.err.find("SC_fine"), std::string::npos) << run.err;
     }
+}
+
+TEST(ErrorsScenario, EveryKindOfCallNamesItsKindAndCallable) {
+    TempRoot root;
+    root.WriteScript("SC_kinds.py", R"(
+        |import XPLMDisplay as D
+        |import XPLMPlugin as PL
+        |import XPLMProcessing as P
+        |import XPLMUtilities as U
+        |import XPWidgets as W
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.command = U.XPLMCreateCommand('test/kinds/command', '')
+        |        self.handler = self.Handler
+        |        U.XPLMRegisterCommandHandler(self, self.command, self.handler, 1, 0)
+        |        self.loop = P.XPLMCreateFlightLoop(self, P.xplm_FlightLoop_Phase_AfterFlightModel, self.Object, 0)
+        |        P.XPLMScheduleFlightLoop(self.loop, -1, 1)
+        |        self.window = D.XPLMCreateWindowEx(self, 100, 500, 300, 300, 1, self.Draw, self.Click, self.Key,
+        |            self.Cursor, self.Wheel, 0, D.xplm_WindowDecorationRoundRectangle,
+        |            D.xplm_WindowLayerFloatingWindows, self.Right)
+        |        self.widget = W.XPCreateCustomWidget(self, 600, 700, 800, 600, 1, 'Kinds', 1, 0, self.Widget)
+        |        return 'Kinds', 'test.kinds', ''
+        |    def XPluginEnable(self):
+        |        U.XPLMCommandOnce(self.command)
+        |        W.XPSendMessageToWidget(self.widget, 1000000, 0, 0, 0)
+        |        PL.XPLMEnumerateFeatures(self.Feature, 0)
+        |    def Handler(self, command, phase, refCon): raise ValueError('handler')
+        |    def Object(self, since, elapsed, counter, refCon): raise ValueError('object')
+        |    def Draw(self, window, refCon): pass
+        |    def Click(self, window, x, y, status, refCon): return 1
+        |    def Key(self, *args): pass
+        |    def Cursor(self, window, x, y, refCon): raise ValueError('cursor')
+        |    def Wheel(self, window, x, y, wheel, clicks, refCon): raise ValueError('wheel')
+        |    def Right(self, window, x, y, status, refCon): raise ValueError('right')
+        |    def Widget(self, message, widget, param1, param2): raise ValueError('widget')
+        |    def Feature(self, name, refCon): raise ValueError('feature')
+    )");
+    // Enumerating while the script's module is imported: the script is known by its module.
+    root.WriteScript("SC_kinds_import.py", std::string("import XPLMPlugin\n"
+                                                       "XPLMPlugin.XPLMEnumerateFeatures(lambda name, refCon: 1 / 0, 0)\n") +
+                                               kFine);
+    PluginSession session(root);
+    simhost::MouseMove(150, 400);
+    std::vector<simhost::InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(simhost::ParseEvents("1 wheel 150 400 0 1\n1 right-click 150 400\n", &events, &error)) << error;
+    simhost::QueueEvents(events);
+    simhost::StepFrame();
+    const std::string log = root.Log();
+    for (const char* naming : {"command handler Handler raised:\n", "flight loop object callback Object raised:\n",
+                               "window cursor callback Cursor raised:\n", "window mouse wheel callback Wheel raised:\n",
+                               "window right click callback Right raised:\n", "widget callback Widget raised:\n",
+                               "feature enumerator Feature raised:\n"})
+        EXPECT_TRUE(StartsWith(After(log, std::string("SC_kinds: ") + naming), "Traceback (most recent call last):\n"))
+            << naming << "\n" << log;
+    EXPECT_EQ(log.find("SC_kinds: XPluginEnable raised:"), std::string::npos) << log;
+    EXPECT_TRUE(StartsWith(After(log, "SC_kinds_import: feature enumerator <lambda> raised:\n"), "Traceback"))
+        << log;
 }
