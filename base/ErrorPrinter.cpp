@@ -132,8 +132,8 @@ bool PrintThroughPython(const std::string& naming, PyObject* type, PyObject* val
 
 }  // namespace
 
-void SC_PrintPythonError() {
-    if (!PyErr_Occurred()) return;
+bool SC_PrintPythonError() {
+    if (!PyErr_Occurred()) return true;
     PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
     PyErr_Fetch(&type, &value, &traceback);
     PyErr_NormalizeException(&type, &value, &traceback);
@@ -153,7 +153,8 @@ void SC_PrintPythonError() {
     key.callable = scene ? scene->callable : nullptr;
     key.type = type;
     InnermostFrame(traceback, &key);
-    if (SC_ErrorIsNew(key, naming.empty() ? module : naming)) {
+    const bool printed = SC_ErrorIsNew(key, naming.empty() ? module : naming);
+    if (printed) {
         PyObject* shown = traceback;
         if (scene && scene->trimImportFrames && traceback) {
             shown = WithoutImportFrames(traceback);
@@ -172,6 +173,7 @@ void SC_PrintPythonError() {
     Py_XDECREF(value);
     Py_XDECREF(traceback);
     PyErr_Clear();
+    return printed;
 }
 
 void PrintException(const char* module, const char* function, const char* error) {

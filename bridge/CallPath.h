@@ -84,8 +84,7 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
         if (!target.owner) return values.notFound;
         if (!target.enabled) return values.disabled;
         if (!target.callable) {
-            SC_PrintPythonError();
-            SC_WriteToLog(values.missingCallable);
+            if (SC_PrintPythonError()) SC_WriteToLog(values.missingCallable);
             return values.defaultValue;
         }
         SC_CallHold hold(target.callable, target.owner);

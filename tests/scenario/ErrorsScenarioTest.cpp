@@ -241,6 +241,40 @@ TEST(ErrorsScenario, ACallbackRaisingEveryFrameLeavesOneTracebackAndASummaryASec
     EXPECT_LE(CountOf(log, "SC_flood: draw callback Draw raised: ... the same error "), summaries + 3) << log;
 }
 
+TEST(ErrorsScenario, AMissingMethodCalledEveryFrameIsReportedOnceAndItsRepeatsCounted) {
+    TempRoot root;
+    root.WriteScript("SC_deaf.py", R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Deaf', 'test.deaf', ''
+    )");
+    root.WriteScript("SC_talker.py", R"(
+        |import XPLMProcessing as P
+        |import PythonScriptMessaging as M
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.loop = self.Loop
+        |        P.XPLMRegisterFlightLoopCallback(self, self.loop, -1.0, 0)
+        |        return 'Talker', 'test.talker', ''
+        |    def Loop(self, since, elapsed, counter, refCon):
+        |        M.SC_SendMessageToScript(self, M.SC_FindScriptBySignature('test.deaf'), 5, 0)
+        |        return -1.0
+    )" + std::string(kFine).substr(std::string(kFine).find("    |    def XPluginEnable")));
+    simhost::SetFramesPerSecond(60);
+    {
+        PluginSession session(root);
+        simhost::StepFrames(120);
+    }
+    const std::string log = root.Log();
+    EXPECT_EQ(CountOf(log, "SC_deaf: XPluginReceiveMessage is missing:\n"
+                           "AttributeError: 'Scriptorion' object has no attribute 'XPluginReceiveMessage'\n"
+                           "Cannot find method XPluginReceiveMessage\n"),
+              1)
+        << log;
+    EXPECT_EQ(CountOf(log, "Cannot find method XPluginReceiveMessage\n"), 1) << log;
+    EXPECT_GE(CountOf(log, "SC_deaf: XPluginReceiveMessage is missing: ... the same error "), 1) << log;
+}
+
 TEST(ErrorsScenario, AccessorsThatCanNeverBeCalledAreRefusedBeforeAnythingIsRegistered) {
     TempRoot root;
     root.WriteScript("SC_refused.py", R"(
