@@ -198,9 +198,16 @@ void PrintException(const char* module, const char* function, const char* error)
 
 void SC_ReportUnmatchedUnregistration(const char* function) {
     const std::string module = gSC_Scene ? SC_SceneModule(*gSC_Scene) + ": " : "";
-    const std::string line = module + (function ? function : "") +
-                             " matched no registration of this script: the callable must be the very object "
-                             "that was registered (each self.method is a new object; keep the one you registered)\n";
+    const std::string head = module + (function ? function : "") + " matched no registration of this script";
+    // A callback that tries to unregister itself at every call would write the line every frame: its
+    // repeats are counted like those of any error.
+    SC_ErrorKey key;
+    key.module = gSC_Scene ? SC_SceneModule(*gSC_Scene) : "";
+    key.owner = gSC_Scene ? gSC_Scene->owner : nullptr;
+    key.what = function;
+    if (!SC_ErrorIsNew(key, head)) return;
+    const std::string line = head + ": the callable must be the very object that was registered (each "
+                                    "self.method is a new object; keep the one you registered)\n";
     AddPrintItem(line.c_str());
     SC_WriteToLog(line.c_str(), line.size());
 }

@@ -14,4 +14,5 @@ void PrintException(const char* module, const char* function, const char* error)
 
 // One line on the print console and in the log file when an unregistration by callable matched no
 // row of the script: registrations are told apart by identity, and each `self.method` is a new object.
+// Repeats of it are counted and summarised as those of a printed error are.
 void SC_ReportUnmatchedUnregistration(const char* function);

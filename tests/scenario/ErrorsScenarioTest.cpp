@@ -313,30 +313,35 @@ TEST(ErrorsScenario, AccessorsThatCanNeverBeCalledAreRefusedBeforeAnythingIsRegi
     EXPECT_EQ(XPLMGetDatai(XPLMFindDataRef("test/refused")), 42);
 }
 
-TEST(ErrorsScenario, AnUnregistrationThatMatchesNoRowSaysSoOnce) {
+TEST(ErrorsScenario, AnUnregistrationThatMatchesNoRowSaysSoOnceAndCountsItsRepeats) {
     TempRoot root;
+    // The loop tries to stop itself at every call, each time with a new bound method.
     root.WriteScript("SC_unreg.py", R"(
         |import XPLMProcessing as P
         |class Scriptorion:
         |    def XPluginStart(self):
         |        self.calls = 0
         |        P.XPLMRegisterFlightLoopCallback(self, self.Loop, -1.0, 0)
-        |        P.XPLMUnregisterFlightLoopCallback(self, self.Loop, 0)
         |        return 'Unreg', 'test.unreg', ''
         |    def Loop(self, since, elapsed, counter, refCon):
         |        self.calls += 1
+        |        P.XPLMUnregisterFlightLoopCallback(self, self.Loop, 0)
         |        return -1.0
         |    def XPluginStop(self):
         |        print('calls', self.calls)
     )");
+    simhost::SetFramesPerSecond(60);
     {
         PluginSession session(root);
-        simhost::StepFrames(3);
+        simhost::StepFrames(120);
     }
-    EXPECT_EQ(root.Output(), "calls 3\n");  // the registration stays: a new bound method is another object
-    EXPECT_EQ(CountOf(root.Log(), "SC_unreg: XPLMUnregisterFlightLoopCallback matched no registration of this "
-                                  "script: the callable must be the very object that was registered (each "
-                                  "self.method is a new object; keep the one you registered)\n"),
+    EXPECT_EQ(root.Output(), "calls 120\n");  // the registration stays: a new bound method is another object
+    const std::string line = "SC_unreg: XPLMUnregisterFlightLoopCallback matched no registration of this script: "
+                             "the callable must be the very object that was registered (each self.method is a "
+                             "new object; keep the one you registered)\n";
+    EXPECT_EQ(CountOf(root.Log(), line), 1) << root.Log();
+    EXPECT_GE(CountOf(root.Log(), "SC_unreg: XPLMUnregisterFlightLoopCallback matched no registration of this "
+                                  "script: ... the same error "),
               1)
         << root.Log();
 }
