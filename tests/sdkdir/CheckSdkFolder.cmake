@@ -44,7 +44,8 @@ endif()
 file(MAKE_DIRECTORY ${WORK}/Empty)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build-empty -DSCRIPTORION_SDK_DIR=${WORK}/Empty
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
-if(result EQUAL 0 OR NOT errors MATCHES "holds no SDK")
+# CMake wraps its error text at a width, so the words may be split over lines wherever the path ends.
+if(result EQUAL 0 OR NOT errors MATCHES "holds[ \t\r\n]+no[ \t\r\n]+SDK")
   message(FATAL_ERROR "a folder without SDK headers was not refused: ${errors}")
 endif()
 file(REMOVE_RECURSE ${WORK})
