@@ -8,6 +8,8 @@
 
 #include "PluginSession.h"
 #include "SimHost.h"
+#include "SimHostCommands.h"
+#include "SimHostWindows.h"
 #include "TestSupport.h"
 #include "XPLMDataAccess.h"
 
@@ -351,4 +353,54 @@ TEST(ErrorsScenario, SimhostSummarisesEachScriptsErrorsAndStrictRunsFailOnThem) 
             << run.err;
         EXPECT_EQ(run.err.find("SC_fine"), std::string::npos) << run.err;
     }
+}
+
+TEST(ErrorsScenario, TheNewerCallbackKindsNameThemselvesWhenTheyRaise) {
+    TempRoot root;
+    root.WriteScript("SC_modern.py", R"(
+        |import XPLMDisplay as D
+        |import XPLMProcessing as P
+        |import XPLMUtilities as U
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.command = U.XPLMCreateCommand('test/raises', '')
+        |        U.XPLMRegisterCommandHandler(self, self.command, self.Command, 1, 0)
+        |        self.loop = P.XPLMCreateFlightLoop(self, P.xplm_FlightLoop_Phase_BeforeFlightModel, self.Loop, 0)
+        |        P.XPLMScheduleFlightLoop(self.loop, -1, 1)
+        |        D.XPLMCreateWindowEx(self, 100, 400, 300, 200, 1, self.Draw, self.Click, self.Key, self.Cursor,
+        |                             self.Wheel, 0, D.xplm_WindowDecorationNone, D.xplm_WindowLayerFloatingWindows,
+        |                             self.RightClick)
+        |        return 'Modern', 'test.modern', ''
+        |    def Command(self, command, phase, refCon):
+        |        raise ValueError('command')
+        |    def Loop(self, since, elapsed, counter, refCon):
+        |        raise ValueError('loop')
+        |    def Draw(self, window, refCon):
+        |        pass
+        |    def Click(self, window, x, y, status, refCon):
+        |        return 0
+        |    def Key(self, window, key, flags, vkey, refCon, losing):
+        |        pass
+        |    def Cursor(self, window, x, y, refCon):
+        |        raise ValueError('cursor')
+        |    def Wheel(self, window, x, y, wheel, clicks, refCon):
+        |        raise ValueError('wheel')
+        |    def RightClick(self, window, x, y, status, refCon):
+        |        raise ValueError('right click')
+    )");
+    {
+        PluginSession session(root);
+        simhost::StepFrame();
+        simhost::RunCommandOnce("test/raises");
+        simhost::MouseMove(150, 300);
+        simhost::MouseWheel(150, 300, 0, 1);
+        simhost::RightClick(150, 300);
+    }
+    const std::string log = root.Log();
+    for (const char* naming : {"SC_modern: command handler Command raised:\n",
+                               "SC_modern: flight loop object Loop raised:\n",
+                               "SC_modern: window cursor callback Cursor raised:\n",
+                               "SC_modern: window mouse wheel callback Wheel raised:\n",
+                               "SC_modern: window right click callback RightClick raised:\n"})
+        EXPECT_TRUE(StartsWith(After(log, naming), "Traceback (most recent call last):\n")) << naming << "\n" << log;
 }
