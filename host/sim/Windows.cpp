@@ -335,13 +335,13 @@ void BringWindowToFront(XPLMWindowID inWindow) {
     if (window) simhost::PlaceInFront(window);
 }
 
-// The front-most window of its own layer.
+// The front-most visible window of its own layer (hidden windows in front of it do not count).
 int IsWindowInFront(XPLMWindowID inWindow) {
     const HostWindow* w = Find(inWindow);
-    if (!w) return 0;
+    if (!w || !w->visible) return 0;
     const std::vector<simhost::WindowRef>& order = simhost::State().order;
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->layer == w->layer) return (*it)->handle == inWindow;
+        if ((*it)->layer == w->layer && (*it)->visible) return (*it)->handle == inWindow;
     return 0;
 }
 

@@ -91,6 +91,10 @@ TEST_F(HostModernFamilies, LayersOrderTheWindowsAndAnOpenModalWindowHoldsTheMous
     EXPECT_EQ(Order(), (std::vector<std::string>{"old", "float2", "float", "growl"}));
     EXPECT_TRUE(XPLMIsWindowInFront(floating));
     EXPECT_FALSE(XPLMIsWindowInFront(second));
+    XPLMSetWindowIsVisible(floating, 0);  // the front one of a layer is its front visible one
+    EXPECT_FALSE(XPLMIsWindowInFront(floating));
+    EXPECT_TRUE(XPLMIsWindowInFront(second));
+    XPLMSetWindowIsVisible(floating, 1);
 
     XPLMWindowID modal = Modern("modal", xplm_WindowLayerModal, 400, 500, 600, 300);
     EXPECT_EQ(simhost::MouseClick(100, 100), nullptr);  // below the modal window's layer: nothing
