@@ -141,6 +141,17 @@ TEST_F(Widgets, TypingIntoAClickedTextField) {
     bool masked = false;
     for (const simhost::ScreenTextLine& line : simhost::ScreenText()) masked |= line.text == "******";
     EXPECT_TRUE(masked);
+    // A field destroyed while it has the keyboard gives it back to the simulator, as losing the focus
+    // would, and so does a field that goes with its window: the keys reach the simulator again.
+    EXPECT_FALSE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
+    XPDestroyWidget(field, 0);
+    EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+    EXPECT_TRUE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
+    XPWidgetID other = Child(window, "", xpWidgetClass_TextField, 120, 500, 300, 480);
+    simhost::ClickWidget(other);
+    EXPECT_FALSE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
+    XPDestroyWidget(window, 1);
+    EXPECT_TRUE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
 }
 
 TEST_F(Widgets, OneZOrderWithTheDisplayWindows) {
