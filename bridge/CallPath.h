@@ -36,6 +36,13 @@
 
 template <class Result>
 struct SC_KindValues {
+    // Every value is given: a kind without a name would leave its error lines saying only the
+    // callable's name, and share its nesting bound with every other unnamed kind.
+    constexpr SC_KindValues(Result defaultValue, Result notFound, Result disabled, const char* missingCallable,
+                            SC_CostKind kind, const char* what)
+        : defaultValue(defaultValue), notFound(notFound), disabled(disabled), missingCallable(missingCallable),
+          kind(kind), what(what) {}
+
     Result defaultValue;          // the call failed, or its result did not convert
     Result notFound;              // no row holds the key, or the plugin is not running
     Result disabled;              // the owning script is disabled
@@ -77,8 +84,7 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
         if (!target.owner) return values.notFound;
         if (!target.enabled) return values.disabled;
         if (!target.callable) {
-            SC_PrintPythonError();
-            SC_WriteToLog(values.missingCallable);
+            if (SC_PrintPythonError()) SC_WriteToLog(values.missingCallable);
             return values.defaultValue;
         }
         SC_CallHold hold(target.callable, target.owner);

@@ -200,7 +200,10 @@ void CopyBytesBack(PyObject* list, unsigned char* buffer, int max) {
     }
     if (PyUnicode_Check(first) || PyBytes_Check(first)) {
         SC_Text text;
-        if (!SC_TextFromObject(first, text, true)) return SC_PrintPythonError();
+        if (!SC_TextFromObject(first, text, true)) {
+            SC_PrintPythonError();
+            return;
+        }
         const size_t copied = std::min(static_cast<size_t>(text.length), static_cast<size_t>(max));
         std::memcpy(buffer, text.c_str, copied);
         if (copied < static_cast<size_t>(max)) buffer[copied] = 0;

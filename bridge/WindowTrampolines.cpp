@@ -20,7 +20,7 @@ constexpr SC_KindValues<int> kCursorKind{xplm_CursorDefault, xplm_CursorDefault,
                                          "Cannot find method CursorCallback\n", SC_CostKind::WindowCursor,
                                          "window cursor callback"};
 constexpr SC_KindValues<int> kWheelKind{0, 0, 0, "Cannot find method MouseWheelCallback\n", SC_CostKind::WindowMouse,
-                                       "window mouse wheel callback"};
+                                        "window mouse wheel callback"};
 constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightClickCallback\n",
                                              SC_CostKind::WindowMouse, "window right click callback"};
 

@@ -113,7 +113,10 @@ const char kCaptureProgram[] =
 
 void InstallCapture(PyObject* module) {
     PyObject* globals = PyDict_New();
-    if (!globals) return SC_PrintPythonError();
+    if (!globals) {
+        SC_PrintPythonError();
+        return;
+    }
     PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
     PyDict_SetItemString(globals, "module", module);
     PyObject* result = PyRun_String(kCaptureProgram, Py_file_input, globals, globals);

@@ -4,8 +4,9 @@
 //
 // Old and modern windows share the one z-order, ordered by layer: old windows live in the lowest
 // layer (flight overlay), modern ones in the layer they ask for (floating windows by default), then
-// modal windows, then growl notifications. Bringing a window to the front moves it to the front of
-// its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
+// modal windows, then growl notifications; a visible full-screen old window (a popup's menu, which
+// takes the next release anywhere) is ordered with the floating windows. Bringing a window to the
+// front moves it to the front of its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -59,14 +60,23 @@ bool FullScreen(const HostWindow& w) {
     return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= kScreenWidth && w.top >= kScreenHeight;
 }
 
+// A visible full-screen window (a popup's menu covers the whole screen and takes the next release
+// anywhere) is ordered with the floating windows at least, so that an old-style one is not left
+// behind them.
+int OrderLayer(const HostWindow& w) {
+    return FullScreen(w) ? std::max<int>(w.layer, xplm_WindowLayerFloatingWindows) : w.layer;
+}
+
 // A window goes in front of the others of its layer, but behind that layer's visible full-screen
-// windows (a popup's menu covers the whole screen and stays in front of the rest while it is open).
+// windows, which stay in front of the rest while they are open.
 void PlaceInFront(const WindowRef& window) {
     std::vector<WindowRef>& order = State().order;
     order.erase(std::remove(order.begin(), order.end(), window), order.end());
     const bool fullScreen = FullScreen(*window);
+    const int layer = OrderLayer(*window);
     auto at = std::find_if(order.begin(), order.end(), [&](const WindowRef& w) {
-        return w->layer > window->layer || (w->layer == window->layer && !fullScreen && FullScreen(*w));
+        const int other = OrderLayer(*w);
+        return other > layer || (other == layer && !fullScreen && FullScreen(*w));
     });
     order.insert(at, window);
 }

@@ -80,7 +80,8 @@ protected:
 TEST_F(HostModernFamilies, LayersOrderTheWindowsAndAnOpenModalWindowHoldsTheMouse) {
     XPLMWindowID growl = Modern("growl", xplm_WindowLayerGrowlNotifications, 900, 760, 1020, 700);
     XPLMWindowID floating = Modern("float", xplm_WindowLayerFloatingWindows, 0, 300, 200, 0);
-    XPLMWindowID old = XPLMCreateWindow(0, 768, 1024, 0, 1, Draw, Key, Click, const_cast<char*>("old"));
+    // All but the bottom row of the screen: a full-screen old window (a popup's menu) stays in front.
+    XPLMWindowID old = XPLMCreateWindow(0, 768, 1024, 1, 1, Draw, Key, Click, const_cast<char*>("old"));
     EXPECT_EQ(Order(), (std::vector<std::string>{"old", "float", "growl"}));
     XPLMBringWindowToFront(old);  // the front of its own layer only
     EXPECT_EQ(Order(), (std::vector<std::string>{"old", "float", "growl"}));
