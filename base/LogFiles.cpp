@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ScriptFolder.h"
+#include "ThreadOutput.h"
 #include "XPLMUtilities.h"
 
 int SC_OutputFileEnabled = 1;
@@ -27,10 +28,16 @@ void AppendToFile(const char* fileName, const char* text, size_t length) {
 
 }  // namespace
 
-void SC_WriteToLog(const char* text, size_t length) { AppendToFile("ScriptorionLog.txt", text, length); }
+void SC_WriteToLog(const char* text, size_t length) {
+    if (!text || SC_QueueOffHostThread(SC_OutputTarget::LogFile, text, length)) return;
+    SC_WriteQueuedOutput();
+    AppendToFile("ScriptorionLog.txt", text, length);
+}
 void SC_WriteToLog(const char* text) { SC_WriteToLog(text, text ? std::strlen(text) : 0); }
 
 void SC_WriteToLog2(const char* text, size_t length) {
+    if (!text || SC_QueueOffHostThread(SC_OutputTarget::OutputFile, text, length)) return;
+    SC_WriteQueuedOutput();
     if (SC_OutputFileEnabled == 0) return;
     AppendToFile("ScriptorionOutput.txt", text, length);
 }

@@ -57,6 +57,7 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "HostThread.h"
 #include "ModuleRegistration.h"
 
 // ---- who is calling -----------------------------------------------------------------------------
@@ -66,19 +67,28 @@ struct SC_Call {
     const char* module;
     const char* function;
     const char* errorWord;
+    bool anyThread = false;  // true only for what never reaches the host (the consoles and the catchers)
 };
 
 // A module's name and the error word of its guard, declared once per module.
 struct SC_ModuleStyle {
     const char* name;
     const char* errorWord;
-    constexpr SC_Call Call(const char* function) const { return {name, function, errorWord}; }
-    constexpr SC_Call Call(const char* function, const char* word) const { return {name, function, word}; }
+    bool anyThread = false;
+    constexpr SC_Call Call(const char* function) const { return {name, function, errorWord, anyThread}; }
+    constexpr SC_Call Call(const char* function, const char* word) const { return {name, function, word, anyThread}; }
 };
 
+// Raises the RuntimeError that refuses a call made on a thread other than the host's.
+void SC_RefuseOffHostThread(const SC_Call& call);
+
 // The entry step of every wrapper, before anything is parsed: false with a Python error raised refuses
-// the call.
-inline bool SC_Enter(const SC_Call&) { return true; }
+// the call. The host may only be called on its own thread: a script's own thread is refused here.
+inline bool SC_Enter(const SC_Call& call) {
+    if (call.anyThread || SC_OnHostThread()) return true;
+    SC_RefuseOffHostThread(call);
+    return false;
+}
 
 // ---- the guard around host calls ----------------------------------------------------------------
 

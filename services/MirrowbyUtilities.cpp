@@ -9,8 +9,9 @@
 
 namespace {
 
-// The consoles never fail, so no function has a guard.
-constexpr SC_ModuleStyle kStyle{"MirrowbyUtilities", "Parameter Error"};
+// The consoles never fail, so no function has a guard. Nothing here calls the host, so a script's own
+// threads may print: their text waits for the host's thread (ThreadOutput.h).
+constexpr SC_ModuleStyle kStyle{"MirrowbyUtilities", "Parameter Error", true};
 
 // A console call with one text argument.
 template <void (*Console)(const char*)>
