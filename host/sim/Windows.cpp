@@ -8,6 +8,7 @@
 // takes the next release anywhere) is ordered with the floating windows. Bringing a window to the
 // front moves it to the front of its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -94,22 +95,26 @@ std::string CutTitle(const char* text) {
     return title.substr(0, end);
 }
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+long long Clamp(long long value, long long low, long long high) { return std::max(low, std::min(value, high)); }
+
+// Window edges may lie anywhere an int reaches: an edge plus an offset is worked out in 64 bits and
+// brought back within the int range.
+int Within(long long value) { return static_cast<int>(Clamp(value, INT_MIN, INT_MAX)); }
 
 void DrawDecoration(const HostWindow& w) {
     if (!w.HasTitleBar()) return;
-    XPDrawWindow(w.left, w.bottom, w.right, w.top + kTitleBarHeight, xpWindow_MainWindow);
-    if (!w.title.empty()) NoteScreenText(w.left + 8, w.top + 6, w.title);
+    XPDrawWindow(w.left, w.bottom, w.right, Within(1LL * w.top + kTitleBarHeight), xpWindow_MainWindow);
+    if (!w.title.empty()) NoteScreenText(Within(w.left + 8LL), Within(w.top + 6LL), w.title);
 }
 
 void ApplyPositioning(HostWindow& w) {
-    const int width = w.right - w.left, height = w.top - w.bottom;
+    const long long width = 1LL * w.right - w.left, height = 1LL * w.top - w.bottom;
     switch (w.positioning) {
     case xplm_WindowCenterOnMonitor:
-        w.left = (kScreenWidth - width) / 2;
-        w.right = w.left + width;
-        w.bottom = (kScreenHeight - height) / 2;
-        w.top = w.bottom + height;
+        w.left = Within((kScreenWidth - width) / 2);
+        w.right = Within(w.left + width);
+        w.bottom = Within((kScreenHeight - height) / 2);
+        w.top = Within(w.bottom + height);
         break;
     case xplm_WindowFullScreenOnMonitor:
     case xplm_WindowFullScreenOnAllMonitors:
@@ -192,26 +197,30 @@ bool ModalWindowOpen() {
     return false;
 }
 
-void MoveWindowBy(HostWindow& window, int dx, int dy) {
-    window.left += dx;
-    window.right += dx;
-    window.top += dy;
-    window.bottom += dy;
+// A move stops at the ends of the int range, keeping the window's size.
+void MoveWindowBy(HostWindow& window, long long dx, long long dy) {
+    dx = Clamp(dx, 1LL * INT_MIN - std::min(window.left, window.right), 1LL * INT_MAX - std::max(window.left, window.right));
+    dy = Clamp(dy, 1LL * INT_MIN - std::min(window.bottom, window.top), 1LL * INT_MAX - std::max(window.bottom, window.top));
+    window.left = Within(window.left + dx);
+    window.right = Within(window.right + dx);
+    window.top = Within(window.top + dy);
+    window.bottom = Within(window.bottom + dy);
 }
 
 void ResizeWindowTo(HostWindow& window, int right, int bottom) {
-    const int width = Clamp(right - window.left, window.minWidth, window.maxWidth);
-    const int height = Clamp(window.top - bottom, window.minHeight, window.maxHeight);
-    window.right = window.left + width;
-    window.bottom = window.top - height;
+    const long long width = Clamp(1LL * right - window.left, window.minWidth, window.maxWidth);
+    const long long height = Clamp(1LL * window.top - bottom, window.minHeight, window.maxHeight);
+    window.right = Within(window.left + width);
+    window.bottom = Within(window.top - height);
 }
 
 bool OnTitleBar(const HostWindow& w, int x, int y) {
-    return w.HasTitleBar() && x >= w.left && x <= w.right && y > w.top && y <= w.top + kTitleBarHeight;
+    return w.HasTitleBar() && x >= w.left && x <= w.right && y > w.top && 1LL * y <= 1LL * w.top + kTitleBarHeight;
 }
 
 bool OnResizeCorner(const HostWindow& w, int x, int y) {
-    return w.Resizable() && w.Contains(x, y) && x >= w.right - kResizeCorner && y <= w.bottom + kResizeCorner;
+    return w.Resizable() && w.Contains(x, y) && 1LL * x >= 1LL * w.right - kResizeCorner &&
+           1LL * y <= 1LL * w.bottom + kResizeCorner;
 }
 
 std::vector<WindowInfo> Windows() {
@@ -345,13 +354,13 @@ void BringWindowToFront(XPLMWindowID inWindow) {
     if (window) simhost::PlaceInFront(window);
 }
 
-// The front-most window of its own layer.
+// The front-most visible window of its own layer (hidden windows in front of it do not count).
 int IsWindowInFront(XPLMWindowID inWindow) {
     const HostWindow* w = Find(inWindow);
-    if (!w) return 0;
+    if (!w || !w->visible) return 0;
     const std::vector<simhost::WindowRef>& order = simhost::State().order;
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->layer == w->layer) return (*it)->handle == inWindow;
+        if ((*it)->layer == w->layer && (*it)->visible) return (*it)->handle == inWindow;
     return 0;
 }
 
