@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "TextBuffers.h"
+#include "ThreadOutput.h"
 
 char szPrintConsoleText[8192];
 char szDisplayConsoleText[8192];
@@ -82,8 +83,22 @@ std::vector<std::string> SC_BreakConsoleMessage(const std::string& message) {
     return pieces;
 }
 
-void AddPrintItem(const char* text) { AddItem(PrintConsole(), text); }
-void AddDisplayItem(const char* text) { AddItem(DisplayConsole(), text); }
+namespace {
+// Lines from a script's own thread wait for the host's thread (ThreadOutput.h).
+template <SC_OutputTarget Target>
+bool Queued(const char* text) {
+    if (SC_QueueOffHostThread(Target, text, text ? std::strlen(text) : 0)) return true;
+    SC_WriteQueuedOutput();
+    return false;
+}
+}  // namespace
+
+void AddPrintItem(const char* text) {
+    if (!Queued<SC_OutputTarget::PrintConsole>(text)) AddItem(PrintConsole(), text);
+}
+void AddDisplayItem(const char* text) {
+    if (!Queued<SC_OutputTarget::DisplayConsole>(text)) AddItem(DisplayConsole(), text);
+}
 
 void SC_SetConsoleSink(const SC_ConsoleSink* sink) {
     installedSink = sink ? *sink : SC_ConsoleSink{nullptr, nullptr, nullptr, nullptr};
@@ -92,10 +107,10 @@ void SC_SetConsoleSink(const SC_ConsoleSink* sink) {
 // Clearing empties the console list box; before the panel exists there is nothing to clear and the
 // pending text stays as it is.
 void ClearPrint() {
-    if (installedSink.clearPrint) installedSink.clearPrint();
+    if (!Queued<SC_OutputTarget::ClearPrint>("") && installedSink.clearPrint) installedSink.clearPrint();
 }
 void ClearDisplay() {
-    if (installedSink.clearDisplay) installedSink.clearDisplay();
+    if (!Queued<SC_OutputTarget::ClearDisplay>("") && installedSink.clearDisplay) installedSink.clearDisplay();
 }
 
 void SC_ResetConsoleText() {

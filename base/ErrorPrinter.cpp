@@ -132,8 +132,8 @@ bool PrintThroughPython(const std::string& naming, PyObject* type, PyObject* val
 
 }  // namespace
 
-void SC_PrintPythonError() {
-    if (!PyErr_Occurred()) return;
+bool SC_PrintPythonError() {
+    if (!PyErr_Occurred()) return true;
     PyObject *type = nullptr, *value = nullptr, *traceback = nullptr;
     PyErr_Fetch(&type, &value, &traceback);
     PyErr_NormalizeException(&type, &value, &traceback);
@@ -153,7 +153,8 @@ void SC_PrintPythonError() {
     key.callable = scene ? scene->callable : nullptr;
     key.type = type;
     InnermostFrame(traceback, &key);
-    if (SC_ErrorIsNew(key, naming.empty() ? module : naming)) {
+    const bool printed = SC_ErrorIsNew(key, naming.empty() ? module : naming);
+    if (printed) {
         PyObject* shown = traceback;
         if (scene && scene->trimImportFrames && traceback) {
             shown = WithoutImportFrames(traceback);
@@ -172,6 +173,7 @@ void SC_PrintPythonError() {
     Py_XDECREF(value);
     Py_XDECREF(traceback);
     PyErr_Clear();
+    return printed;
 }
 
 void PrintException(const char* module, const char* function, const char* error) {
@@ -196,9 +198,16 @@ void PrintException(const char* module, const char* function, const char* error)
 
 void SC_ReportUnmatchedUnregistration(const char* function) {
     const std::string module = gSC_Scene ? SC_SceneModule(*gSC_Scene) + ": " : "";
-    const std::string line = module + (function ? function : "") +
-                             " matched no registration of this script: the callable must be the very object "
-                             "that was registered (each self.method is a new object; keep the one you registered)\n";
+    const std::string head = module + (function ? function : "") + " matched no registration of this script";
+    // A callback that tries to unregister itself at every call would write the line every frame: its
+    // repeats are counted like those of any error.
+    SC_ErrorKey key;
+    key.module = gSC_Scene ? SC_SceneModule(*gSC_Scene) : "";
+    key.owner = gSC_Scene ? gSC_Scene->owner : nullptr;
+    key.what = function;
+    if (!SC_ErrorIsNew(key, head)) return;
+    const std::string line = head + ": the callable must be the very object that was registered (each "
+                                    "self.method is a new object; keep the one you registered)\n";
     AddPrintItem(line.c_str());
     SC_WriteToLog(line.c_str(), line.size());
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ScriptFolder.h"
+#include "ThreadOutput.h"
 #include "XPLMUtilities.h"
 
 int SC_OutputFileEnabled = 1;
@@ -22,7 +23,8 @@ std::string ScriptFolderFile(const char* fileName) {
     return SC_ScriptFolderPath(XPLMGetDirectorySeparator()) + fileName;
 }
 
-// Scripts' own threads print too: the files and the hold count change under one lock.
+// Texts are written on the host's thread (scripts' own threads' texts wait in a queue for it); the
+// files and the hold count still change under one lock, so no caller can tear them.
 std::mutex filesLock;
 int holds = 0;  // live SC_LogFilesHeldOpen
 
@@ -74,10 +76,16 @@ SC_LogFilesHeldOpen::~SC_LogFilesHeldOpen() {
     outputFile.Close();
 }
 
-void SC_WriteToLog(const char* text, size_t length) { logFile.Append(text, length); }
+void SC_WriteToLog(const char* text, size_t length) {
+    if (!text || SC_QueueOffHostThread(SC_OutputTarget::LogFile, text, length)) return;
+    SC_WriteQueuedOutput();
+    logFile.Append(text, length);
+}
 void SC_WriteToLog(const char* text) { SC_WriteToLog(text, text ? std::strlen(text) : 0); }
 
 void SC_WriteToLog2(const char* text, size_t length) {
+    if (!text || SC_QueueOffHostThread(SC_OutputTarget::OutputFile, text, length)) return;
+    SC_WriteQueuedOutput();
     if (SC_OutputFileEnabled == 0) return;
     outputFile.Append(text, length);
 }

@@ -31,3 +31,9 @@ bool SC_NameArgumentError(const SC_Call& call, int position) {
     Py_XDECREF(traceback);
     return false;
 }
+
+void SC_RefuseOffHostThread(const SC_Call& call) {
+    PyErr_Format(PyExc_RuntimeError,
+                 "%.150s() called from a script's own thread: the simulator may only be called on its main thread",
+                 call.function);
+}

@@ -58,6 +58,7 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "HostThread.h"
 #include "ModuleRegistration.h"
 
 // ---- who is calling -----------------------------------------------------------------------------
@@ -67,19 +68,28 @@ struct SC_Call {
     const char* module;
     const char* function;
     const char* errorWord;
+    bool anyThread = false;  // true only for what never reaches the host (the consoles and the catchers)
 };
 
 // A module's name and the error word of its guard, declared once per module.
 struct SC_ModuleStyle {
     const char* name;
     const char* errorWord;
-    constexpr SC_Call Call(const char* function) const { return {name, function, errorWord}; }
-    constexpr SC_Call Call(const char* function, const char* word) const { return {name, function, word}; }
+    bool anyThread = false;
+    constexpr SC_Call Call(const char* function) const { return {name, function, errorWord, anyThread}; }
+    constexpr SC_Call Call(const char* function, const char* word) const { return {name, function, word, anyThread}; }
 };
 
+// Raises the RuntimeError that refuses a call made on a thread other than the host's.
+void SC_RefuseOffHostThread(const SC_Call& call);
+
 // The entry step of every wrapper, before anything is parsed: false with a Python error raised refuses
-// the call.
-inline bool SC_Enter(const SC_Call&) { return true; }
+// the call. The host may only be called on its own thread: a script's own thread is refused here.
+inline bool SC_Enter(const SC_Call& call) {
+    if (call.anyThread || SC_OnHostThread()) return true;
+    SC_RefuseOffHostThread(call);
+    return false;
+}
 
 // ---- the guard around host calls ----------------------------------------------------------------
 
@@ -485,8 +495,10 @@ class SC_ZeroedArray {
 public:
     explicit SC_ZeroedArray(size_t count)
         : count_(count), data_(count <= Small ? small_ : static_cast<T*>(std::calloc(count, sizeof(T)))) {
-        // Only the items in use are zeroed: a call with a small count pays for a small count.
-        if (data_ == small_) std::memset(small_, 0, count * sizeof(T));
+        // Only the items in use are zeroed, a block of constant size at a time: a zeroing of a size
+        // known only at run time becomes a string store, which costs more than the call at these sizes.
+        if (data_ == small_)
+            for (size_t i = 0; i < count; i += kBlock) std::memset(small_ + i, 0, sizeof(T) * kBlock);
     }
     ~SC_ZeroedArray() {
         if (data_ != small_) std::free(data_);
@@ -498,6 +510,8 @@ public:
     T& operator[](size_t i) const { return data_[i]; }
 
 private:
+    static constexpr size_t kBlock = 8;
+    static_assert(Small % kBlock == 0, "the stack buffer is zeroed in whole blocks");
     static_assert(std::is_trivial_v<T>, "the host fills plain values");
     T small_[Small];
     size_t count_;

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "BenchSupport.h"
+#include "Converters.h"
 #include "Plugins.h"
 #include "XPLMDataAccess.h"
 #include "XPLMGraphics.h"
@@ -95,7 +96,8 @@ PyObject* L_Set(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     } else {
         double value = 0;
         if (!Double(args[1], &value)) return nullptr;
-        Host(ref, static_cast<T>(value));
+        if constexpr (std::is_same_v<T, float>) Host(ref, SC_NarrowToFloat(value));
+        else Host(ref, value);
     }
     return PyLong_FromLong(1);
 }
@@ -152,7 +154,7 @@ PyObject* L_SetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
             PyErr_SetString(PyExc_TypeError, "expected sequence of floats");
             return nullptr;
         }
-        buffer[i] = static_cast<float>(PyFloat_AS_DOUBLE(item));
+        buffer[i] = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
     }
     Py_DECREF(fast);
     if (count > n) {
@@ -182,14 +184,13 @@ PyObject* L_DrawString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
         double value = item ? PyFloat_AsDouble(item) : -1.0;
         Py_XDECREF(item);
         if (value == -1.0 && PyErr_Occurred()) return nullptr;
-        rgb[i] = static_cast<float>(value);
+        rgb[i] = SC_NarrowToFloat(value);
     }
     int x = 0, y = 0, wrap = 0, font = 0;
     const char* text = nullptr;
     if (!Int(args[1], &x) || !Int(args[2], &y) || !Text(args[3], &text) || !Int(args[4], &wrap) || !Int(args[5], &font))
         return nullptr;
-    // The SDK declares the text char* though it only reads it, as the binding's own call does.
-    XPLMDrawString(rgb, x, y, const_cast<char*>(text), wrap == 0 ? nullptr : &wrap, font);
+    XPLMDrawString(rgb, x, y, const_cast<char*>(text), wrap == 0 ? nullptr : &wrap, font);  // the host only reads it
     return PyLong_FromLong(1);
 }
 

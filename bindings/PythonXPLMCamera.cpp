@@ -6,6 +6,7 @@
 #include "ConstantTables.h"
 #include "HostRegistrations.h"
 #include "ModuleInits.h"
+#include "ScriptHolders.h"
 #include "ScriptorionClass.h"
 #include "WrapperStyle.h"
 #include "XPLMCamera.h"
@@ -23,19 +24,23 @@ PyObject* PY_XPLMControlCamera(PyObject*, PyObject* const* args, Py_ssize_t narg
         return SC_Done(call, [&] {
             XPLMControlCamera(howLong, CameraControlCallback, callable);
             SC_HoldForHost(kHostCameraControl, callable);
-            if (SCTestTable) SCTestTable->SetCameraControlCallback(script, callable, refCon);
+            if (!SCTestTable) return;
+            // Asking again holds once: the script's one row takes the new callable and refCon.
+            if (SC_ScriptHolds(SC_CameraControlFamily, script)) SCTestTable->RemoveCameraControlCallback(script);
+            SCTestTable->SetCameraControlCallback(script, callable, refCon);
         });
     });
 }
 
-// The host's control goes only once no script counts as a camera user any more.
+// The host's control goes only once no script holds the camera any more; a script that holds
+// nothing changes nothing.
 PyObject* PY_XPLMDontControlCamera(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMDontControlCamera", "Function Error");
     return SC_Wrap(call, args, nargs, [&](PyObject* script) {
         return SC_Done(call, [&] {
-            if (!SCTestTable) return;
+            if (!SC_ScriptHolds(SC_CameraControlFamily, script)) return;
             SCTestTable->RemoveCameraControlCallback(script);
-            if (SCTestTable->GetNumberOfCameraControlScriptUsers() != 0) return;
+            if (SC_AnyScriptHolds(SC_CameraControlFamily)) return;
             XPLMDontControlCamera();
             SC_ReleaseForHost(kHostCameraControl);
         });

@@ -3,6 +3,8 @@
 // and numbers, and font dimensions. Every function is a direct call of the host function of its name.
 #include <Python.h>
 
+#include <algorithm>
+
 #include <new>
 
 #include "ConstantTables.h"
@@ -79,7 +81,8 @@ PyObject* PY_XPLMBindTexture2d(PyObject*, PyObject* const* args, Py_ssize_t narg
     return SC_Mirror<XPLMBindTexture2d>(kStyle.Call("XPLMBindTexture2d"), args, nargs);
 }
 
-// (list, count): appends count new texture numbers to the list, whose items stay.
+// (list, count): appends count new texture numbers to the list, whose items stay. The host is asked in
+// blocks, so the plugin's own buffer stays small whatever the count; the list holds what came back.
 PyObject* PY_XPLMGenerateTextureNumbers(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGenerateTextureNumbers");
     return SC_Wrap(call, args, nargs, [&](SC_List list, int count) -> PyObject* {
@@ -87,15 +90,16 @@ PyObject* PY_XPLMGenerateTextureNumbers(PyObject*, PyObject* const* args, Py_ssi
             PyErr_SetString(PyExc_ValueError, "XPLMGenerateTextureNumbers: the count must not be negative");
             return nullptr;
         }
-        SC_ZeroedArray<int> numbers(static_cast<size_t>(count));
-        // A count too large to allocate is reported like any failed call.
-        if (!SC_GuardVoid(call, [&] {
-                if (!numbers.data()) throw std::bad_alloc();
-                XPLMGenerateTextureNumbers(numbers.data(), count);
-            }))
-            return SC_Int(0);
-        for (size_t i = 0; i < numbers.size(); ++i)
-            if (!SC_ExtendOutList(list, SC_Int(numbers[i]))) return nullptr;
+        constexpr int kBlock = 1024;
+        int numbers[kBlock];
+        for (int done = 0; done < count;) {
+            const int block = std::min(kBlock, count - done);
+            std::fill_n(numbers, block, 0);
+            if (!SC_GuardVoid(call, [&] { XPLMGenerateTextureNumbers(numbers, block); })) return SC_Int(0);
+            for (int i = 0; i < block; ++i)
+                if (!SC_ExtendOutList(list, SC_Int(numbers[i]))) return nullptr;
+            done += block;
+        }
         return SC_Int(1);
     });
 }

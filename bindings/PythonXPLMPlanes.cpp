@@ -13,6 +13,7 @@
 #include "ConstantTables.h"
 #include "HostRegistrations.h"
 #include "ModuleInits.h"
+#include "ScriptHolders.h"
 #include "ScriptorionClass.h"
 #include "WrapperStyle.h"
 #include "XPLMPlanes.h"
@@ -168,6 +169,9 @@ PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t narg
         if (!SC_GuardVoid(call, [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, callable); }))
             return SC_Int(0);
         // The host's answer is not passed on: a script refused the planes hears from its callable later.
+        // Asking again holds once: the script's one row takes the new callable and refCon.
+        if (!SCTestTable) return SC_Int(1);
+        if (SC_ScriptHolds(SC_PlanesAvailableFamily, script)) SCTestTable->RemovePlanesAvailableCallback(script);
         SCTestTable->SetPlanesAvailableCallback(script, callable, static_cast<intptr_t>(refCon));
         return SC_Int(1);
     });
@@ -176,9 +180,11 @@ PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t narg
 PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMReleasePlanes");
     return SC_Wrap(call, args, nargs, [&](PyObject* script) {
+        // A script that holds nothing changes nothing; while another script holds the planes they stay
+        // acquired.
+        if (!SC_ScriptHolds(SC_PlanesAvailableFamily, script)) return SC_Int(1);
         SCTestTable->RemovePlanesAvailableCallback(script);
-        // While another script still uses the planes they stay acquired.
-        if (SCTestTable->GetNumberOfPlanesAvailableScriptUsers() != 0) return SC_Int(1);
+        if (SC_AnyScriptHolds(SC_PlanesAvailableFamily)) return SC_Int(1);
         PyObject* result = SC_Done(call, [] { XPLMReleasePlanes(); });
         SC_ReleaseForHost(kPlanesRegistration);
         return result;

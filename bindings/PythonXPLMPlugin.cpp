@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "CallScript.h"
 #include "ConstantTables.h"
+#include "ErrorScene.h"
 #include "ModuleInits.h"
 #include "PyRef.h"
 #include "WrapperStyle.h"
@@ -117,9 +119,15 @@ struct FeatureVisit {
     PyObject* refCon;
 };
 
-// The callable gets (name, refCon); an error it raises is printed, and the enumeration goes on.
+// The callable gets (name, refCon); an error it raises is printed, named after the enumerator (not
+// the script's callable that asked for the enumeration), and the enumeration goes on.
 void VisitFeature(const char* feature, void* ref) {
     auto* visit = static_cast<FeatureVisit*>(ref);
+    // The script is the one whose call is asking for the enumeration (while it loads, known by its module).
+    const SC_ErrorScene* asking = gSC_Scene;
+    SC_SceneScope scope("feature enumerator", asking ? asking->owner : nullptr, visit->callable, SC_ModuleOfScript);
+    if (asking) scope.scene.module = asking->module;
+    if (!SC_NestingAllowed(scope.scene)) return;
     SC_Ref name = SC_Ref::Stolen(SC_TextToPython(feature));
     PyObject* result = name ? PyObject_CallFunctionObjArgs(visit->callable, name.get(), visit->refCon, nullptr) : nullptr;
     if (!result) SC_PrintPythonError();

@@ -5,9 +5,11 @@
 // SC_CommandHandlerCallback with its row's token as reference value.
 #include <Python.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "ConstantTables.h"
@@ -23,6 +25,8 @@ constexpr SC_ModuleStyle kStyle{"XPLMUtilities", "Parameter Error"};
 
 // Texts the host writes into a buffer get this much room (the host needs 512 at most).
 constexpr size_t kPathBufferSize = 1024;
+// Where a folder listing's name buffer starts before it grows to what the names need.
+constexpr long kFirstNameBufferBytes = 4096;
 
 // True when pointer lies in [begin, end]: a pointer the host hands back into our own buffer.
 bool PointsInto(const char* pointer, const char* begin, const char* end) {
@@ -124,19 +128,41 @@ PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* const* args, Py_ssize
                             "XPLMGetDirectoryContents: first, nameBufferSize and indexCount must be 0 to 2147483646");
             return nullptr;
         }
-        SC_ZeroedArray<char, kPathBufferSize> nameBuffer(static_cast<size_t>(nameBufferSize) + 1);
-        SC_ZeroedArray<char*> index(static_cast<size_t>(indexCount));
+        // Sizes come from the listing, not from the request: a count or size in the billions lists the
+        // folder with the memory its names need. The host first tells how many entries there are; the
+        // index gets a slot for each entry past first (never more than asked), and the name buffer
+        // grows from a few kilobytes until every slot's name fits or it reaches the size asked for, so
+        // the host answers as it would with the whole request.
         int totalCount = 0, returnedCount = 0;
         int result = 0;
-        // Sizes too large to allocate are reported like any failed call.
-        if (!SC_GuardVoid(call, [&] {
-                if (!nameBuffer.data() || !index.data()) throw std::bad_alloc();
-                result = XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), nameBuffer.data(),
-                                                  static_cast<int>(nameBufferSize), index.data(),
-                                                  static_cast<int>(indexCount), total ? &totalCount : nullptr,
-                                                  returned ? &returnedCount : nullptr);
-            }))
-            return SC_Tuple(SC_Int(0));
+        bool listed = SC_GuardVoid(call, [&] {
+            char probeNames[2] = {};
+            char* probeIndex[1] = {};
+            XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), probeNames, 2, probeIndex, 1, &totalCount,
+                                     &returnedCount);
+        });
+        const long entriesPast = totalCount > first ? totalCount - first : 0;
+        SC_ZeroedArray<char*> index(static_cast<size_t>(std::min(indexCount, entriesPast)));
+        std::unique_ptr<SC_ZeroedArray<char, kPathBufferSize>> buffer;
+        long bufferSize = std::min<long>(nameBufferSize, kFirstNameBufferBytes);
+        for (;;) {
+            buffer = std::make_unique<SC_ZeroedArray<char, kPathBufferSize>>(static_cast<size_t>(bufferSize) + 1);
+            totalCount = returnedCount = 0;
+            // Sizes too large to allocate are reported like any failed call.
+            listed = listed && SC_GuardVoid(call, [&] {
+                if (!buffer->data() || !index.data()) throw std::bad_alloc();
+                result = XPLMGetDirectoryContents(path.c_str, static_cast<int>(first), buffer->data(),
+                                                  static_cast<int>(bufferSize), index.data(),
+                                                  static_cast<int>(index.size()), &totalCount, &returnedCount);
+            });
+            const bool everySlot = static_cast<size_t>(returnedCount) >= index.size();
+            const bool everyEntry = first + returnedCount >= totalCount;
+            if (!listed || bufferSize >= nameBufferSize || everySlot || everyEntry) break;
+            bufferSize = std::min<long>(nameBufferSize, bufferSize * 4);
+        }
+        if (!listed) return SC_Tuple(SC_Int(0));
+        SC_ZeroedArray<char, kPathBufferSize>& nameBuffer = *buffer;
+        nameBufferSize = bufferSize;
         nameBuffer[nameBuffer.size() - 1] = '\0';
         const char* begin = nameBuffer.data();
         const char* last = begin + nameBufferSize;  // the zero that ends the buffer

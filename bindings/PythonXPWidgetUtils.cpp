@@ -7,6 +7,7 @@
 
 #include "ConstantTables.h"
 #include "ModuleInits.h"
+#include "PyRef.h"
 #include "WrapperStyle.h"
 #include "XPWidgetUtils.h"
 
@@ -16,6 +17,10 @@ constexpr SC_ModuleStyle kStyle{"XPWidgetUtils", "Parameter Error"};
 
 constexpr Py_ssize_t kRowItems = 9;
 
+// A list's or tuple's items as they are now, in a tuple of their own: converting an int item runs the
+// script's __index__, which may change the list, so the items are never read from the list itself.
+SC_Ref ItemsAsPassed(PyObject* sequence) { return SC_Ref::Stolen(PySequence_Tuple(sequence)); }
+
 // One row of XPUCreateWidgets checked and converted: nine items, the sixth a text, the others ints,
 // the container index NO_PARENT, PARAM_PARENT or an earlier row. False with the Python error raised.
 bool ReadRow(const SC_Call& call, PyObject* row, int index, XPWidgetCreate_t& out, SC_Text& descriptor) {
@@ -24,12 +29,14 @@ bool ReadRow(const SC_Call& call, PyObject* row, int index, XPWidgetCreate_t& ou
                      static_cast<int>(kRowItems), Py_TYPE(row)->tp_name);
         return false;
     }
-    if (PySequence_Fast_GET_SIZE(row) != kRowItems) {
+    const SC_Ref snapshot = ItemsAsPassed(row);
+    if (!snapshot) return false;
+    if (PyTuple_GET_SIZE(snapshot.get()) != kRowItems) {
         PyErr_Format(PyExc_ValueError, "%s() row %d must have %d items, not %zd", call.function, index,
-                     static_cast<int>(kRowItems), PySequence_Fast_GET_SIZE(row));
+                     static_cast<int>(kRowItems), PyTuple_GET_SIZE(snapshot.get()));
         return false;
     }
-    PyObject** items = PySequence_Fast_ITEMS(row);
+    PyObject** items = &PyTuple_GET_ITEM(snapshot.get(), 0);
     int* fields[] = {&out.left, &out.top, &out.right, &out.bottom, &out.visible,
                      nullptr, &out.isRoot, &out.containerIndex, &out.widgetClass};
     for (int i = 0; i < kRowItems; ++i) {
@@ -67,7 +74,9 @@ PyObject* PY_XPUCreateWidgets(PyObject*, PyObject* const* args, Py_ssize_t nargs
                          Py_TYPE(rows)->tp_name);
             return nullptr;
         }
-        const Py_ssize_t available = PySequence_Fast_GET_SIZE(rows);
+        const SC_Ref passed = ItemsAsPassed(rows);
+        if (!passed) return nullptr;
+        const Py_ssize_t available = PyTuple_GET_SIZE(passed.get());
         if (count < 0 || count > available) {
             PyErr_Format(PyExc_ValueError, "%s() count %ld is not between 0 and the %zd rows given", call.function,
                          count, available);
@@ -77,7 +86,8 @@ PyObject* PY_XPUCreateWidgets(PyObject*, PyObject* const* args, Py_ssize_t nargs
         std::vector<XPWidgetCreate_t> records(n);
         std::unique_ptr<SC_Text[]> descriptors(new SC_Text[n ? n : 1]);
         for (size_t i = 0; i < n; ++i)
-            if (!ReadRow(call, PySequence_Fast_GET_ITEM(rows, i), static_cast<int>(i), records[i], descriptors[i]))
+            if (!ReadRow(call, PyTuple_GET_ITEM(passed.get(), static_cast<Py_ssize_t>(i)), static_cast<int>(i), records[i],
+                         descriptors[i]))
                 return nullptr;
         std::vector<XPWidgetID> widgets(n, nullptr);
         const bool done = SC_GuardVoid(call, [&] {

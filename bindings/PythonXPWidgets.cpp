@@ -7,6 +7,7 @@
 // later widget the host gives the same id never reaches an old callable.
 #include <Python.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr SC_ModuleStyle kStyle{"XPWidgets", "Parameter Error"};
 constexpr const char* kFunctionError = "Function Error";
+// Descriptor buffers up to this size are given to the host as asked, without asking for the length first.
+constexpr int kDescriptorRoom = 8192;
 
 PyObject* WidgetToPython(XPWidgetID widget) { return SC_HandleToPython(widget); }
 
@@ -169,8 +172,15 @@ PyObject* PY_XPGetWidgetDescriptor(PyObject*, PyObject* const* args, Py_ssize_t 
         std::vector<char> buffer;
         int length = 0;
         const bool done = SC_GuardVoid(call, [&] {
-            if (list) buffer.assign(static_cast<size_t>(maxLength), '\0');
-            length = XPGetWidgetDescriptor(widget, list ? buffer.data() : nullptr, maxLength);
+            int room = maxLength;
+            // A large maximum is no reason for a large buffer: the descriptor fills at most its length
+            // and the end, so no more is asked for (what the host copies is the same either way).
+            if (list && room > kDescriptorRoom) {
+                const long long needed = static_cast<long long>(XPGetWidgetDescriptor(widget, nullptr, 0)) + 1;
+                room = static_cast<int>(std::clamp<long long>(needed, 1, room));
+            }
+            if (list) buffer.assign(static_cast<size_t>(room), '\0');
+            length = XPGetWidgetDescriptor(widget, list ? buffer.data() : nullptr, room);
         });
         if (!done) return Py_BuildValue("(is)", 0, "");
         if (list) {

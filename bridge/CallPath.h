@@ -3,7 +3,8 @@
 //   its finder (from what the host hands back to the callable, its owner and the row's value),
 //   its boxing (the host's arguments as Python objects) and its finish (the result as the host's value).
 // SC_CallScript takes these and does the rest, the same way for all kinds:
-//   the entry guard (plugin not running: notFound, without Python),
+//   the entry guard (plugin not running: notFound, without Python; else the interpreter lock taken
+//   for the call and given back when it returns to the host),
 //   the finder; then no owner: notFound, a disabled owner: disabled (both without Python),
 //   a row without a callable: the error printed, the kind's missing line logged, the default,
 //   the hold on the callable and its owner for the length of the call,
@@ -38,6 +39,13 @@
 
 template <class Result>
 struct SC_KindValues {
+    // Every value is given: a kind without a name would leave its error lines saying only the
+    // callable's name, and share its nesting bound with every other unnamed kind.
+    constexpr SC_KindValues(Result defaultValue, Result notFound, Result disabled, const char* missingCallable,
+                            SC_CostKind kind, const char* what)
+        : defaultValue(defaultValue), notFound(notFound), disabled(disabled), missingCallable(missingCallable),
+          kind(kind), what(what) {}
+
     Result defaultValue;          // the call failed, or its result did not convert
     Result notFound;              // no row holds the key, or the plugin is not running
     Result disabled;              // the owning script is disabled
@@ -81,22 +89,20 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
 template <class Result, class Find, class Box, class Finish>
 Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
     return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
-        // Every host call into a script passes here first: the place for the rules on which thread
-        // may call (a refused call answers notFound before the registry is read).
+        // SC_Enter has checked that the plugin runs and taken the interpreter lock for the call.
         SC_CallTarget target;
         Result answer = values.notFound;
         if (!find(target, &answer)) return answer;
         if (!target.owner) return values.notFound;
         if (!target.enabled) return values.disabled;
         if (!target.callable) {
-            SC_PrintPythonError();
-            SC_WriteToLog(values.missingCallable);
+            if (SC_PrintPythonError()) SC_WriteToLog(values.missingCallable);
             return values.defaultValue;
         }
         SC_CallHold hold(target.callable, target.owner);
         // Every call into a script passes here, with its owner held: it is charged to the owner's
-        // module and the kind (timed one call in kSC_CostSampleEvery), and here go the rules on which
-        // thread may call. The scene names the script and the callable in every error printed until
+        // module and the kind (timed one call in kSC_CostSampleEvery).
+        // The scene names the script and the callable in every error printed until
         // the call returns; a kind nested too deeply is refused.
         SC_SceneScope scope(values.what, hold.owner.get(), hold.callable.get(), SC_ModuleOfScript);
         if (!SC_NestingAllowed(scope.scene)) return values.defaultValue;

@@ -155,11 +155,12 @@ int CallUserCameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int i
         [&](PyObject* result, int* value) {
             if (!result) {
                 SC_WriteToLog("UserCameraControlCallback Call failed\n");
-                return;
+            } else {
+                int keep = 0;
+                if (SC_ResultToInt(result, &keep)) *value = keep;
+                if (outCameraPosition && list) WriteCameraBack(list.get(), outCameraPosition);
             }
-            int keep = 0;
-            if (SC_ResultToInt(result, &keep)) *value = keep;
-            if (outCameraPosition && list) WriteCameraBack(list.get(), outCameraPosition);
+            list.reset();  // inside the call, with the interpreter lock
         });
 }
 

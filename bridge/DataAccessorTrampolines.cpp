@@ -143,16 +143,20 @@ bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
     return true;
 }
 
-// Reads the number's own value: no __float__ of a subclass runs, since script code here could
-// change the list the copy is walking.
+// Every item Python turns into a float counts, as for a scalar reader: floats and ints directly,
+// anything else (Fraction, Decimal, numpy scalars) through its __float__ or __index__.
 bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
+    double wide;
     if (PyFloat_Check(item)) {
-        *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
-        return true;
+        wide = PyFloat_AS_DOUBLE(item);
+    } else {
+        wide = PyLong_Check(item) ? PyLong_AsDouble(item) : PyFloat_AsDouble(item);
+        if (wide == -1.0 && PyErr_Occurred()) {
+            if (!PyErr_ExceptionMatches(PyExc_TypeError)) return false;
+            PyErr_Clear();
+            return ItemFails(i, "a number", item);
+        }
     }
-    if (!PyLong_Check(item)) return ItemFails(i, "a number", item);
-    double wide = PyLong_AsDouble(item);
-    if (wide == -1.0 && PyErr_Occurred()) return false;
     *value = SC_NarrowToFloat(wide);
     return true;
 }
@@ -165,14 +169,19 @@ bool ItemToByte(Py_ssize_t i, PyObject* item, unsigned char* value) {
 
 // Copies the list's items to the host's buffer: at most max of them, and no more than the list
 // holds. At the first item that does not convert the copy stops (error printed), leaving the rest
-// of the buffer as it was.
+// of the buffer as it was. A conversion can run script code (an item's __float__) that changes the
+// list: each item is held while it converts, and the list's length is read again for every item.
 template <class T, class Convert>
 void CopyItemsBack(PyObject* list, T* buffer, int max, Convert convert) {
     if (!PyList_Check(list)) return;
-    const Py_ssize_t n = std::min<Py_ssize_t>(PyList_GET_SIZE(list), std::max(max, 0));
-    for (Py_ssize_t i = 0; i < n; ++i) {
+    const Py_ssize_t n = std::max(max, 0);
+    for (Py_ssize_t i = 0; i < n && i < PyList_GET_SIZE(list); ++i) {
         T value;
-        if (!convert(i, PyList_GET_ITEM(list, i), &value)) {
+        PyObject* item = PyList_GET_ITEM(list, i);
+        Py_INCREF(item);
+        const bool converted = convert(i, item, &value);
+        Py_DECREF(item);
+        if (!converted) {
             SC_PrintPythonError();
             return;
         }
@@ -194,7 +203,10 @@ void CopyBytesBack(PyObject* list, unsigned char* buffer, int max) {
     }
     if (PyUnicode_Check(first) || PyBytes_Check(first)) {
         SC_Text text;
-        if (!SC_TextFromObject(first, text, true)) return SC_PrintPythonError();
+        if (!SC_TextFromObject(first, text, true)) {
+            SC_PrintPythonError();
+            return;
+        }
         const size_t copied = std::min(static_cast<size_t>(text.length), static_cast<size_t>(max));
         std::memcpy(buffer, text.c_str, copied);
         if (copied < static_cast<size_t>(max)) buffer[copied] = 0;
@@ -204,16 +216,24 @@ void CopyBytesBack(PyObject* list, unsigned char* buffer, int max) {
 }
 
 // A getter with a buffer: the callable's count (or the default) never claims more than the host's
-// maximum, and never less than 0; the items are copied back when the call returned a result.
+// maximum, and never less than 0; the items are copied back when the call returned a result. The
+// list is let go inside the call, while the interpreter lock is held.
 template <class Copy>
-auto FinishGetter(const void* buffer, int max, const SC_Ref& list, Copy copy) {
+auto FinishGetter(const void* buffer, int max, SC_Ref& list, Copy copy) {
     return [buffer, max, &list, copy](PyObject* result, int* value) {
         int count = 0;
         if (result && SC_ResultToInt(result, &count)) *value = count;
-        if (!buffer) return;
-        if (result) copy(list.get());
-        *value = std::clamp(*value, 0, std::max(max, 0));
+        if (buffer) {
+            if (result) copy(list.get());
+            *value = std::clamp(*value, 0, std::max(max, 0));
+        }
+        list.reset();
     };
+}
+
+// A setter's finish: its result is not read, its list is let go inside the call.
+auto FinishSetter(SC_Ref& list) {
+    return [&list](PyObject*, int*) { list.reset(); };
 }
 
 }  // namespace
@@ -263,7 +283,7 @@ int CallUserSetDatavi_Callback(void* inRefcon, int* inValues, int inOffset, int 
     SC_Ref list;
     auto values = [&] { return SetterList(inValues, inCount, [](int v) { return SC_BoxInt(v); }); };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatavi, SC_SetDataviFamily, kSetDatavi,
-                        RefConListOffsetCount(list, values, inOffset, inCount), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inCount), FinishSetter(list));
 }
 
 int CallUserGetDatavf_Callback(void* inRefcon, float* outValues, int inOffset, int inMax) {
@@ -279,7 +299,7 @@ int CallUserSetDatavf_Callback(void* inRefcon, float* inValues, int inOffset, in
     SC_Ref list;
     auto values = [&] { return SetterList(inValues, inCount, [](float v) { return SC_BoxFloat(v); }); };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatavf, SC_SetDatavfFamily, kSetDatavf,
-                        RefConListOffsetCount(list, values, inOffset, inCount), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inCount), FinishSetter(list));
 }
 
 int CallUserGetDatab_Callback(void* inRefcon, void* outValue, int inOffset, int inMaxLength) {
@@ -298,7 +318,7 @@ int CallUserSetDatab_Callback(void* inRefcon, void* inValue, int inOffset, int i
         return SetterList(static_cast<const signed char*>(inValue), inLength, [](signed char v) { return SC_BoxInt(v); });
     };
     return CallAccessor(inRefcon, &_DataAccessorSetCallbacks::setDatab, SC_SetDatabFamily, kSetDatab,
-                        RefConListOffsetCount(list, values, inOffset, inLength), SC_IgnoreResult());
+                        RefConListOffsetCount(list, values, inOffset, inLength), FinishSetter(list));
 }
 
 // ---- trampolines --------------------------------------------------------------------------------

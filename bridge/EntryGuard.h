@@ -1,18 +1,15 @@
 // The one guard every call from the host into the plugin passes through: entry points, trampolines,
-// menu and widget handlers. It checks that the plugin is running with its interpreter and keeps any
-// C++ exception from reaching the host. Nothing enters Python around it.
+// menu and widget handlers. It checks that the plugin is running with its interpreter, takes the
+// interpreter lock for the length of the call (InterpreterLock.h) and keeps any C++ exception from
+// reaching the host. Nothing enters Python around it.
 #pragma once
 
 #include <Python.h>
 
+#include "InterpreterLock.h"
 #include "ScriptorionClass.h"
 
-// True while the script table and the interpreter are there. The interpreter is never finalised, so
-// once it is seen running the answer is remembered (no call into libpython on every host call).
-inline bool SC_PythonRunning() {
-    static bool running = false;
-    return running || (running = Py_IsInitialized() != 0);
-}
+// True while the script table and the interpreter are there.
 inline bool SC_PluginRunning() { return SCTestTable != nullptr && SC_PythonRunning(); }
 
 // For the hot road from the host to a script (the call path): one call less on every host call.
@@ -26,6 +23,7 @@ inline bool SC_PluginRunning() { return SCTestTable != nullptr && SC_PythonRunni
 template <class Result, class Body>
 SC_ALWAYS_INLINE inline Result SC_Enter(Result notRunning, Body&& body) {
     if (!SC_PluginRunning()) return notRunning;
+    SC_InterpreterHold hold;
     try {
         return body();
     } catch (...) {
@@ -37,6 +35,7 @@ SC_ALWAYS_INLINE inline Result SC_Enter(Result notRunning, Body&& body) {
 template <class Body>
 void SC_EnterVoid(Body&& body) {
     if (!SC_PluginRunning()) return;
+    SC_InterpreterHold hold;
     try {
         body();
     } catch (...) {

@@ -6,9 +6,9 @@
 namespace {
 
 constexpr SC_KindValues<int> kCommandHandler{1, 1, 1, "Cannot find method CommandHandlerCallback\n",
-                                             SC_CostKind::Command};
+                                             SC_CostKind::Command, "command handler"};
 constexpr SC_KindValues<float> kFlightLoopObject{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopObjectCallback\n",
-                                                 SC_CostKind::FlightLoop};
+                                                 SC_CostKind::FlightLoop, "flight loop object callback"};
 
 }  // namespace
 

@@ -15,13 +15,15 @@ namespace {
 
 bool Enabled(PyObject* instance) { return SCTestTable && SCTestTable->GetScriptEnabledStatus(instance) != 0; }
 
-// The script's method, or null after printing the error and logging "Cannot find method NAME".
+// The script's method, or null after printing the error and logging "Cannot find method NAME" (both
+// left out when the same lookup failed a moment ago: its repeats are counted instead).
 PyObject* FindMethod(PyObject* instance, const char* name) {
     PyObject* method = PyObject_GetAttrString(instance, name);
     if (method) return method;
-    SC_PrintPythonError();
-    std::string line = std::string("Cannot find method ") + name + "\n";
-    SC_WriteToLog(line.c_str());
+    if (SC_PrintPythonError()) {
+        std::string line = std::string("Cannot find method ") + name + "\n";
+        SC_WriteToLog(line.c_str());
+    }
     return nullptr;
 }
 

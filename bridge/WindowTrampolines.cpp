@@ -17,10 +17,12 @@ constexpr int kDraw = 0, kKey = 1, kMouseClick = 2;  // the kinds' numbers in th
 // A modern window's optional kinds: no callable (or no enabled owner) is the default cursor, a wheel
 // turn and a right click not taken.
 constexpr SC_KindValues<int> kCursorKind{xplm_CursorDefault, xplm_CursorDefault, xplm_CursorDefault,
-                                         "Cannot find method CursorCallback\n", SC_CostKind::WindowCursor};
-constexpr SC_KindValues<int> kWheelKind{0, 0, 0, "Cannot find method MouseWheelCallback\n", SC_CostKind::WindowMouse};
+                                         "Cannot find method CursorCallback\n", SC_CostKind::WindowCursor,
+                                         "window cursor callback"};
+constexpr SC_KindValues<int> kWheelKind{0, 0, 0, "Cannot find method MouseWheelCallback\n", SC_CostKind::WindowMouse,
+                                        "window mouse wheel callback"};
 constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightClickCallback\n",
-                                             SC_CostKind::WindowMouse};
+                                             SC_CostKind::WindowMouse, "window right click callback"};
 
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last
 // row of that window leads to the kind's callable and its owner.

@@ -23,7 +23,28 @@ bool SC_EnsureInterpreter() {
         status = PyConfig_SetBytesString(&config, &config.program_name, SCRIPTORION_PYTHON_EXECUTABLE);
     if (!PyStatus_Exception(status)) status = Py_InitializeFromConfig(&config);
     PyConfig_Clear(&config);
-    return !PyStatus_Exception(status) && Py_IsInitialized();
+    if (PyStatus_Exception(status) || !Py_IsInitialized()) return false;
+    PyObject* sys = PyImport_ImportModule("sys");
+    PyObject* done = sys ? PyObject_CallMethod(sys, "setswitchinterval", "d", kSC_SwitchIntervalSeconds) : nullptr;
+    Py_XDECREF(done);
+    Py_XDECREF(sys);
+    SC_PrintPythonError();
+    return true;
+}
+
+void SC_ReportFaultsTo(const std::string& logPath) {
+    PyObject* path = SC_TextToPython(logPath.c_str());
+    PyObject* io = PyImport_ImportModule("io");
+    PyObject* file = path && io ? PyObject_CallMethod(io, "open", "Os", path, "a") : nullptr;
+    PyObject* faulthandler = file ? PyImport_ImportModule("faulthandler") : nullptr;
+    PyObject* done =
+        faulthandler ? PyObject_CallMethod(faulthandler, "enable", "Oi", file, 1) : nullptr;
+    Py_XDECREF(done);
+    Py_XDECREF(faulthandler);
+    Py_XDECREF(file);
+    Py_XDECREF(io);
+    Py_XDECREF(path);
+    PyErr_Clear();  // no script folder: no log file to write to, and no report
 }
 
 void SC_PrepareImports() {

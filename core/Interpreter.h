@@ -7,6 +7,14 @@
 // standard library's C extension modules load). True when it runs.
 bool SC_EnsureInterpreter();
 
+// How long a script's busy thread may keep the interpreter lock once the host calls in and waits for
+// it: the host's next call is delayed by about this much at most.
+constexpr double kSC_SwitchIntervalSeconds = 0.0005;
+
+// A crash inside the interpreter or a C extension writes every thread's Python traceback to this file
+// (the log file), which faulthandler keeps open. Renewed at every start.
+void SC_ReportFaultsTo(const std::string& logPath);
+
 // Settings each start renews: no bytecode written into the users' folder, fresh import caches.
 void SC_PrepareImports();
 

@@ -13,6 +13,8 @@
 #include "EntryGuard.h"
 #include "ErrorReport.h"
 #include "HostRegistrations.h"
+#include "HostThread.h"
+#include "InterpreterLock.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
@@ -96,9 +98,27 @@ void ForEachScript(Fn&& fn) {
     }
 }
 
+// A later start (the host reloads its plugins) takes the interpreter lock as any host call does.
+void StartPlugin() {
+    SC_InterpreterHold hold;
+    try {
+        ResetGlobals();
+        DestroyTable();
+        SC_StartCostClock();
+        SCTestTable = new SC_ScriptTable();
+        StartPython(0);
+    } catch (...) {
+    }
+    try {
+        SetupWidgets();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 void StartPython(int mode) {
+    SC_InterpreterHold hold;  // nothing to take before the interpreter's first start
     SC_LogFilesHeldOpen logFiles;
     SC_OutputFileEnabled = 1;
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
@@ -112,6 +132,7 @@ void StartPython(int mode) {
     BuildPaths();
     if (!running) return;
 
+    SC_ReportFaultsTo(scriptFolderPath + "ScriptorionLog.txt");
     SC_ShareSkyrigItems();
     SC_PrepareImports();
     SC_RegisterAllModules(importPath);
@@ -137,6 +158,7 @@ void StartPython(int mode) {
 }
 
 void StopPython(int mode) {
+    SC_InterpreterHold hold;
     SC_LogFilesHeldOpen logFiles;
     if (Py_IsInitialized()) {
         ForEachScript([mode](PyObject* instance) {
@@ -157,19 +179,13 @@ void StopPython(int mode) {
 }
 
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
+    SC_NoteHostThread();
+    const bool firstStart = !Py_IsInitialized();
     SC_InstallCoreHooks({StartPython, StopPython});
-    try {
-        ResetGlobals();
-        DestroyTable();
-        SC_StartCostClock();
-        SCTestTable = new SC_ScriptTable();
-        StartPython(0);
-    } catch (...) {
-    }
-    try {
-        SetupWidgets();
-    } catch (...) {
-    }
+    StartPlugin();
+    // The interpreter was made on this call and its lock is still held: the host gets control back
+    // without it.
+    if (firstStart && Py_IsInitialized()) SC_ReleaseInterpreterAfterCreation();
     SC_CopyText(outName, 256, "Scriptorion");
     SC_CopyText(outSignature, 256, "mirrowby.projects.scriptorion");
     SC_CopyText(outDescription, 256, "Scriptorion Plugin");
@@ -177,6 +193,7 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
 }
 
 void SC_XPluginStop() {
+    SC_InterpreterHold hold;
     try {
         StopPython(0);
     } catch (...) {

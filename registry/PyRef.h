@@ -27,6 +27,8 @@ public:
     ~SC_Ref() { Py_XDECREF(object_); }
 
     PyObject* get() const { return object_; }
+    // Lets go now (the interpreter lock must be held), rather than when the holder goes.
+    void reset() { Py_CLEAR(object_); }
     explicit operator bool() const { return object_ != nullptr; }
 
 private:

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The consoles never fail, so no function has a guard.
-constexpr SC_ModuleStyle kStyle{"MirrowbyUtilities", "Parameter Error"};
+// The consoles never fail, so no function has a guard. Nothing here calls the host, so a script's own
+// threads may print: their text waits for the host's thread (ThreadOutput.h).
+constexpr SC_ModuleStyle kStyle{"MirrowbyUtilities", "Parameter Error", true};
 
 // A console call with one text argument.
 template <void (*Console)(const char*)>
@@ -113,7 +114,10 @@ const char kCaptureProgram[] =
 
 void InstallCapture(PyObject* module) {
     PyObject* globals = PyDict_New();
-    if (!globals) return SC_PrintPythonError();
+    if (!globals) {
+        SC_PrintPythonError();
+        return;
+    }
     PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
     PyDict_SetItemString(globals, "module", module);
     PyObject* result = PyRun_String(kCaptureProgram, Py_file_input, globals, globals);

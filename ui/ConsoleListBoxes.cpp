@@ -1,10 +1,5 @@
 #include "ConsoleListBoxes.h"
 
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "ConsoleText.h"
 #include "SC_ListBox.h"
 #include "XPWidgets.h"
@@ -13,19 +8,9 @@ namespace {
 
 enum class Console { Print, Display };
 
-// A line, or a clear (clear set, no text), that arrived on another thread and waits for the host's.
-struct Waiting {
-    Console console;
-    bool clear;
-    std::string text;
-};
-
 struct Consoles {
     XPWidgetID print = nullptr;
     XPWidgetID display = nullptr;
-    std::thread::id hostThread;
-    std::mutex waitingLock;
-    std::vector<Waiting> waiting;
 };
 
 Consoles& State() {
@@ -46,17 +31,8 @@ void Carry(Console console, bool clear, const char* text) {
     }
 }
 
-// Lines keep their order: what waits goes first.
-void Arrive(Console console, bool clear, const char* text) {
-    Consoles& state = State();
-    if (std::this_thread::get_id() != state.hostThread) {
-        std::lock_guard<std::mutex> hold(state.waitingLock);
-        state.waiting.push_back({console, clear, clear ? std::string() : std::string(text ? text : "")});
-        return;
-    }
-    SC_DeliverConsoleLines();
-    Carry(console, clear, text);
-}
+// Lines from scripts' own threads arrive here on the host's thread, in order (ThreadOutput.h).
+void Arrive(Console console, bool clear, const char* text) { Carry(console, clear, text); }
 
 const SC_ConsoleSink kListBoxSink = {
     [](const char* line) { Arrive(Console::Print, false, line); },
@@ -71,34 +47,11 @@ void SC_ConnectConsoles(XPWidgetID printConsole, XPWidgetID displayConsole) {
     Consoles& state = State();
     state.print = printConsole;
     state.display = displayConsole;
-    state.hostThread = std::this_thread::get_id();
     SC_SetConsoleSink(&kListBoxSink);
 }
 
 void SC_DisconnectConsoles() {
     SC_SetConsoleSink(nullptr);
     Consoles& state = State();
-    std::vector<Waiting> waiting;
-    {
-        std::lock_guard<std::mutex> hold(state.waitingLock);
-        waiting.swap(state.waiting);
-    }
     state.print = state.display = nullptr;
-    // What still waits goes to the pending buffers, like every line from now on.
-    for (const Waiting& w : waiting) {
-        if (w.clear) continue;
-        if (w.console == Console::Print) AddPrintItem(w.text.c_str());
-        else AddDisplayItem(w.text.c_str());
-    }
-}
-
-void SC_DeliverConsoleLines() {
-    Consoles& state = State();
-    std::vector<Waiting> waiting;
-    {
-        std::lock_guard<std::mutex> hold(state.waitingLock);
-        if (state.waiting.empty()) return;
-        waiting.swap(state.waiting);
-    }
-    for (const Waiting& w : waiting) Carry(w.console, w.clear, w.text.c_str());
 }

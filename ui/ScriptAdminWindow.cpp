@@ -26,11 +26,18 @@ void FillRow(int row, int n) {
         return;
     }
     PyObject* id = ScriptId[n].get();
+    // A script that has gone cannot be enabled or disabled: its box is not offered.
+    if (!SC_IsRegisteredScript(id)) {
+        SC_SetRowText(ScriptAdminEdit[row], kScriptGoneText);
+        XPSetWidgetProperty(ScriptAdminCheckBox[row], xpProperty_ButtonState, 0);
+        SC_SetEnabled(ScriptAdminCheckBox[row], 0);
+        return;
+    }
     std::string name, signature, description;
-    if (SCTestTable) SCTestTable->GetScriptDescriptions(id, name, signature, description);
+    SCTestTable->GetScriptDescriptions(id, name, signature, description);
     SC_SetRowText(ScriptAdminEdit[row], name);
-    XPSetWidgetProperty(ScriptAdminCheckBox[row], xpProperty_ButtonState,
-                        SCTestTable && SCTestTable->GetScriptEnabledStatus(id) ? 1 : 0);
+    int enabled = SCTestTable->GetScriptEnabledStatus(id) ? 1 : 0;
+    XPSetWidgetProperty(ScriptAdminCheckBox[row], xpProperty_ButtonState, enabled);
     SC_SetEnabled(ScriptAdminCheckBox[row], 1);
 }
 

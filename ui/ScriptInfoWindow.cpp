@@ -35,7 +35,7 @@ void FillRow(int row, int n) {
     }
     PyObject* id = ScriptId[n].get();
     if (!SC_IsRegisteredScript(id)) {
-        SC_SetRowText(NameText[row], "(script no longer loaded)");
+        SC_SetRowText(NameText[row], kScriptGoneText);
         SC_SetRowText(SignatureText[row], "");
         SC_SetRowText(DescriptionText[row], "");
         return;

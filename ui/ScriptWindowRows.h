@@ -14,6 +14,8 @@ constexpr int kRowsPerPage = 8;
 void SC_SetRowText(XPWidgetID widget, const std::string& text);
 // True while the registry holds the script (an id collected earlier may have gone since).
 bool SC_IsRegisteredScript(PyObject* id);
+// What a row shows for a script that has gone since the window was built.
+constexpr const char* kScriptGoneText = "(script no longer loaded)";
 
 int SC_PreviousPage(int page);  // not below 0
 int SC_NextPage(int page);      // not above MaxScreenNumber

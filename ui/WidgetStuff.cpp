@@ -5,6 +5,7 @@
 
 #include "AmbientColor.h"
 #include "ConsoleListBoxes.h"
+#include "ThreadOutput.h"
 #include "ConsoleText.h"
 #include "CoreHooks.h"
 #include "EntryGuard.h"
@@ -124,7 +125,7 @@ int PanelMessage(XPWidgetMessage message, intptr_t param1) {
     XPWidgetID sender = reinterpret_cast<XPWidgetID>(param1);
     switch (message) {
         case xpMsg_Draw:
-            SC_DeliverConsoleLines();  // lines printed on a script's own threads since the last frame
+            SC_WriteQueuedOutput();  // lines printed on a script's own threads since the last frame
             return 0;
         case xpMessage_CloseButtonPushed:
             if (SC_MenuItem1 == 1) XPHideWidget(ScriptorionWidget);

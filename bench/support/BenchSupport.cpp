@@ -272,6 +272,11 @@ void ScratchRoot::WriteFile(const std::string& relativePath, const std::string& 
     if (!out) Fail("cannot write " + path.string());
 }
 
+namespace {
+PyGILState_STATE benchLock;
+bool benchHoldsLock = false;
+}  // namespace
+
 XPLMPluginID LoadCorePlugin(const ScratchRoot& root) {
     simhost::SetLogEcho(false);
     std::string error;
@@ -284,10 +289,23 @@ XPLMPluginID LoadCorePlugin(const ScratchRoot& root) {
     entries.receiveMessage = XPluginReceiveMessage;
     XPLMPluginID id = simhost::LoadPluginEntries(entries, "core-linked plugin");
     if (id == XPLM_NO_PLUGIN_ID) Fail("the substitute host did not load the plugin core");
+    // The plugin gives the interpreter lock back whenever it returns to the host; the benchmark's own
+    // direct calls into Python take it, as a script's thread would, and keep it until the unload (so
+    // the host's calls made meanwhile find it held: what taking it costs is threads_bench's figure).
+    if (Py_IsInitialized() && !benchHoldsLock) {
+        benchLock = PyGILState_Ensure();
+        benchHoldsLock = true;
+    }
     return id;
 }
 
-void UnloadCorePlugin(XPLMPluginID id) { simhost::UnloadPlugin(id); }
+void UnloadCorePlugin(XPLMPluginID id) {
+    simhost::UnloadPlugin(id);
+    if (benchHoldsLock) {
+        benchHoldsLock = false;
+        PyGILState_Release(benchLock);
+    }
+}
 
 // ---- fresh processes ----------------------------------------------------------------------------
 void RegisterChild(const std::string& name, Child child) { Children()[name] = std::move(child); }

@@ -9,20 +9,14 @@
 #include <cstdint>
 
 #include "CallScript.h"
-#if __has_include("InterpreterLock.h")
 #include "InterpreterLock.h"
-#endif
 
 namespace bench {
 
 // The lock handling of the entry guard, done by the limit too: where the guard takes the interpreter
 // lock for the length of a host call and gives it back after, so does every limit call (each Direct
 // function below, around its boxing, call and conversion).
-#if __has_include("InterpreterLock.h")
 using LimitLockHold = SC_InterpreterHold;
-#else
-struct LimitLockHold {};
-#endif
 
 // The arguments as the trampolines box them: numbers boxed at the call (SC_BoxInt, SC_BoxFloat), a
 // value boxed once when its row was recorded (the refCon, a window or widget handle) handed on as it

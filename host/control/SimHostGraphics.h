@@ -24,7 +24,8 @@ constexpr double kReferenceAltitude = 0.0;
 constexpr double kEarthRadius = 6378137.0;
 
 // The texture numbers XPLMGetTexture gives for the general interface, aircraft paint and lite map
-// textures (0 for any other id). Generated texture numbers start at kFirstGeneratedTexture.
+// textures (0 for any other id). Generated texture numbers start at kFirstGeneratedTexture and end at
+// INT_MAX; once all are handed out, XPLMGenerateTextureNumbers gives 0s.
 constexpr int kInterfaceTexture = 1;
 constexpr int kPaintTexture = 2;
 constexpr int kLiteMapTexture = 3;

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -112,6 +113,7 @@ void ResetGraphics() { State() = GraphicsRecord(); }
 HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting,
                                        int inEnableAlphaTesting, int inEnableAlphaBlending, int inEnableDepthTesting,
                                        int inEnableDepthWriting) {
+    HOST_ENTRY();
     simhost::State().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
                               inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
     simhost::Switch(GL_FOG, inEnableFog);
@@ -134,6 +136,7 @@ HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, in
 }
 
 HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
+    HOST_ENTRY();
     simhost::State().bound[inTextureUnit] = inTextureNum;
     if (!simhost::HasPictureContext()) return;
     GLint units = 1;
@@ -147,6 +150,7 @@ HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
 }
 
 HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
+    HOST_ENTRY();
     if (outTextureIDs == nullptr || inCount <= 0) return;
     if (simhost::HasPictureContext()) {
         // Names OpenGL itself hands out, so a plugin's own glGenTextures never meets them.
@@ -155,10 +159,21 @@ HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
         for (int i = 0; i < inCount; ++i) outTextureIDs[i] = static_cast<int>(names[i]);
         return;
     }
-    for (int i = 0; i < inCount; ++i) outTextureIDs[i] = simhost::State().nextTexture++;
+    // Numbers run up to INT_MAX and never wrap into numbers already handed out: once they are all
+    // used, every further number is 0, which names no texture (as GL answers when it has none left).
+    int& next = simhost::State().nextTexture;
+    for (int i = 0; i < inCount; ++i) {
+        if (next == 0) {
+            outTextureIDs[i] = 0;
+        } else {
+            outTextureIDs[i] = next;
+            next = next == INT_MAX ? 0 : next + 1;
+        }
+    }
 }
 
 HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
+    HOST_ENTRY();
     switch (inTexture) {
         case xplm_Tex_GeneralInterface: return simhost::kInterfaceTexture;
         case xplm_Tex_AircraftPaint: return simhost::kPaintTexture;
@@ -169,6 +184,7 @@ HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
 
 HOST_SDK_API void XPLMWorldToLocal(double inLatitude, double inLongitude, double inAltitude, double* outX,
                                    double* outY, double* outZ) {
+    HOST_ENTRY();
     using namespace simhost;
     if (outX != nullptr)
         *outX = kEarthRadius * (inLongitude - kReferenceLongitude) * kRadiansPerDegree *
@@ -179,6 +195,7 @@ HOST_SDK_API void XPLMWorldToLocal(double inLatitude, double inLongitude, double
 
 HOST_SDK_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* outLatitude, double* outLongitude,
                                    double* outAltitude) {
+    HOST_ENTRY();
     using namespace simhost;
     if (outLatitude != nullptr) *outLatitude = kReferenceLatitude - inZ / (kEarthRadius * kRadiansPerDegree);
     if (outLongitude != nullptr)
@@ -188,6 +205,7 @@ HOST_SDK_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* o
 }
 
 HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom) {
+    HOST_ENTRY();
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::DarkBox;
     record.left = inLeft;
@@ -200,6 +218,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
 
 HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
                                  int* inWordWrapWidth, XPLMFontID inFontID) {
+    HOST_ENTRY();
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::String;
     record.colour = simhost::Colour(inColorRGB);
@@ -216,6 +235,7 @@ HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset
 
 HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
                                  int inDecimals, int inShowSign, XPLMFontID inFontID) {
+    HOST_ENTRY();
     simhost::DrawRecord record;
     record.kind = simhost::DrawRecord::Number;
     record.colour = simhost::Colour(inColorRGB);
@@ -235,6 +255,7 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
 // The width the host's font draws the first inNumChars bytes (up to the text's end) with: the font's
 // character advance per character (a UTF-8 sequence is one) of the longest line.
 HOST_SDK_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, int inNumChars) {
+    HOST_ENTRY();
     if (inChar == nullptr || inNumChars <= 0) return 0.0f;
     const std::string text(inChar, strnlen(inChar, static_cast<std::size_t>(inNumChars)));
     return static_cast<float>(simhost::FontTextColumns(text) * simhost::FontAdvance(inFontID));
@@ -242,6 +263,7 @@ HOST_SDK_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, in
 
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,
                                         int* outDigitsOnly) {
+    HOST_ENTRY();
     simhost::FontMetrics metrics = simhost::FontDimensions(inFontID);
     if (outCharWidth != nullptr) *outCharWidth = metrics.width;
     if (outCharHeight != nullptr) *outCharHeight = metrics.height;

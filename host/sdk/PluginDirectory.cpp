@@ -45,22 +45,25 @@ void CopyInfo(char* buffer, const std::string& text) { simhost::CopyToCallerBuff
 
 }  // namespace
 
-HOST_SDK_API XPLMPluginID XPLMGetMyID(void) { return simhost::CurrentPlugin(); }
+HOST_SDK_API XPLMPluginID XPLMGetMyID(void) { HOST_ENTRY(); return simhost::CurrentPlugin(); }
 
-HOST_SDK_API int XPLMCountPlugins(void) { return static_cast<int>(Directory().size()); }
+HOST_SDK_API int XPLMCountPlugins(void) { HOST_ENTRY(); return static_cast<int>(Directory().size()); }
 
 HOST_SDK_API XPLMPluginID XPLMGetNthPlugin(int inIndex) {
+    HOST_ENTRY();
     std::vector<simhost::PluginInfo> directory = Directory();
     if (inIndex < 0 || static_cast<std::size_t>(inIndex) >= directory.size()) return XPLM_NO_PLUGIN_ID;
     return directory[static_cast<std::size_t>(inIndex)].id;
 }
 
 HOST_SDK_API XPLMPluginID XPLMFindPluginByPath(const char* inPath) {
+    HOST_ENTRY();
     if (inPath == nullptr) return XPLM_NO_PLUGIN_ID;
     return FindBy([inPath](const simhost::PluginInfo& info) { return info.path == inPath; });
 }
 
 HOST_SDK_API XPLMPluginID XPLMFindPluginBySignature(const char* inSignature) {
+    HOST_ENTRY();
     if (inSignature == nullptr) return XPLM_NO_PLUGIN_ID;
     return FindBy([inSignature](const simhost::PluginInfo& info) { return info.signature == inSignature; });
 }
@@ -68,6 +71,7 @@ HOST_SDK_API XPLMPluginID XPLMFindPluginBySignature(const char* inSignature) {
 // An unknown id gets empty texts in every buffer given.
 HOST_SDK_API void XPLMGetPluginInfo(XPLMPluginID inPlugin, char* outName, char* outFilePath, char* outSignature,
                                     char* outDescription) {
+    HOST_ENTRY();
     simhost::PluginInfo found;
     for (const simhost::PluginInfo& info : Directory())
         if (info.id == inPlugin) found = info;
@@ -78,16 +82,18 @@ HOST_SDK_API void XPLMGetPluginInfo(XPLMPluginID inPlugin, char* outName, char* 
 }
 
 HOST_SDK_API int XPLMIsPluginEnabled(XPLMPluginID inPluginID) {
+    HOST_ENTRY();
     if (inPluginID == XPLM_PLUGIN_XPLANE) return 1;
     const simhost::PluginInfo* info = simhost::FindPlugin(inPluginID);
     return info != nullptr && info->enabled ? 1 : 0;
 }
 
-HOST_SDK_API int XPLMEnablePlugin(XPLMPluginID inPluginID) { return simhost::EnablePlugin(inPluginID) ? 1 : 0; }
+HOST_SDK_API int XPLMEnablePlugin(XPLMPluginID inPluginID) { HOST_ENTRY(); return simhost::EnablePlugin(inPluginID) ? 1 : 0; }
 
-HOST_SDK_API void XPLMDisablePlugin(XPLMPluginID inPluginID) { simhost::DisablePlugin(inPluginID); }
+HOST_SDK_API void XPLMDisablePlugin(XPLMPluginID inPluginID) { HOST_ENTRY(); simhost::DisablePlugin(inPluginID); }
 
 HOST_SDK_API void XPLMReloadPlugins(void) {
+    HOST_ENTRY();
     simhost::HostLog("Reload of all plugins asked for by plugin " + std::to_string(simhost::CurrentPlugin()) +
                      "; carried out at the end of the frame");
     simhost::RequestPluginReload();
@@ -96,6 +102,7 @@ HOST_SDK_API void XPLMReloadPlugins(void) {
 // The sender is the plugin whose code is running. XPLM_NO_PLUGIN_ID sends to every enabled plugin; a
 // message to the simulator itself is logged.
 HOST_SDK_API void XPLMSendMessageToPlugin(XPLMPluginID inPlugin, int inMessage, void* inParam) {
+    HOST_ENTRY();
     XPLMPluginID from = simhost::CurrentPlugin();
     if (inPlugin == XPLM_PLUGIN_XPLANE) {
         simhost::HostLog("Message to the simulator from " + std::to_string(from) + ": " + std::to_string(inMessage) +

@@ -88,9 +88,11 @@ int Load(XPLMDataFileType type, const char* path) {
 }  // namespace simhost
 
 HOST_SDK_API int XPLMLoadDataFile(XPLMDataFileType inFileType, const char* inFilePath) {
+    HOST_ENTRY();
     return simhost::Load(inFileType, inFilePath);
 }
 
 HOST_SDK_API int XPLMSaveDataFile(XPLMDataFileType inFileType, const char* inFilePath) {
+    HOST_ENTRY();
     return simhost::Save(inFileType, inFilePath);
 }

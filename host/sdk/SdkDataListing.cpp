@@ -6,10 +6,11 @@
 #include "HostSdk.h"
 #include "XPLMDataAccess.h"
 
-HOST_SDK_API int XPLMCountDataRefs(void) { return static_cast<int>(simhost::ListedItems().size()); }
+HOST_SDK_API int XPLMCountDataRefs(void) { HOST_ENTRY(); return static_cast<int>(simhost::ListedItems().size()); }
 
 // Places past the last item get null.
 HOST_SDK_API void XPLMGetDataRefsByIndex(int offset, int count, XPLMDataRef* outDataRefs) {
+    HOST_ENTRY();
     if (!outDataRefs || offset < 0 || count <= 0) return;
     const std::vector<simhost::DataItem*>& items = simhost::ListedItems();
     for (int i = 0; i < count; ++i) {
@@ -20,6 +21,7 @@ HOST_SDK_API void XPLMGetDataRefsByIndex(int offset, int count, XPLMDataRef* out
 
 // The name stays valid until the host is reset. A structure smaller than the host's is not filled.
 HOST_SDK_API void XPLMGetDataRefInfo(XPLMDataRef inDataRef, XPLMDataRefInfo_t* outInfo) {
+    HOST_ENTRY();
     if (!outInfo || outInfo->structSize < static_cast<int>(sizeof(XPLMDataRefInfo_t))) return;
     for (const simhost::DataItem* item : simhost::ListedItems()) {
         if (item->handle != inDataRef) continue;

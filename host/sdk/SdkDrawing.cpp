@@ -4,10 +4,12 @@
 
 HOST_SDK_API int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore,
                                           void* inRefcon) {
+    HOST_ENTRY();
     return simhost::RegisterDrawCallback(inCallback, inPhase, inWantsBefore, inRefcon);
 }
 
 HOST_SDK_API int XPLMUnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore,
                                             void* inRefcon) {
+    HOST_ENTRY();
     return simhost::UnregisterDrawCallback(inCallback, inPhase, inWantsBefore, inRefcon);
 }

@@ -23,9 +23,10 @@ void* HostLibrary() {
 
 // Only the SDK's own functions (XPLM..., XP...) are found, never another symbol of the host.
 HOST_SDK_API void* XPLMFindSymbol(const char* inString) {
+    HOST_ENTRY();
     if (inString == nullptr || std::strncmp(inString, "XP", 2) != 0) return nullptr;
     void* library = HostLibrary();
     return library != nullptr ? dlsym(library, inString) : nullptr;
 }
 
-HOST_SDK_API void XPLMSetErrorCallback(XPLMError_f inCallback) { simhost::SetErrorCallback(inCallback); }
+HOST_SDK_API void XPLMSetErrorCallback(XPLMError_f inCallback) { HOST_ENTRY(); simhost::SetErrorCallback(inCallback); }

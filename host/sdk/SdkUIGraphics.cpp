@@ -40,22 +40,26 @@ void Put(T* out, T value) {
 }  // namespace
 
 HOST_SDK_API void XPDrawWindow(int inX1, int inY1, int inX2, int inY2, XPWindowStyle inStyle) {
+    HOST_ENTRY();
     simhost::RecordUiDrawing("window", inX1, inY1, inX2, inY2, inStyle, 0);
     simhost::PaintWindow(inX1, inY1, inX2, inY2, inStyle);
 }
 
 HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int* outHeight) {
+    HOST_ENTRY();
     Put(outWidth, kWindowMinimum);
     Put(outHeight, kWindowMinimum);
 }
 
 HOST_SDK_API void XPDrawElement(int inX1, int inY1, int inX2, int inY2, XPElementStyle inStyle, int inLit) {
+    HOST_ENTRY();
     simhost::RecordUiDrawing("element", inX1, inY1, inX2, inY2, inStyle, inLit != 0);
     simhost::PaintElement(inX1, inY1, inX2, inY2, inStyle, inLit);
 }
 
 HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* outWidth, int* outHeight,
                                                 int* outCanBeLit) {
+    HOST_ENTRY();
     ElementSize size{inStyle, 16, 16, 0};
     for (const ElementSize& row : kElements)
         if (row.style == inStyle) size = row;
@@ -66,11 +70,13 @@ HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* out
 
 HOST_SDK_API void XPDrawTrack(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                               XPTrackStyle inTrackStyle, int inLit) {
+    HOST_ENTRY();
     simhost::RecordUiDrawing("track", inX1, inY1, inX2, inY2, inTrackStyle, inLit != 0);
     simhost::PaintTrack(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle, inLit);
 }
 
 HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidth, int* outCanBeLit) {
+    HOST_ENTRY();
     Put(outWidth, kTrackWidth);
     Put(outCanBeLit, inStyle == xpTrack_Progress ? 0 : 1);
 }
@@ -78,6 +84,7 @@ HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidt
 HOST_SDK_API void XPGetTrackMetrics(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                                     XPTrackStyle inTrackStyle, int* outIsVertical, int* outDownBtnSize,
                                     int* outDownPageSize, int* outThumbSize, int* outUpPageSize, int* outUpBtnSize) {
+    HOST_ENTRY();
     const simhost::TrackMetrics t = simhost::TrackLayout(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle);
     Put(outIsVertical, t.isVertical);
     Put(outDownBtnSize, t.downButton);

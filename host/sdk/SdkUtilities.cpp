@@ -8,6 +8,7 @@
 #include "XPLMUtilities.h"
 
 HOST_SDK_API void XPLMGetSystemPath(char* outSystemPath) {
+    HOST_ENTRY();
     if (outSystemPath == nullptr) return;
     std::string root = simhost::Root();
     std::size_t length = root.size() < simhost::kMaxRootLength ? root.size() : simhost::kMaxRootLength;
@@ -15,9 +16,10 @@ HOST_SDK_API void XPLMGetSystemPath(char* outSystemPath) {
     outSystemPath[length] = '\0';
 }
 
-HOST_SDK_API const char* XPLMGetDirectorySeparator(void) { return "/"; }
+HOST_SDK_API const char* XPLMGetDirectorySeparator(void) { HOST_ENTRY(); return "/"; }
 
 HOST_SDK_API void XPLMDebugString(const char* inString) {
+    HOST_ENTRY();
     if (inString == nullptr) return;
     simhost::AppendToLog(inString, std::strlen(inString));
 }

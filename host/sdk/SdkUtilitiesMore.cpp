@@ -83,47 +83,55 @@ void TogglePause() {
 }  // namespace simhost
 
 HOST_SDK_API void XPLMSpeakString(const char* inString) {
+    HOST_ENTRY();
     simhost::HostLog(std::string("Speak: ") + (inString != nullptr ? inString : ""));
 }
 
 // The simulator's pause key and pause button toggle the pause.
 HOST_SDK_API void XPLMCommandKeyStroke(XPLMCommandKeyID inKey) {
+    HOST_ENTRY();
     simhost::HostLog("Command key stroke: " + std::to_string(inKey));
     if (inKey == xplm_key_pause) simhost::TogglePause();
 }
 
 HOST_SDK_API void XPLMCommandButtonPress(XPLMCommandButtonID inButton) {
+    HOST_ENTRY();
     simhost::HostLog("Command button press: " + std::to_string(inButton));
     if (inButton == xplm_joy_pause) simhost::TogglePause();
 }
 
 // Goes to the simulator's own keyboard handling, which the host does not have: only recorded.
 HOST_SDK_API void XPLMSimulateKeyPress(int inKeyType, int inKey) {
+    HOST_ENTRY();
     simhost::HostLog("Simulated key press: " + std::to_string(inKeyType) + " " + std::to_string(inKey));
 }
 
 HOST_SDK_API void XPLMCommandButtonRelease(XPLMCommandButtonID inButton) {
+    HOST_ENTRY();
     simhost::HostLog("Command button release: " + std::to_string(inButton));
 }
 
 // The key name ("BACK", "A", "F1", "NUMPAD_ENT"); a code that names no key reads "unknown", as the
 // simulator describes such keys.
 HOST_SDK_API const char* XPLMGetVirtualKeyDescription(char inVirtualKey) {
+    HOST_ENTRY();
     int code = static_cast<unsigned char>(inVirtualKey);
     for (const simhost::KeyName& key : simhost::kVirtualKeyNames)
         if (key.code == code) return key.name;
     return "unknown";
 }
 
-HOST_SDK_API void XPLMReloadScenery(void) { simhost::HostLog("Scenery reloaded"); }
+HOST_SDK_API void XPLMReloadScenery(void) { HOST_ENTRY(); simhost::HostLog("Scenery reloaded"); }
 
 HOST_SDK_API void XPLMGetPrefsPath(char* outPrefsPath) {
+    HOST_ENTRY();
     simhost::CopyToCallerBuffer(outPrefsPath, simhost::kPathBufferSize, simhost::PrefsPath());
 }
 
 // Ends the folder part at the last "/" and returns the file part after it; a path without a "/" is
 // all file part (the returned pointer is the path itself).
 HOST_SDK_API char* XPLMExtractFileAndPath(char* inFullPath) {
+    HOST_ENTRY();
     if (inFullPath == nullptr) return nullptr;
     char* separator = std::strrchr(inFullPath, '/');
     if (separator == nullptr) return inFullPath;
@@ -139,6 +147,7 @@ HOST_SDK_API char* XPLMExtractFileAndPath(char* inFullPath) {
 HOST_SDK_API int XPLMGetDirectoryContents(const char* inDirectoryPath, int inFirstReturn, char* outFileNames,
                                           int inFileNameBufSize, char** outIndices, int inIndexCount,
                                           int* outTotalFiles, int* outReturnedFiles) {
+    HOST_ENTRY();
     std::vector<std::string> entries;
     DIR* folder = inDirectoryPath != nullptr ? opendir(inDirectoryPath) : nullptr;
     if (folder != nullptr) {
@@ -170,12 +179,13 @@ HOST_SDK_API int XPLMGetDirectoryContents(const char* inDirectoryPath, int inFir
     return first + static_cast<std::size_t>(returned) >= entries.size() ? 1 : 0;
 }
 
-HOST_SDK_API int XPLMInitialized(void) { return 1; }
+HOST_SDK_API int XPLMInitialized(void) { HOST_ENTRY(); return 1; }
 
 HOST_SDK_API void XPLMGetVersions(int* outXPlaneVersion, int* outXPLMVersion, XPLMHostApplicationID* outHostID) {
+    HOST_ENTRY();
     if (outXPlaneVersion != nullptr) *outXPlaneVersion = simhost::CurrentSimVersion().xplaneVersion;
     if (outXPLMVersion != nullptr) *outXPLMVersion = simhost::CurrentSimVersion().sdkVersion;
     if (outHostID != nullptr) *outHostID = xplm_Host_XPlane;
 }
 
-HOST_SDK_API XPLMLanguageCode XPLMGetLanguage(void) { return xplm_Language_English; }
+HOST_SDK_API XPLMLanguageCode XPLMGetLanguage(void) { HOST_ENTRY(); return xplm_Language_English; }

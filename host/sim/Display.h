@@ -62,7 +62,7 @@ int CallWindowWheel(const HostWindow& window, int x, int y, int wheel, int click
 bool ModalWindowOpen();
 // Geometry changes the user makes on a decorated window: dragging its title bar moves it, dragging
 // its resize corner resizes it within its limits.
-void MoveWindowBy(HostWindow& window, int dx, int dy);
+void MoveWindowBy(HostWindow& window, long long dx, long long dy);
 void ResizeWindowTo(HostWindow& window, int right, int bottom);
 bool OnTitleBar(const HostWindow& window, int x, int y);
 bool OnResizeCorner(const HostWindow& window, int x, int y);

@@ -115,7 +115,7 @@ void ToMouseOwner(int x, int y, XPLMMouseStatus status) {
         state.hostDrag = HostDrag::None;
     }
     if (!owner || !owner->alive) return;
-    if (drag == HostDrag::Move) MoveWindowBy(*owner, x - lastX, y - lastY);
+    if (drag == HostDrag::Move) MoveWindowBy(*owner, 1LL * x - lastX, 1LL * y - lastY);
     else if (drag == HostDrag::Resize) ResizeWindowTo(*owner, x, y);
     else CallWindowMouse(*owner, x, y, status);
 }

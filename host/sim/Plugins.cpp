@@ -19,6 +19,7 @@
 #include "Objects.h"
 #include "PluginErrors.h"
 #include "FlightLoops.h"
+#include "HostSdk.h"
 #include "Paths.h"
 #include "Planes.h"
 #include "SimHost.h"
@@ -121,6 +122,7 @@ LoadedPlugin* Find(XPLMPluginID id) {
 }
 
 XPLMPluginID Start(std::unique_ptr<LoadedPlugin> plugin) {
+    NoteSimulatorThread();  // the thread that loads plugins is the simulator's
     PluginState& state = State();
     XPLMPluginID id = state.nextId++;
     plugin->info.id = id;

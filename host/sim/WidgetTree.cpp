@@ -273,8 +273,13 @@ void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
     }
     if (!widget->alive) return;  // a callback destroyed it meanwhile
     Dispatch(widget, xpMsg_Destroy, xpMode_DirectAllCallbacks, recursive, 0);
-    // A widget that goes holds no focus and no mouse, and hears nothing more.
-    if (state.focused == widget) state.focused = nullptr;
+    // A widget that goes holds no focus and no mouse, and hears nothing more. The keyboard goes back to
+    // the simulator (its root's window keeps it no longer), without a message to the widget.
+    if (state.focused == widget) {
+        state.focused = nullptr;
+        WidgetRef root = RootOf(widget);
+        if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+    }
     Detach(widget);
     XPLMWindowID window = widget->window;
     widget->window = nullptr;

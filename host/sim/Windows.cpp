@@ -4,9 +4,11 @@
 //
 // Old and modern windows share the one z-order, ordered by layer: old windows live in the lowest
 // layer (flight overlay), modern ones in the layer they ask for (floating windows by default), then
-// modal windows, then growl notifications. Bringing a window to the front moves it to the front of
-// its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
+// modal windows, then growl notifications; a visible full-screen old window (a popup's menu, which
+// takes the next release anywhere) is ordered with the floating windows. Bringing a window to the
+// front moves it to the front of its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -58,14 +60,23 @@ bool FullScreen(const HostWindow& w) {
     return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= kScreenWidth && w.top >= kScreenHeight;
 }
 
+// A visible full-screen window (a popup's menu covers the whole screen and takes the next release
+// anywhere) is ordered with the floating windows at least, so that an old-style one is not left
+// behind them.
+int OrderLayer(const HostWindow& w) {
+    return FullScreen(w) ? std::max<int>(w.layer, xplm_WindowLayerFloatingWindows) : w.layer;
+}
+
 // A window goes in front of the others of its layer, but behind that layer's visible full-screen
-// windows (a popup's menu covers the whole screen and stays in front of the rest while it is open).
+// windows, which stay in front of the rest while they are open.
 void PlaceInFront(const WindowRef& window) {
     std::vector<WindowRef>& order = State().order;
     order.erase(std::remove(order.begin(), order.end(), window), order.end());
     const bool fullScreen = FullScreen(*window);
+    const int layer = OrderLayer(*window);
     auto at = std::find_if(order.begin(), order.end(), [&](const WindowRef& w) {
-        return w->layer > window->layer || (w->layer == window->layer && !fullScreen && FullScreen(*w));
+        const int other = OrderLayer(*w);
+        return other > layer || (other == layer && !fullScreen && FullScreen(*w));
     });
     order.insert(at, window);
 }
@@ -84,22 +95,26 @@ std::string CutTitle(const char* text) {
     return title.substr(0, end);
 }
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+long long Clamp(long long value, long long low, long long high) { return std::max(low, std::min(value, high)); }
+
+// Window edges may lie anywhere an int reaches: an edge plus an offset is worked out in 64 bits and
+// brought back within the int range.
+int Within(long long value) { return static_cast<int>(Clamp(value, INT_MIN, INT_MAX)); }
 
 void DrawDecoration(const HostWindow& w) {
     if (!w.HasTitleBar()) return;
-    XPDrawWindow(w.left, w.bottom, w.right, w.top + kTitleBarHeight, xpWindow_MainWindow);
-    if (!w.title.empty()) NoteScreenText(w.left + 8, w.top + 6, w.title);
+    XPDrawWindow(w.left, w.bottom, w.right, Within(1LL * w.top + kTitleBarHeight), xpWindow_MainWindow);
+    if (!w.title.empty()) NoteScreenText(Within(w.left + 8LL), Within(w.top + 6LL), w.title);
 }
 
 void ApplyPositioning(HostWindow& w) {
-    const int width = w.right - w.left, height = w.top - w.bottom;
+    const long long width = 1LL * w.right - w.left, height = 1LL * w.top - w.bottom;
     switch (w.positioning) {
     case xplm_WindowCenterOnMonitor:
-        w.left = (kScreenWidth - width) / 2;
-        w.right = w.left + width;
-        w.bottom = (kScreenHeight - height) / 2;
-        w.top = w.bottom + height;
+        w.left = Within((kScreenWidth - width) / 2);
+        w.right = Within(w.left + width);
+        w.bottom = Within((kScreenHeight - height) / 2);
+        w.top = Within(w.bottom + height);
         break;
     case xplm_WindowFullScreenOnMonitor:
     case xplm_WindowFullScreenOnAllMonitors:
@@ -182,26 +197,30 @@ bool ModalWindowOpen() {
     return false;
 }
 
-void MoveWindowBy(HostWindow& window, int dx, int dy) {
-    window.left += dx;
-    window.right += dx;
-    window.top += dy;
-    window.bottom += dy;
+// A move stops at the ends of the int range, keeping the window's size.
+void MoveWindowBy(HostWindow& window, long long dx, long long dy) {
+    dx = Clamp(dx, 1LL * INT_MIN - std::min(window.left, window.right), 1LL * INT_MAX - std::max(window.left, window.right));
+    dy = Clamp(dy, 1LL * INT_MIN - std::min(window.bottom, window.top), 1LL * INT_MAX - std::max(window.bottom, window.top));
+    window.left = Within(window.left + dx);
+    window.right = Within(window.right + dx);
+    window.top = Within(window.top + dy);
+    window.bottom = Within(window.bottom + dy);
 }
 
 void ResizeWindowTo(HostWindow& window, int right, int bottom) {
-    const int width = Clamp(right - window.left, window.minWidth, window.maxWidth);
-    const int height = Clamp(window.top - bottom, window.minHeight, window.maxHeight);
-    window.right = window.left + width;
-    window.bottom = window.top - height;
+    const long long width = Clamp(1LL * right - window.left, window.minWidth, window.maxWidth);
+    const long long height = Clamp(1LL * window.top - bottom, window.minHeight, window.maxHeight);
+    window.right = Within(window.left + width);
+    window.bottom = Within(window.top - height);
 }
 
 bool OnTitleBar(const HostWindow& w, int x, int y) {
-    return w.HasTitleBar() && x >= w.left && x <= w.right && y > w.top && y <= w.top + kTitleBarHeight;
+    return w.HasTitleBar() && x >= w.left && x <= w.right && y > w.top && 1LL * y <= 1LL * w.top + kTitleBarHeight;
 }
 
 bool OnResizeCorner(const HostWindow& w, int x, int y) {
-    return w.Resizable() && w.Contains(x, y) && x >= w.right - kResizeCorner && y <= w.bottom + kResizeCorner;
+    return w.Resizable() && w.Contains(x, y) && 1LL * x >= 1LL * w.right - kResizeCorner &&
+           1LL * y <= 1LL * w.bottom + kResizeCorner;
 }
 
 std::vector<WindowInfo> Windows() {
@@ -335,13 +354,13 @@ void BringWindowToFront(XPLMWindowID inWindow) {
     if (window) simhost::PlaceInFront(window);
 }
 
-// The front-most window of its own layer.
+// The front-most visible window of its own layer (hidden windows in front of it do not count).
 int IsWindowInFront(XPLMWindowID inWindow) {
     const HostWindow* w = Find(inWindow);
-    if (!w) return 0;
+    if (!w || !w->visible) return 0;
     const std::vector<simhost::WindowRef>& order = simhost::State().order;
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if ((*it)->layer == w->layer) return (*it)->handle == inWindow;
+        if ((*it)->layer == w->layer && (*it)->visible) return (*it)->handle == inWindow;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ConsoleText.h"
 #include "CoreSession.h"
+#include "PythonForTests.h"
 #include "Scriptorion.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
@@ -40,6 +41,7 @@ simhost::FlightLoopInfo OnlyLoop() {
 // True while the script instance a weak reference in builtins names is alive. A probe that cannot
 // be read (a name gone or mistyped) fails the test instead of passing as "not alive".
 bool ScriptAlive(const std::string& probe = "scriptProbe") {
+    PythonLock lock;
     std::string expression = "[__import__('gc').collect(), " + probe + "() is not None][1]";
     PyObject* result = PyRun_String(expression.c_str(), Py_eval_input, PyEval_GetBuiltins(), nullptr);
     if (!result) {
@@ -81,7 +83,10 @@ TEST(FlightLoopOwners, LoopLeftBehindByAStopIsStoppedAndItsCallableLivesUntilThe
         EXPECT_EQ(left.lastResult, 0.0f);
         EXPECT_EQ(left.calls, 2);  // one tick, then the call that found no owner
         EXPECT_TRUE(ScriptAlive());  // the host registration still carries its callable's address
-        PyRun_SimpleString("import builtins; builtins.firstProbe = builtins.scriptProbe");
+        {
+            PythonLock lock;
+            PyRun_SimpleString("import builtins; builtins.firstProbe = builtins.scriptProbe");
+        }
         StartPython(1);
         simhost::StepFrame();
         EXPECT_EQ(simhost::ActiveFlightLoops().size(), 1u);

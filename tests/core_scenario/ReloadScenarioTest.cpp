@@ -9,6 +9,7 @@
 
 #include "CoreHooks.h"
 #include "CoreSession.h"
+#include "PythonForTests.h"
 #include "ScriptorionClass.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -40,6 +41,7 @@ const char kLifecycleScript[] = R"(
 
 // Runs Python in the plugin's interpreter and returns str(eval(expression)).
 std::string Eval(const std::string& expression) {
+    PythonLock lock;
     PyObject* main = PyImport_AddModule("__main__");
     PyObject* globals = PyModule_GetDict(main);
     PyObject* value = PyRun_String(expression.c_str(), Py_eval_input, globals, globals);

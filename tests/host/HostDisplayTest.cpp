@@ -157,6 +157,8 @@ TEST_F(HostDisplay, WindowsKeepGeometryVisibilityRefconAndZOrder) {
     EXPECT_EQ(XPLMGetWindowIsVisible(cut), 0);
     XPLMDestroyWindow(back);
     EXPECT_EQ(XPLMGetWindowIsVisible(back), 0);
+    EXPECT_EQ(XPLMIsWindowInFront(front), 0);  // hidden: never the front one
+    XPLMSetWindowIsVisible(front, 1);
     EXPECT_EQ(XPLMIsWindowInFront(front), 1);
     ASSERT_EQ(simhost::Windows().size(), 1u);
     int w = 0, h = 0;

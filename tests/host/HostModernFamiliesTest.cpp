@@ -80,7 +80,8 @@ protected:
 TEST_F(HostModernFamilies, LayersOrderTheWindowsAndAnOpenModalWindowHoldsTheMouse) {
     XPLMWindowID growl = Modern("growl", xplm_WindowLayerGrowlNotifications, 900, 760, 1020, 700);
     XPLMWindowID floating = Modern("float", xplm_WindowLayerFloatingWindows, 0, 300, 200, 0);
-    XPLMWindowID old = XPLMCreateWindow(0, 768, 1024, 0, 1, Draw, Key, Click, const_cast<char*>("old"));
+    // All but the bottom row of the screen: a full-screen old window (a popup's menu) stays in front.
+    XPLMWindowID old = XPLMCreateWindow(0, 768, 1024, 1, 1, Draw, Key, Click, const_cast<char*>("old"));
     EXPECT_EQ(Order(), (std::vector<std::string>{"old", "float", "growl"}));
     XPLMBringWindowToFront(old);  // the front of its own layer only
     EXPECT_EQ(Order(), (std::vector<std::string>{"old", "float", "growl"}));
@@ -91,6 +92,10 @@ TEST_F(HostModernFamilies, LayersOrderTheWindowsAndAnOpenModalWindowHoldsTheMous
     EXPECT_EQ(Order(), (std::vector<std::string>{"old", "float2", "float", "growl"}));
     EXPECT_TRUE(XPLMIsWindowInFront(floating));
     EXPECT_FALSE(XPLMIsWindowInFront(second));
+    XPLMSetWindowIsVisible(floating, 0);  // the front one of a layer is its front visible one
+    EXPECT_FALSE(XPLMIsWindowInFront(floating));
+    EXPECT_TRUE(XPLMIsWindowInFront(second));
+    XPLMSetWindowIsVisible(floating, 1);
 
     XPLMWindowID modal = Modern("modal", xplm_WindowLayerModal, 400, 500, 600, 300);
     EXPECT_EQ(simhost::MouseClick(100, 100), nullptr);  // below the modal window's layer: nothing
@@ -100,6 +105,51 @@ TEST_F(HostModernFamilies, LayersOrderTheWindowsAndAnOpenModalWindowHoldsTheMous
     EXPECT_EQ(simhost::MouseClick(100, 100), floating);
     EXPECT_EQ(simhost::MouseClick(700, 600), old);
     EXPECT_EQ(clicks, (std::vector<std::string>{"growl", "modal", "float", "old"}));
+}
+
+// A plugin may place a window anywhere an int reaches: the title bar above it, the resize corner,
+// dragging, resizing and centring stay within the int range and keep the window where it can be.
+TEST_F(HostModernFamilies, ADecoratedWindowAtTheEndsOfTheIntRangeIsDrawnMovedResizedAndCentred) {
+    constexpr int kMax = 2147483647, kMin = -kMax - 1;
+    XPLMCreateWindow_t params{};
+    params.structSize = sizeof(params);
+    params.visible = 1;
+    params.drawWindowFunc = Draw;
+    params.handleMouseClickFunc = Click;
+    params.handleKeyFunc = Key;
+    params.decorateAsFloatingWindow = xplm_WindowDecorationRoundRectangle;
+    params.layer = xplm_WindowLayerFloatingWindows;
+    params.left = kMax - 50;
+    params.top = kMax;
+    params.right = kMax;
+    params.bottom = kMax - 100;
+    XPLMWindowID high = XPLMCreateWindowEx(&params);
+    params.left = kMin;
+    params.top = kMin + 100;
+    params.right = kMax;
+    params.bottom = kMin;
+    XPLMWindowID wide = XPLMCreateWindowEx(&params);
+    ASSERT_TRUE(high && wide);
+    simhost::StepFrame();
+    EXPECT_EQ(simhost::MouseClick(kMax - 1, kMax), high);  // on its top edge
+    EXPECT_EQ(simhost::MouseDown(kMax - 2, kMin + 3), wide);  // its resize corner
+    simhost::MouseDrag(kMin, kMax);
+    simhost::MouseUp(kMin, kMax);
+    XPLMSetWindowGeometry(wide, kMin, kMin + 100, kMax, kMin);
+    EXPECT_EQ(simhost::MouseDown(0, kMin + 110), wide);  // its title bar, dragged as far as the mouse goes
+    simhost::MouseDrag(kMax, kMax);
+    simhost::MouseUp(kMax, kMax);
+    int l = 0, t = 0, r = 0, b = 0;
+    XPLMGetWindowGeometry(wide, &l, &t, &r, &b);
+    EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({kMin, kMax - 10, kMax, kMax - 110}));  // held where it was grabbed; no room to the right
+    for (const simhost::WindowInfo& w : simhost::Windows()) {
+        EXPECT_LE(w.left, w.right);
+        EXPECT_LE(w.bottom, w.top);
+    }
+    XPLMSetWindowPositioningMode(wide, xplm_WindowCenterOnMonitor, -1);
+    XPLMGetWindowGeometry(wide, &l, &t, &r, &b);
+    EXPECT_TRUE(l <= r && b <= t) << l << " " << t << " " << r << " " << b;
+    simhost::StepFrame();
 }
 
 TEST_F(HostModernFamilies, StructureSizesDecideWhatIsMadeAndBadParametersMakeNothing) {

@@ -141,6 +141,17 @@ TEST_F(Widgets, TypingIntoAClickedTextField) {
     bool masked = false;
     for (const simhost::ScreenTextLine& line : simhost::ScreenText()) masked |= line.text == "******";
     EXPECT_TRUE(masked);
+    // A field destroyed while it has the keyboard gives it back to the simulator, as losing the focus
+    // would, and so does a field that goes with its window: the keys reach the simulator again.
+    EXPECT_FALSE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
+    XPDestroyWidget(field, 0);
+    EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+    EXPECT_TRUE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
+    XPWidgetID other = Child(window, "", xpWidgetClass_TextField, 120, 500, 300, 480);
+    simhost::ClickWidget(other);
+    EXPECT_FALSE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
+    XPDestroyWidget(window, 1);
+    EXPECT_TRUE(simhost::KeyEvent('a', xplm_DownFlag, 'A'));
 }
 
 TEST_F(Widgets, OneZOrderWithTheDisplayWindows) {
@@ -173,16 +184,34 @@ TEST_F(Widgets, OneZOrderWithTheDisplayWindows) {
     EXPECT_EQ(simhost::Windows().back().top, 580);
 }
 
-// A popup's menu covers the screen: while it is open, bringing another window forward leaves it in front.
+// A popup's menu covers the screen: while it is open, bringing another window forward leaves it in front,
+// and so do floating windows of the newer kind, older or newer than the menu.
 TEST_F(Widgets, FullScreenWindowsStayInFront) {
     XPWidgetID window = Window("Panel");
     auto take = [](XPLMWindowID, int, int, XPLMMouseStatus, void*) { return 1; };
+    auto floating = [&take](int left, int top) {
+        XPLMCreateWindow_t params{};
+        params.structSize = sizeof(params);
+        params.left = left, params.top = top, params.right = left + 100, params.bottom = top - 100;
+        params.visible = 1;
+        params.handleMouseClickFunc = take;
+        params.layer = xplm_WindowLayerFloatingWindows;
+        return XPLMCreateWindowEx(&params);
+    };
+    XPLMWindowID older = floating(600, 300);
     XPLMWindowID menu = XPLMCreateWindow(0, 768, 1024, 0, 1, nullptr, nullptr, take, nullptr);
+    XPLMWindowID newer = floating(800, 300);
     XPBringRootWidgetToFront(window);
-    EXPECT_EQ(simhost::MouseClick(150, 400), menu);
+    XPLMBringWindowToFront(older);
+    const int points[][2] = {{150, 400}, {650, 250}, {850, 250}};
+    for (const auto& p : points) EXPECT_EQ(simhost::MouseClick(p[0], p[1]), menu) << p[0];
     EXPECT_FALSE(XPIsWidgetInFront(window));
     XPLMDestroyWindow(menu);
     EXPECT_EQ(simhost::MouseClick(150, 400), XPGetWidgetUnderlyingWindow(window));
+    EXPECT_EQ(simhost::MouseClick(650, 250), older);
+    EXPECT_EQ(simhost::MouseClick(850, 250), newer);
+    XPLMDestroyWindow(older);
+    XPLMDestroyWindow(newer);
 }
 
 TEST_F(Widgets, DestroyWithChildrenTellsEachOnceChildrenFirst) {

@@ -8,6 +8,7 @@
 
 #include "PluginSession.h"
 #include "SimHost.h"
+#include "SimHostWindows.h"
 #include "TestSupport.h"
 #include "XPLMDataAccess.h"
 
@@ -240,6 +241,40 @@ TEST(ErrorsScenario, ACallbackRaisingEveryFrameLeavesOneTracebackAndASummaryASec
     EXPECT_LE(CountOf(log, "SC_flood: draw callback Draw raised: ... the same error "), summaries + 3) << log;
 }
 
+TEST(ErrorsScenario, AMissingMethodCalledEveryFrameIsReportedOnceAndItsRepeatsCounted) {
+    TempRoot root;
+    root.WriteScript("SC_deaf.py", R"(
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Deaf', 'test.deaf', ''
+    )");
+    root.WriteScript("SC_talker.py", R"(
+        |import XPLMProcessing as P
+        |import PythonScriptMessaging as M
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.loop = self.Loop
+        |        P.XPLMRegisterFlightLoopCallback(self, self.loop, -1.0, 0)
+        |        return 'Talker', 'test.talker', ''
+        |    def Loop(self, since, elapsed, counter, refCon):
+        |        M.SC_SendMessageToScript(self, M.SC_FindScriptBySignature('test.deaf'), 5, 0)
+        |        return -1.0
+    )" + std::string(kFine).substr(std::string(kFine).find("    |    def XPluginEnable")));
+    simhost::SetFramesPerSecond(60);
+    {
+        PluginSession session(root);
+        simhost::StepFrames(120);
+    }
+    const std::string log = root.Log();
+    EXPECT_EQ(CountOf(log, "SC_deaf: XPluginReceiveMessage is missing:\n"
+                           "AttributeError: 'Scriptorion' object has no attribute 'XPluginReceiveMessage'\n"
+                           "Cannot find method XPluginReceiveMessage\n"),
+              1)
+        << log;
+    EXPECT_EQ(CountOf(log, "Cannot find method XPluginReceiveMessage\n"), 1) << log;
+    EXPECT_GE(CountOf(log, "SC_deaf: XPluginReceiveMessage is missing: ... the same error "), 1) << log;
+}
+
 TEST(ErrorsScenario, AccessorsThatCanNeverBeCalledAreRefusedBeforeAnythingIsRegistered) {
     TempRoot root;
     root.WriteScript("SC_refused.py", R"(
@@ -278,30 +313,35 @@ TEST(ErrorsScenario, AccessorsThatCanNeverBeCalledAreRefusedBeforeAnythingIsRegi
     EXPECT_EQ(XPLMGetDatai(XPLMFindDataRef("test/refused")), 42);
 }
 
-TEST(ErrorsScenario, AnUnregistrationThatMatchesNoRowSaysSoOnce) {
+TEST(ErrorsScenario, AnUnregistrationThatMatchesNoRowSaysSoOnceAndCountsItsRepeats) {
     TempRoot root;
+    // The loop tries to stop itself at every call, each time with a new bound method.
     root.WriteScript("SC_unreg.py", R"(
         |import XPLMProcessing as P
         |class Scriptorion:
         |    def XPluginStart(self):
         |        self.calls = 0
         |        P.XPLMRegisterFlightLoopCallback(self, self.Loop, -1.0, 0)
-        |        P.XPLMUnregisterFlightLoopCallback(self, self.Loop, 0)
         |        return 'Unreg', 'test.unreg', ''
         |    def Loop(self, since, elapsed, counter, refCon):
         |        self.calls += 1
+        |        P.XPLMUnregisterFlightLoopCallback(self, self.Loop, 0)
         |        return -1.0
         |    def XPluginStop(self):
         |        print('calls', self.calls)
     )");
+    simhost::SetFramesPerSecond(60);
     {
         PluginSession session(root);
-        simhost::StepFrames(3);
+        simhost::StepFrames(120);
     }
-    EXPECT_EQ(root.Output(), "calls 3\n");  // the registration stays: a new bound method is another object
-    EXPECT_EQ(CountOf(root.Log(), "SC_unreg: XPLMUnregisterFlightLoopCallback matched no registration of this "
-                                  "script: the callable must be the very object that was registered (each "
-                                  "self.method is a new object; keep the one you registered)\n"),
+    EXPECT_EQ(root.Output(), "calls 120\n");  // the registration stays: a new bound method is another object
+    const std::string line = "SC_unreg: XPLMUnregisterFlightLoopCallback matched no registration of this script: "
+                             "the callable must be the very object that was registered (each self.method is a "
+                             "new object; keep the one you registered)\n";
+    EXPECT_EQ(CountOf(root.Log(), line), 1) << root.Log();
+    EXPECT_GE(CountOf(root.Log(), "SC_unreg: XPLMUnregisterFlightLoopCallback matched no registration of this "
+                                  "script: ... the same error "),
               1)
         << root.Log();
 }
@@ -351,4 +391,62 @@ TEST(ErrorsScenario, SimhostSummarisesEachScriptsErrorsAndStrictRunsFailOnThem) 
             << run.err;
         EXPECT_EQ(run.err.find("SC_fine"), std::string::npos) << run.err;
     }
+}
+
+TEST(ErrorsScenario, EveryKindOfCallNamesItsKindAndCallable) {
+    TempRoot root;
+    root.WriteScript("SC_kinds.py", R"(
+        |import XPLMDisplay as D
+        |import XPLMPlugin as PL
+        |import XPLMProcessing as P
+        |import XPLMUtilities as U
+        |import XPWidgets as W
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.command = U.XPLMCreateCommand('test/kinds/command', '')
+        |        self.handler = self.Handler
+        |        U.XPLMRegisterCommandHandler(self, self.command, self.handler, 1, 0)
+        |        self.loop = P.XPLMCreateFlightLoop(self, P.xplm_FlightLoop_Phase_AfterFlightModel, self.Object, 0)
+        |        P.XPLMScheduleFlightLoop(self.loop, -1, 1)
+        |        self.window = D.XPLMCreateWindowEx(self, 100, 500, 300, 300, 1, self.Draw, self.Click, self.Key,
+        |            self.Cursor, self.Wheel, 0, D.xplm_WindowDecorationRoundRectangle,
+        |            D.xplm_WindowLayerFloatingWindows, self.Right)
+        |        self.widget = W.XPCreateCustomWidget(self, 600, 700, 800, 600, 1, 'Kinds', 1, 0, self.Widget)
+        |        return 'Kinds', 'test.kinds', ''
+        |    def XPluginEnable(self):
+        |        U.XPLMCommandOnce(self.command)
+        |        W.XPSendMessageToWidget(self.widget, 1000000, 0, 0, 0)
+        |        PL.XPLMEnumerateFeatures(self.Feature, 0)
+        |    def Handler(self, command, phase, refCon): raise ValueError('handler')
+        |    def Object(self, since, elapsed, counter, refCon): raise ValueError('object')
+        |    def Draw(self, window, refCon): pass
+        |    def Click(self, window, x, y, status, refCon): return 1
+        |    def Key(self, *args): pass
+        |    def Cursor(self, window, x, y, refCon): raise ValueError('cursor')
+        |    def Wheel(self, window, x, y, wheel, clicks, refCon): raise ValueError('wheel')
+        |    def Right(self, window, x, y, status, refCon): raise ValueError('right')
+        |    def Widget(self, message, widget, param1, param2): raise ValueError('widget')
+        |    def Feature(self, name, refCon): raise ValueError('feature')
+    )");
+    // Enumerating while the script's module is imported: the script is known by its module.
+    root.WriteScript("SC_kinds_import.py", std::string("import XPLMPlugin\n"
+                                                       "XPLMPlugin.XPLMEnumerateFeatures(lambda name, refCon: 1 / 0, 0)\n") +
+                                               kFine);
+    PluginSession session(root);
+    simhost::MouseMove(150, 400);
+    std::vector<simhost::InputEvent> events;
+    std::string error;
+    ASSERT_TRUE(simhost::ParseEvents("1 wheel 150 400 0 1\n1 right-click 150 400\n", &events, &error)) << error;
+    simhost::QueueEvents(events);
+    simhost::StepFrame();
+    const std::string log = root.Log();
+    for (const char* naming : {"command handler Handler raised:\n", "flight loop object callback Object raised:\n",
+                               "window cursor callback Cursor raised:\n", "window mouse wheel callback Wheel raised:\n",
+                               "window right click callback Right raised:\n", "widget callback Widget raised:\n",
+                               "feature enumerator Feature raised:\n"})
+        EXPECT_TRUE(StartsWith(After(log, std::string("SC_kinds: ") + naming), "Traceback (most recent call last):\n"))
+            << naming << "\n" << log;
+    EXPECT_EQ(log.find("SC_kinds: XPluginEnable raised:"), std::string::npos) << log;
+    EXPECT_TRUE(StartsWith(After(log, "SC_kinds_import: feature enumerator <lambda> raised:\n"), "Traceback"))
+        << log;
 }

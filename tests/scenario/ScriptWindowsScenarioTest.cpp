@@ -48,6 +48,11 @@ int ButtonEnabled(PanelPoint p, int halfWidth) {
 }
 // (Previous, Next) enabled.
 std::vector<int> InfoPageButtons() { return {ButtonEnabled(kInfoPrevious, 35), ButtonEnabled(kInfoNext, 35)}; }
+std::vector<int> AdminPageButtons() {
+    XPWidgetID previous = WidgetAt(272, 288, xpWidgetClass_Button), next = WidgetAt(352, 288, xpWidgetClass_Button);
+    return {previous ? static_cast<int>(PropertyOf(previous, xpProperty_Enabled)) : -1,
+            next ? static_cast<int>(PropertyOf(next, xpProperty_Enabled)) : -1};
+}
 
 void WriteScripts(const TempRoot& root, int count) {
     for (int i = 1; i <= count; ++i)
@@ -96,25 +101,42 @@ TEST(ScriptWindowsScenario, InformationWindowPagesEightScriptsAtATime) {
 }
 
 TEST(ScriptWindowsScenario, EnableDisableWindowShowsNamesAndPages) {
-    TempRoot root;
-    WriteScripts(root, 9);
-    PanelDesk desk(root);
-    const Lines names = Names(root);
-    desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
-    EXPECT_TRUE(desk.Shows("Script Name"));
-    EXPECT_EQ(DescriptorOf(AdminField(7)), names[7]);
-    EXPECT_EQ(PropertyOf(AdminBoxWidget(7), xpProperty_ButtonState), 1);
-    desk.Click(kAdminNext);
-    EXPECT_EQ(DescriptorOf(AdminField(0)), names[8]);
-    EXPECT_EQ(DescriptorOf(AdminField(1)), "");
-    // Rows past the scripts: unticked, and a click on them does nothing.
-    EXPECT_EQ(PropertyOf(AdminBoxWidget(1), xpProperty_ButtonState), 0);
-    EXPECT_EQ(PropertyOf(AdminBoxWidget(1), xpProperty_Enabled), 0);
-    const std::string output = root.Output();
-    desk.Click(AdminBox(1));
-    EXPECT_EQ(root.Output(), output);
-    desk.Click(kAdminPrevious);
-    EXPECT_EQ(DescriptorOf(AdminField(1)), names[1]);
+    struct Case {
+        int scripts;
+        std::vector<int> firstPageButtons;  // (Previous, Next) enabled
+    } cases[] = {{8, {0, 0}}, {9, {0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scripts);
+        TempRoot root;
+        WriteScripts(root, c.scripts);
+        PanelDesk desk(root);
+        const Lines names = Names(root);
+        desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
+        EXPECT_TRUE(desk.Shows("Script Name"));
+        EXPECT_EQ(DescriptorOf(AdminField(7)), names[7]);
+        EXPECT_EQ(PropertyOf(AdminBoxWidget(7), xpProperty_ButtonState), 1);
+        EXPECT_EQ(AdminPageButtons(), c.firstPageButtons);
+
+        // Previous on the first page and Next on the last leave the page as it is.
+        desk.Click(kAdminPrevious);
+        EXPECT_EQ(DescriptorOf(AdminField(0)), names[0]);
+        desk.Click(kAdminNext);
+        desk.Click(kAdminNext);
+        const bool twoPages = c.scripts > 8;
+        EXPECT_EQ(DescriptorOf(AdminField(0)), names[twoPages ? 8 : 0]);
+        EXPECT_EQ(AdminPageButtons(), (std::vector<int>{twoPages ? 1 : 0, 0}));
+        if (!twoPages) continue;
+        EXPECT_EQ(DescriptorOf(AdminField(1)), "");
+        // Rows past the scripts: unticked, and a click on them does nothing.
+        EXPECT_EQ(PropertyOf(AdminBoxWidget(1), xpProperty_ButtonState), 0);
+        EXPECT_EQ(PropertyOf(AdminBoxWidget(1), xpProperty_Enabled), 0);
+        const std::string output = root.Output();
+        desk.Click(AdminBox(1));
+        EXPECT_EQ(root.Output(), output);
+        desk.Click(kAdminPrevious);
+        EXPECT_EQ(DescriptorOf(AdminField(1)), names[1]);
+        EXPECT_EQ(AdminPageButtons(), c.firstPageButtons);
+    }
 }
 
 TEST(ScriptWindowsScenario, BoxesEnableAndDisableScriptsForReal) {
@@ -171,7 +193,7 @@ TEST(ScriptWindowsScenario, WindowsWithoutScriptsSaySo) {
 
 TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNothing) {
     TempRoot root;
-    WriteScripts(root, 1);
+    WriteScripts(root, 9);
     PanelDesk desk(root);
     desk.OpenPanel();
     desk.Do("menu Plugins/Scriptorion/Script Information");
@@ -184,6 +206,14 @@ TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNoth
     desk.Click(AdminBox(0));
     EXPECT_EQ(root.Output(), output);
     EXPECT_TRUE(desk.Shows("(script no longer loaded)"));
+    // Rows the enable/disable window fills afresh say so too, beside an unticked box that cannot be ticked.
+    desk.Click(kAdminNext);
+    EXPECT_EQ(DescriptorOf(AdminField(0)), "(script no longer loaded)");
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_ButtonState), 0);
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_Enabled), 0);
+    desk.Click(kAdminPrevious);
+    EXPECT_EQ(DescriptorOf(AdminField(7)), "(script no longer loaded)");
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(7), xpProperty_Enabled), 0);
 }
 
 TEST(ScriptWindowsScenario, ScriptsSharingASignatureShowTheIdOfTheFirstRegistered) {

@@ -281,8 +281,9 @@ TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
 }
 
 // During a start the log files stay open, yet every text is in the file the moment it is written: a
-// later script's start reads what was written before it. Once the start is over no file is held.
-TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndNoFileStaysOpenAfterAStart) {
+// later script's start reads what was written before it. Once the start is over the output file is
+// no longer held (the log file is: the crash report writes into it, so it is not looked at here).
+TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndTheOutputFileIsLetGoAfterAStart) {
     TempRoot root;
     root.WriteScript("SC_a.py", R"(
         |class Scriptorion:
@@ -314,7 +315,7 @@ TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndNoFileStaysOpenAfterAStart)
         for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             std::string target = std::filesystem::read_symlink(fd.path(), error).string();
-            if (target.find(root.ScriptFolder()) == 0) heldAfterStart.push_back(target);
+            if (target == root.ScriptFolder() + "ScriptorionOutput.txt") heldAfterStart.push_back(target);
         }
     }
     EXPECT_EQ(root.Output(), "a started\nb sees True True True\n");

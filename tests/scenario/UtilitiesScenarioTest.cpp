@@ -1,6 +1,10 @@
 // Scenarios of the SDK constants (XPLMDefs and the enumerations of XPLMUtilities) and of the
 // XPLMUtilities functions against the substitute host.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "PluginSession.h"
 #include "SimHostUtilities.h"
@@ -10,6 +14,16 @@
 using namespace scriptorion_test;
 
 namespace {
+
+// The process's virtual size now, from /proc/self/statm (pages).
+unsigned long long VirtualBytes() {
+    unsigned long long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%llu", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
+}
 
 // A script that runs body (indented by 8) when the host sends it message 1, so a test can set the
 // host up after the plugin has started.
@@ -159,6 +173,39 @@ TEST(UtilitiesScenario, DirectoryContentsFollowTheOutListRulesAndTheBufferSizes)
               "(1,) ['a.txt', 'b.txt', 'c.txt']\n"
               "(0,) [0]\n"
               "ValueError\nValueError\nValueError\nTypeError\nTypeError\nTypeError\n")
+        << root.Log();
+}
+
+// Counts and sizes in the billions list the folder with the memory its names need. Outside the
+// sanitizers (which reserve address space of their own) the process may not even have room for what
+// the counts would ask: a listing that allocated them would fail.
+TEST(UtilitiesScenario, DirectoryContentsTakeTheMemoryTheListingNeedsNotTheSizesAsked) {
+    TempRoot root;
+    std::string folder = root.Path() + "Many";
+    ASSERT_EQ(RunCommand({"/bin/mkdir", folder}).exitCode, 0);
+    for (int i = 0; i < 300; ++i) WriteFile(folder + "/file" + std::to_string(1000 + i) + ".txt", "x");
+#if !defined(__SANITIZE_ADDRESS__)
+    struct rlimit saved {};
+    getrlimit(RLIMIT_AS, &saved);
+    struct rlimit tight = saved;
+    tight.rlim_cur = VirtualBytes() + (3ull << 30);  // far below 2 GB of names plus 16 GB of slots
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+#endif
+    std::string output = RunOnMessage(root, R"(
+        |        folder = XPLMGetSystemPath() + 'Many'
+        |        names, indices, total, returned = [], [], [], []
+        |        print(XPLMGetDirectoryContents(folder, 0, names, 2**31 - 2, indices, 2**31 - 1, total, returned))
+        |        print(names, len(indices), indices[0], indices[-1], total, returned)
+        |        indices = []
+        |        print(XPLMGetDirectoryContents(folder, 290, None, 2**31 - 2, indices, 2**31 - 1, None, None), indices)
+    )");
+#if !defined(__SANITIZE_ADDRESS__)
+    setrlimit(RLIMIT_AS, &saved);
+#endif
+    EXPECT_EQ(output,
+              "(1,)\n['file1000.txt'] 300 file1000.txt file1299.txt [300] [300]\n"
+              "(1,) ['file1290.txt', 'file1291.txt', 'file1292.txt', 'file1293.txt', 'file1294.txt', "
+              "'file1295.txt', 'file1296.txt', 'file1297.txt', 'file1298.txt', 'file1299.txt']\n")
         << root.Log();
 }
 

@@ -1,7 +1,9 @@
 // Scenarios of scripts' widgets: the real plugin in the substitute host, its widget library driving
 // the scripts' callables as a user's clicks and keys would.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -284,6 +286,39 @@ TEST(WidgetsScenario, CreateWidgetsFromRowsAndRefuseBadRowsBeforeTheHostIsCalled
     EXPECT_EQ(widgets[1].parent, widgets[0].id);
 }
 
+// An item's __index__ is the script's own code: it may change the rows while they are read. What was
+// passed is what the widgets are made from, and nothing freed is read.
+TEST(WidgetsScenario, CreateWidgetsReadsTheRowsAsPassedWhateverAnItemDoesToThem) {
+    TempRoot root;
+    root.WriteScript("SC_changing.py", Script(R"(
+        |class Meddler:
+        |    def __init__(self, rows, row):
+        |        self.rows, self.row = rows, row
+        |    def __index__(self):
+        |        self.row[5] = 'changed'
+        |        del self.row[6:]
+        |        self.rows.clear()
+        |        return 1
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        kept = [120, 460, 220, 440, 1, 'OK', 0, 0, xpWidgetClass_Button]
+        |        rows = [[100, 500, 400, 200, 1, 'Rows', 1, NO_PARENT, xpWidgetClass_MainWindow], kept,
+        |                [120, 430, 220, 410, 1, 'Gone', 0, 0, xpWidgetClass_Button]]
+        |        kept[4] = Meddler(rows, kept)
+        |        ids = []
+        |        print('made', XPUCreateWidgets(rows, 3, 0, ids), len(ids), rows, kept[5:])
+    )"));
+    PluginSession session(root);
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "made (1,) 3 [] ['changed']\n");
+    std::vector<simhost::WidgetInfo> widgets = simhost::Widgets();
+    ASSERT_EQ(widgets.size(), 3u);
+    EXPECT_EQ(widgets[1].descriptor, "OK");
+    EXPECT_EQ(widgets[1].parent, widgets[0].id);
+    EXPECT_EQ(widgets[2].descriptor, "Gone");
+    EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
+}
+
 TEST(WidgetsScenario, OutListsDescriptorsAndPropertiesKeepToWhatTheHostHandedOver) {
     TempRoot root;
     root.WriteScript("SC_lists.py", Script(R"PY(
@@ -324,6 +359,47 @@ TEST(WidgetsScenario, OutListsDescriptorsAndPropertiesKeepToWhatTheHostHandedOve
               "window 1 1 2 1\n"
               "TypeError\nTypeError\nValueError\nTypeError\nTypeError\nValueError\n");
     EXPECT_EQ(simhost::Widgets().size(), 1u);
+}
+
+// The process's address space held to what it uses now and a margin, for the length of a scope.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(unsigned long long margin) {
+        getrlimit(RLIMIT_AS, &saved_);
+        unsigned long long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit = saved_;
+        limit.rlim_cur = pages * 4096ull + margin;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+// A script may give any maximum length: the descriptor is read into no more room than it can fill.
+TEST(WidgetsScenario, AHugeDescriptorLengthAsksForNoMoreRoomThanTheDescriptorNeeds) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's reserved address space leaves no room for a limit";
+#endif
+    TempRoot root;
+    root.WriteScript("SC_long.py", Script(R"(
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.w = XPCreateWidget(10, 300, 210, 100, 1, 'Hello', 1, 0, xpWidgetClass_MainWindow)
+        |    def on_1(self):
+        |        texts = []
+        |        print(XPGetWidgetDescriptor(self.w, texts, 2**31 - 1), XPGetWidgetDescriptor(self.w, texts, 2**30),
+        |              XPGetWidgetDescriptor(self.w, texts, 4), texts)
+    )"));
+    PluginSession session(root);
+    OutputReader output(root);
+    {
+        AddressSpaceLimit limit(512ull << 20);
+        Message(session, 1);
+    }
+    EXPECT_EQ(output.Next(), "5 5 5 ['Hello', 'Hello', 'Hell']\n");
 }
 
 TEST(WidgetsScenario, ScreenTextShowsAWindowTitleAndAButtonsDescriptor) {

@@ -44,8 +44,8 @@ endif()
 file(MAKE_DIRECTORY ${WORK}/Empty)
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build-empty -DSCRIPTORION_SDK_DIR=${WORK}/Empty
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
-# CMake wraps the message at its width, so where the words break depends on the length of the path.
-if(result EQUAL 0 OR NOT errors MATCHES "holds[ \n]+no[ \n]+SDK")
+# CMake wraps its message at the width of the text, so the words may be split over lines.
+if(result EQUAL 0 OR NOT errors MATCHES "holds[ \t\r\n]+no[ \t\r\n]+SDK")
   message(FATAL_ERROR "a folder without SDK headers was not refused: ${errors}")
 endif()
 file(REMOVE_RECURSE ${WORK})

@@ -190,3 +190,46 @@ TEST_F(AccessorTrampolines, FloatCopyBackRunsNoScriptCodeWhileItWalksTheList) {
     Py_DECREF(callable);
     Py_DECREF(owner);
 }
+
+// A float array takes every item Python turns into a float, as a scalar reader does; an item whose
+// __float__ changes the list ends the copy at the list's new length, and a text stops it.
+TEST_F(AccessorTrampolines, FloatCopyBackTakesWhatPythonTurnsIntoAFloat) {
+    Run("from fractions import Fraction\n"
+        "from decimal import Decimal\n"
+        "class Floaty:\n"
+        "    def __float__(self):\n"
+        "        return 7.0\n"
+        "class Shrinking:\n"
+        "    def __float__(self):\n"
+        "        del kept[1:]\n"
+        "        return 4.0\n"
+        "class Filler:\n"
+        "    def __init__(self, items):\n"
+        "        self.items = items\n"
+        "    def accessor(self, refCon, values, offset, count):\n"
+        "        global kept\n"
+        "        kept = values\n"
+        "        values.extend(self.items)\n"
+        "        return len(self.items)\n");
+    struct Case {
+        const char* items;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"[Fraction(1, 2), Decimal('0.25'), Floaty(), True, 5]", {0.5f, 0.25f, 7, 1, 5}},
+        {"[1.5, 'x', 3.0, 4.0, 5.0]", {1.5f, 9, 9, 9, 9}},
+        {"[Shrinking(), 2.0, 3.0, 4.0, 5.0]", {4, 9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        PyObject* owner = Eval(std::string("Filler(") + c.items + ")");
+        table_->AddScriptId(owner, "SC_owner");
+        PyObject* callable = PyObject_GetAttrString(owner, "accessor");
+        SC_DataAccessorRegistration* r = Publish(owner, callable);
+        float floats[5] = {9, 9, 9, 9, 9};
+        CallUserGetDatavf_Callback(&r->get, floats, 0, 5);
+        EXPECT_EQ(std::vector<float>(floats, floats + 5), c.expected) << c.items;
+        EXPECT_FALSE(PyErr_Occurred());
+        Py_DECREF(callable);
+        Py_DECREF(owner);
+    }
+}
