@@ -48,6 +48,18 @@ PyObject* BoxWindow(const SC_CallTarget& target) {
                              : SC_HandleToPython(reinterpret_cast<const void*>(target.value));
 }
 PyObject* BoxRefCon(void* refcon) { return SC_BoxRefCon(reinterpret_cast<intptr_t>(refcon)); }
+
+// A click, left or right: (window, x, y, status, refCon).
+auto BoxClick(int x, int y, XPLMMouseStatus status, void* refcon) {
+    return [=](const SC_CallTarget& target, PyObject** args) {
+        args[0] = BoxWindow(target);
+        args[1] = SC_BoxInt(x);
+        args[2] = SC_BoxInt(y);
+        args[3] = SC_BoxInt(status);
+        args[4] = BoxRefCon(refcon);
+        return size_t{5};
+    };
+}
 PyObject* BoxSignedChar(char value) { return SC_BoxInt(static_cast<signed char>(value)); }
 
 }  // namespace
@@ -81,17 +93,8 @@ int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlag
 
 // An answer that does not convert is printed, and the default (0) stands.
 int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
-    return SC_CallScript(
-        kMouseKind, FindByWindow(kMouseClick, inWindowID),
-        [&](const SC_CallTarget& target, PyObject** args) {
-            args[0] = BoxWindow(target);
-            args[1] = SC_BoxInt(x);
-            args[2] = SC_BoxInt(y);
-            args[3] = SC_BoxInt(inMouse);
-            args[4] = BoxRefCon(inRefcon);
-            return size_t{5};
-        },
-        SC_ConvertResult<SC_ResultToInt>());
+    return SC_CallScript(kMouseKind, FindByWindow(kMouseClick, inWindowID), BoxClick(x, y, inMouse, inRefcon),
+                         SC_ConvertResult<SC_ResultToInt>());
 }
 
 XPLMCursorStatus CallUserCursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon) {
@@ -123,17 +126,8 @@ int CallUserMouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel,
 }
 
 int CallUserRightClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
-    return SC_CallScript(
-        kRightClickKind, FindOptionalByWindow(kSC_WindowRightClickKind, inWindowID),
-        [&](const SC_CallTarget& target, PyObject** args) {
-            args[0] = BoxWindow(target);
-            args[1] = SC_BoxInt(x);
-            args[2] = SC_BoxInt(y);
-            args[3] = SC_BoxInt(inMouse);
-            args[4] = BoxRefCon(inRefcon);
-            return size_t{5};
-        },
-        SC_ConvertResult<SC_ResultToInt>());
+    return SC_CallScript(kRightClickKind, FindOptionalByWindow(kSC_WindowRightClickKind, inWindowID),
+                         BoxClick(x, y, inMouse, inRefcon), SC_ConvertResult<SC_ResultToInt>());
 }
 
 XPLMCursorStatus SC_CursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon) {
