@@ -7,6 +7,7 @@
 // reference value (so XPLMGetWindowRefCon reads it, and every callable gets it back last).
 #include <Python.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "CallbackTrampolines.h"
@@ -101,14 +102,25 @@ PyObject* PY_XPLMUnregisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize
 
 // ---- screen and mouse ---------------------------------------------------------------------------
 
-// Two int out-values from the host, delivered by the out-list convention.
+// Int out-values from one host call, delivered by the out-list convention: the host gets no place
+// for a None; host(places) makes the call with places[i] for out[i]. 1, or 0 when the guard caught a
+// failure (the lists are then left as they were).
+template <size_t N, class Host>
+PyObject* IntsOut(const SC_Call& call, const SC_OutList (&out)[N], Host&& host) {
+    int values[N] = {};
+    int* places[N];
+    for (size_t i = 0; i < N; ++i) places[i] = out[i] ? &values[i] : nullptr;
+    if (!SC_GuardVoid(call, [&] { host(places); })) return SC_Int(0);
+    for (size_t i = 0; i < N; ++i)
+        if (!SC_FillOutList(out[i], SC_Int(values[i]))) return nullptr;
+    return SC_Int(1);
+}
+
+// Two int out-values from the host.
 template <void (*Host)(int*, int*)>
 PyObject* TwoInts(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Wrap(call, args, nargs, [&](SC_OutList first, SC_OutList second) -> PyObject* {
-        int a = 0, b = 0;
-        if (!SC_GuardVoid(call, [&] { Host(first ? &a : nullptr, second ? &b : nullptr); })) return SC_Int(0);
-        if (!SC_FillOutList(first, SC_Int(a)) || !SC_FillOutList(second, SC_Int(b))) return nullptr;
-        return SC_Int(1);
+    return SC_Wrap(call, args, nargs, [&](SC_OutList first, SC_OutList second) {
+        return IntsOut(call, {first, second}, [](int* const* at) { Host(at[0], at[1]); });
     });
 }
 
@@ -151,18 +163,9 @@ PyObject* PY_XPLMDestroyWindow(PyObject*, PyObject* const* args, Py_ssize_t narg
 PyObject* PY_XPLMGetWindowGeometry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetWindowGeometry");
     return SC_Wrap(call, args, nargs,
-                   [&](SC_Handle window, SC_OutList left, SC_OutList top, SC_OutList right,
-                       SC_OutList bottom) -> PyObject* {
-        int l = 0, t = 0, r = 0, b = 0;
-        if (!SC_GuardVoid(call, [&] {
-                XPLMGetWindowGeometry(window, left ? &l : nullptr, top ? &t : nullptr, right ? &r : nullptr,
-                                      bottom ? &b : nullptr);
-            }))
-            return SC_Int(0);
-        if (!SC_FillOutList(left, SC_Int(l)) || !SC_FillOutList(top, SC_Int(t)) ||
-            !SC_FillOutList(right, SC_Int(r)) || !SC_FillOutList(bottom, SC_Int(b)))
-            return nullptr;
-        return SC_Int(1);
+                   [&](SC_Handle window, SC_OutList left, SC_OutList top, SC_OutList right, SC_OutList bottom) {
+        return IntsOut(call, {left, top, right, bottom},
+                       [&](int* const* at) { XPLMGetWindowGeometry(window, at[0], at[1], at[2], at[3]); });
     });
 }
 
@@ -261,18 +264,9 @@ PyObject* PY_XPLMWindowIsPoppedOut(PyObject*, PyObject* const* args, Py_ssize_t 
 
 PyObject* PY_XPLMGetScreenBoundsGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetScreenBoundsGlobal");
-    return SC_Wrap(call, args, nargs,
-                   [&](SC_OutList left, SC_OutList top, SC_OutList right, SC_OutList bottom) -> PyObject* {
-        int l = 0, t = 0, r = 0, b = 0;
-        if (!SC_GuardVoid(call, [&] {
-                XPLMGetScreenBoundsGlobal(left ? &l : nullptr, top ? &t : nullptr, right ? &r : nullptr,
-                                          bottom ? &b : nullptr);
-            }))
-            return SC_Int(0);
-        if (!SC_FillOutList(left, SC_Int(l)) || !SC_FillOutList(top, SC_Int(t)) ||
-            !SC_FillOutList(right, SC_Int(r)) || !SC_FillOutList(bottom, SC_Int(b)))
-            return nullptr;
-        return SC_Int(1);
+    return SC_Wrap(call, args, nargs, [&](SC_OutList left, SC_OutList top, SC_OutList right, SC_OutList bottom) {
+        return IntsOut(call, {left, top, right, bottom},
+                       [](int* const* at) { XPLMGetScreenBoundsGlobal(at[0], at[1], at[2], at[3]); });
     });
 }
 

@@ -142,6 +142,18 @@ Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_Ki
     return SC_CallScript(values, SC_FindByRefCon(family, key), std::forward<Box>(box), std::forward<Finish>(finish));
 }
 
+// Both kinds of flight loop (the old callbacks and the flight-loop objects) hand their callable the
+// same four arguments: (sinceLastCall, sinceLastFlightLoop, counter, refCon).
+inline auto SC_BoxFlightLoop(float sinceLastCall, float sinceLastFlightLoop, int counter) {
+    return [=](const SC_CallTarget& target, PyObject** args) {
+        args[0] = SC_BoxFloat(sinceLastCall);
+        args[1] = SC_BoxFloat(sinceLastFlightLoop);
+        args[2] = SC_BoxInt(counter);
+        args[3] = SC_BoxRowRefCon(target);
+        return size_t{4};
+    };
+}
+
 // ---- finishes for the common cases --------------------------------------------------------------
 // A strict conversion of the result by one of the SC_ResultTo... converters, or none (the default
 // stands). The converter is a template argument so that it is called directly, not through a pointer.

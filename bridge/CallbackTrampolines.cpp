@@ -78,16 +78,9 @@ void WriteCameraBack(PyObject* list, XPLMCameraPosition_t* position) {
 
 float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop, int inCounter,
                                  void* inRefcon) {
-    return SC_CallUser(
-        SC_FlightLoopFamily, inRefcon, kFlightLoop,
-        [&](const SC_CallTarget& target, PyObject** args) {
-            args[0] = SC_BoxFloat(inElapsedSinceLastCall);
-            args[1] = SC_BoxFloat(inElapsedTimeSinceLastFlightLoop);
-            args[2] = SC_BoxInt(inCounter);
-            args[3] = SC_BoxRowRefCon(target);
-            return size_t{4};
-        },
-        SC_ConvertResult<SC_ResultToFloat>());
+    return SC_CallUser(SC_FlightLoopFamily, inRefcon, kFlightLoop,
+                       SC_BoxFlightLoop(inElapsedSinceLastCall, inElapsedTimeSinceLastFlightLoop, inCounter),
+                       SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon) {

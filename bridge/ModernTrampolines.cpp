@@ -26,16 +26,9 @@ int CallUserCommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase in
 
 float CallUserFlightLoopObjectCallback(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop,
                                        int inCounter, void* inRefcon) {
-    return SC_CallUser(
-        SC_FlightLoopObjectFamily, inRefcon, kFlightLoopObject,
-        [&](const SC_CallTarget& target, PyObject** args) {
-            args[0] = SC_BoxFloat(inElapsedSinceLastCall);
-            args[1] = SC_BoxFloat(inElapsedTimeSinceLastFlightLoop);
-            args[2] = SC_BoxInt(inCounter);
-            args[3] = SC_BoxRowRefCon(target);
-            return size_t{4};
-        },
-        SC_ConvertResult<SC_ResultToFloat>());
+    return SC_CallUser(SC_FlightLoopObjectFamily, inRefcon, kFlightLoopObject,
+                       SC_BoxFlightLoop(inElapsedSinceLastCall, inElapsedTimeSinceLastFlightLoop, inCounter),
+                       SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int SC_CommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase inPhase, void* inRefcon) {
