@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 #include "CallbackTrampolines.h"
 #include "Limits.h"
+#include "InterpreterLock.h"
 #include "ScriptCost.h"
 #include "TableFill.h"
 
@@ -108,29 +109,63 @@ void SharedData(benchmark::State& state, bench::TableShape shape) {
                SC_SharedDataCallback, CallUserSharedDataCallback, "the shared-data notification did not reach its callable");
 }
 
-// What charging a call to its script costs (the step SC_CallScript takes on every call: count it,
-// and time one in kSC_CostSampleEvery with two clock reads) against the cheapest trampoline, the
-// draw callback's, in the same run. The ratio is the share of a trampoline's time the accounting
-// takes; its target is 3 %.
+// What charging a call to its script costs, measured so that code layout cannot decide it: the same
+// trampoline in the same binary, over two script tables holding the same scripts and rows (the same
+// callables and host keys), one charging each script's cost record, the other none (its scripts have
+// no cost record, so the call path's own null check skips the counting). Installing a table is one
+// store, made before every call on both sides. The ratio less one is the accounting's share of the
+// trampoline's time; its target is 3 %.
 constexpr double kAccountingTarget = 0.03;
 
-void CostAccounting(benchmark::State& state, bench::TableShape shape) {
-    CalledRow row = bench::FillTable(shape, "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
-                        SCTestTable->SetDrawCallback(s, c, r);
-                        return nullptr;
-                    }).back();
-    SC_KindCost* cost = &SC_CostOf("SC_Bench")->kinds[static_cast<size_t>(SC_CostKind::Draw)];
-    auto accounting = [&] {
-        benchmark::DoNotOptimize(cost);
-        if (SC_CountCall(*cost)) {
-            const uint64_t started = SC_CostClockNs();
-            SC_AddCallTime(*cost, SC_CostClockNs() - started);
+template <class Trampoline, class Record>
+void CostAccounting(benchmark::State& state, bench::TableShape shape, const char* method, Record record,
+                    Trampoline trampoline) {
+    SC_ScriptTable* uncharged = new SC_ScriptTable();
+    std::vector<CalledRow> rows = bench::FillTable(shape, method, [&](PyObject* s, PyObject* c, long r) -> void* {
+        if (!uncharged->FindEntry(s)) {
+            uncharged->AddScriptId(s, "uncharged");
+            uncharged->SetScriptEnabledStatus(s, 1);
+            uncharged->SetScriptCost(s, nullptr);
         }
-        benchmark::ClobberMemory();
+        record(*uncharged, s, c, r);
+        return record(*SCTestTable, s, c, r);
+    });
+    SC_ScriptTable* charged = SCTestTable;
+    bench::Rotor b(rows), l(rows);
+    auto withAccounting = [&] {
+        SCTestTable = charged;
+        trampoline(b.Next().hostKey);
     };
-    auto trampoline = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, row.hostKey)); };
-    bench::RunPaired(state, accounting, trampoline);
-    state.counters["target"] = kAccountingTarget;
+    auto without = [&] {
+        SCTestTable = uncharged;
+        trampoline(l.Next().hostKey);
+    };
+    bench::RunPaired(state, withAccounting, without);
+    SCTestTable = charged;
+    state.counters["target"] = 1.0 + kAccountingTarget;
+    // The uncharged table goes with the lock, as the plugin's does.
+    SC_InterpreterHold lock;
+    delete uncharged;
+}
+
+void DrawAccounting(benchmark::State& state, bench::TableShape shape) {
+    CostAccounting(
+        state, shape, "Draw",
+        [](SC_ScriptTable& table, PyObject* s, PyObject* c, long r) -> void* {
+            table.SetDrawCallback(s, c, r);
+            return nullptr;
+        },
+        [](void* key) { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, key)); });
+}
+
+void HotKeyAccounting(benchmark::State& state, bench::TableShape shape) {
+    CostAccounting(
+        state, shape, "RefConOnly",
+        [](SC_ScriptTable& table, PyObject* s, PyObject* c, long r) -> void* {
+            table.SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)), c, r);
+            return nullptr;
+        },
+        [](void* key) { SC_HotKeyCallback(key); });
 }
 
 const bool kRegistered = [] {
@@ -142,8 +177,11 @@ const bool kRegistered = [] {
         bench::Paired(benchmark::RegisterBenchmark(("SC_HotKeyCallback" + suffix).c_str(), HotKey, shape));
         bench::Paired(benchmark::RegisterBenchmark(("SC_SharedDataCallback" + suffix).c_str(), SharedData, shape));
     }
-    bench::Paired(benchmark::RegisterBenchmark("CostAccounting/against SC_DrawCallback", CostAccounting,
-                                               bench::kTableShapes[0]));
+    for (const bench::TableShape& shape : {bench::kTableShapes[0], bench::kTableShapes[2]}) {
+        std::string suffix = std::string("/") + shape.name;
+        bench::Paired(benchmark::RegisterBenchmark(("CostAccounting SC_DrawCallback" + suffix).c_str(), DrawAccounting, shape));
+        bench::Paired(benchmark::RegisterBenchmark(("CostAccounting SC_HotKeyCallback" + suffix).c_str(), HotKeyAccounting, shape));
+    }
     return true;
 }();
 

@@ -63,16 +63,16 @@ struct SC_CallTarget {
     bool enabled = false;            // the owner's enabled state
     PyObject* boxedValue = nullptr;  // the row's own value (refCon, window handle) boxed when recorded, or null
     intptr_t value = 0;              // that value, to box again when boxedValue is null
-    SC_ScriptCost* cost = nullptr;   // the owner's cost record (null: nothing is charged)
+    SC_CallRecord* record = nullptr; // the call record it came from, which counts the call (null: nothing is charged)
 };
 
-inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
+inline void SC_TargetOf(SC_CallRecord& record, SC_CallTarget& target) {
     target.callable = record.callable;
     target.owner = record.owner;
-    target.enabled = record.enabled != 0;
+    target.enabled = record.enabled;
     target.boxedValue = record.boxedValue;
     target.value = record.value;
-    target.cost = record.cost;
+    target.record = &record;
 }
 
 // The most arguments any callback kind hands its callable.
@@ -100,21 +100,25 @@ Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box
             return values.defaultValue;
         }
         SC_CallHold hold(target.callable, target.owner);
-        // Every call into a script passes here, with its owner held: it is charged to the owner's
-        // module and the kind (timed one call in kSC_CostSampleEvery).
         // The scene names the script and the callable in every error printed until
         // the call returns; a kind nested too deeply is refused.
         SC_SceneScope scope(values.what, hold.owner.get(), hold.callable.get(), SC_ModuleOfScript);
         if (!SC_NestingAllowed(scope.scene)) return values.defaultValue;
-        SC_KindCost* cost = target.cost ? &target.cost->kinds[static_cast<size_t>(values.kind)] : nullptr;
+        // Every call into a script passes here, with its owner held: it is charged to the owner's
+        // module and the kind (timed one call in kSC_CostSampleEvery), counted in the call record
+        // the finder read, while nothing has yet been able to change the table.
+        SC_KindCost* timedCost = nullptr;
+        if (target.record && SC_CountCall(*target.record, values.kind)) [[unlikely]]
+            timedCost = &SC_TimedCallCost(*target.record);
         PyObject* args[kSC_MaxCallbackArgs];
         const size_t count = box(std::as_const(target), args);
-        // From here on the row may go: the callable can change the table (the cost record stays).
-        // The timed call is out of line and marked unlikely, so the calls that are only counted pay one
-        // increment (laid out as a ternary, the draw trampoline measured 10 % slower).
+        // From here on the row and its call record may go: the callable can change the table (the
+        // cost record stays). The timed call is out of line and marked unlikely, so the calls that
+        // are only counted pay one increment (laid out as a ternary, the draw trampoline measured 10 %
+        // slower).
         PyObject* result;
-        if (cost && SC_CountCall(*cost)) [[unlikely]]
-            result = SC_CallScriptTimed(*cost, hold.callable.get(), args, count);
+        if (timedCost) [[unlikely]]
+            result = SC_CallScriptTimed(*timedCost, hold.callable.get(), args, count);
         else
             result = SC_CallScriptCallable(hold.callable.get(), args, count);
         scope.scene.stage = SC_SceneStage::Result;

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptCost.h"
+
 struct _SC_ScriptEntry;
 struct SC_UsageCounters;
 
@@ -210,12 +212,18 @@ struct SC_RowIndex {
 // host calls with, made from the registry on the first call and good while the index stays at
 // `generation`, which moves with every change to the rows, to a record or to an enabled state; the
 // borrowed pointers are held by the rows they came from for exactly that long.
-struct SC_ScriptCost;
+//
+// A record also counts the calls made through it (calls, of kind countedKind), so that a call
+// charges the line it has already read and not its script's cost record: the count is added to the
+// cost record whenever the record is made again or forgotten, and before any table of costs is read
+// (SC_FoldCallCount), so the table's counts stay exact.
 struct alignas(64) SC_CallRecord {
     const void* key = nullptr;
     uint64_t generation = 0;  // 0: never made
-    int family = 0;           // the family id, with a window kind in its low bits (SC_CallFamily)
-    int enabled = 0;          // the owner's enabled state
+    uint16_t family = 0;      // the family id, with a window kind in its low bits (SC_CallFamily)
+    bool enabled = false;     // the owner's enabled state
+    uint8_t countedKind = kSC_NotCounting;  // the SC_CostKind of `calls`
+    uint32_t calls = 0;              // counted here, not yet in the cost record (from a phase, below)
     PyObject* owner = nullptr;       // null: no row holds the key
     PyObject* callable = nullptr;    // null: the row holds none
     PyObject* boxedValue = nullptr;  // the row's value (refCon, window, widget) as its Python int, or null
@@ -223,6 +231,7 @@ struct alignas(64) SC_CallRecord {
     SC_ScriptCost* cost = nullptr;   // the owner's cost record
 };
 static_assert(sizeof(SC_CallRecord) == 64, "a call record is one cache line");
+static_assert(kSC_FamilyIdLimit * 8 <= 0x10000, "a record's family (id and kind) fits its 16 bits");
 
 // The record's family: the id, and a kind for the families that answer several kinds per key.
 constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind; }
@@ -247,21 +256,70 @@ inline size_t SC_CallSlotOf(int family, const void* key) {
 #define SC_LOOKUP_OUT_OF_LINE
 #endif
 
+// ---- the calls a record counts ------------------------------------------------------------------
+// A record's `calls` counts from a phase: the place within a sample its cost record's count had when
+// the record started counting (the top bits keep it). So the calls a record times are those a single
+// counter in the cost record would time, and the cost record's count is never touched until a fold.
+constexpr int kSC_CallPhaseShift = 25;
+constexpr uint32_t kSC_CallCountMask = (uint32_t{1} << kSC_CallPhaseShift) - 1;
+static_assert(kSC_CostSampleEvery <= (uint64_t{1} << (32 - kSC_CallPhaseShift)), "a phase fits the top bits");
+
+// Adds the record's count to its cost record and stops counting there (the next call starts again).
+inline void SC_FoldCallCount(SC_CallRecord& record) {
+    if (record.countedKind == kSC_NotCounting) return;
+    const uint32_t counted = (record.calls & kSC_CallCountMask) - (record.calls >> kSC_CallPhaseShift);
+    if (record.cost) record.cost->kinds[record.countedKind].calls += counted;
+    record.calls = 0;
+    record.countedKind = kSC_NotCounting;
+}
+
+// The first call of a kind through a record (out of line: once per record).
+SC_LOOKUP_OUT_OF_LINE inline void SC_StartCounting(SC_CallRecord& record, SC_CostKind kind) {
+    SC_FoldCallCount(record);
+    const auto phase = static_cast<uint32_t>(record.cost->kinds[static_cast<size_t>(kind)].calls &
+                                             (kSC_CostSampleEvery - 1));
+    record.calls = (phase << kSC_CallPhaseShift) | phase;
+    record.countedKind = static_cast<uint8_t>(kind);
+}
+
+// Counts a call of the kind through the record; true when this one is to be timed. A record
+// without a cost record counts nothing.
+SC_LOOKUP_INLINE bool SC_CountCall(SC_CallRecord& record, SC_CostKind kind) {
+    if (!record.cost) return false;
+    if (record.countedKind != static_cast<uint8_t>(kind)) [[unlikely]]
+        SC_StartCounting(record, kind);
+    return (record.calls++ & (kSC_CostSampleEvery - 1)) == 0;
+}
+
+// On a timed call (one in kSC_CostSampleEvery): a count halfway to its width's end goes to the cost
+// record in whole samples, keeping the phase. Answers the cost record of the call's script and kind.
+inline SC_KindCost& SC_TimedCallCost(SC_CallRecord& record) {
+    SC_KindCost& cost = record.cost->kinds[record.countedKind];
+    const uint32_t count = record.calls & kSC_CallCountMask, phase = record.calls >> kSC_CallPhaseShift;
+    if (count > kSC_CallCountMask / 2) {
+        const uint32_t whole = (count - phase) & ~static_cast<uint32_t>(kSC_CostSampleEvery - 1);
+        cost.calls += whole;
+        record.calls -= whole;
+    }
+    return cost;
+}
+
 // Making a record is the rare road (the first call after a change): out of line, so the hit stays a
 // few instructions in the trampoline itself.
 template <class Make>
-SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
-                                                            const void* key, Make& make) {
+SC_LOOKUP_OUT_OF_LINE SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
+                                                      const void* key, Make& make) {
+    SC_FoldCallCount(*slot);
     *slot = SC_CallRecord{};
     make(*slot);
     slot->key = key;
-    slot->family = family;
+    slot->family = static_cast<uint16_t>(family);
     slot->generation = generation;
     return *slot;
 }
 
 template <class Make>
-SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
+SC_LOOKUP_INLINE SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
                                                         const void* key, Make&& make) {
     const size_t home = SC_CallSlotOf(family, key);
     SC_CallRecord* slot = &slots[home];

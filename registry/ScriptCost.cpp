@@ -12,6 +12,7 @@ namespace {
 struct CostState {
     std::deque<SC_ScriptCost> records;  // a deque keeps every record where it was made
     uint64_t startedNs = 0;  // 0: not started yet
+    void (*foldPending)(bool forget) = nullptr;
 };
 
 CostState& State() {
@@ -49,8 +50,12 @@ void SC_StartCostClock() {
     if (State().startedNs == 0) State().startedNs = SC_CostClockNs();
 }
 
+void SC_SetPendingCallFolder(void (*fold)(bool forget)) { State().foldPending = fold; }
+
 void SC_ResetCosts() {
-    State().records.clear();
+    if (State().foldPending) State().foldPending(true);
+    for (SC_ScriptCost& record : State().records)
+        for (SC_KindCost& cost : record.kinds) cost = SC_KindCost{};
     State().startedNs = SC_CostClockNs();
 }
 
@@ -67,6 +72,7 @@ uint64_t ElapsedNs() { return State().startedNs ? SC_CostClockNs() - State().sta
 }  // namespace
 
 std::vector<SC_CostRow> SC_CostRows() {
+    if (State().foldPending) State().foldPending(false);
     const double elapsedMs = static_cast<double>(ElapsedNs()) / 1e6;
     std::vector<SC_CostRow> rows;
     for (const SC_ScriptCost& record : State().records) {

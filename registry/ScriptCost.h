@@ -40,6 +40,7 @@ enum class SC_CostKind : uint8_t {
 };
 constexpr size_t kSC_CostKindCount = static_cast<size_t>(SC_CostKind::Count);
 constexpr uint64_t kSC_CostSampleEvery = 128;  // a power of two
+constexpr uint8_t kSC_NotCounting = 0xFF;       // no kind (a call record that has counted nothing)
 
 // The name of a kind in the table ("flight-loop", "start", ...).
 const char* SC_CostKindName(SC_CostKind kind);
@@ -62,13 +63,17 @@ SC_ScriptCost* SC_CostOf(const std::string& module);
 // Starts the clock the shares are measured against, at the plugin's first start; later calls do
 // nothing, so the table covers the whole process, reloads of the plugin included.
 void SC_StartCostClock();
-// Forgets every record and starts the clock again (for tests).
+// Empties every record (they stay where they are, for whoever points at them), forgets the calls
+// counted elsewhere and not yet added, and starts the clock again (for tests).
 void SC_ResetCosts();
 uint64_t SC_CostClockNs();
 
+// Calls are counted where the call path finds them (the script table's call records, RowFamily.h)
+// and added to these records later. The table says how: fold(false) adds what its records hold,
+// fold(true) forgets it. Every reading of the records (SC_CostRows) adds them first.
+void SC_SetPendingCallFolder(void (*fold)(bool forget));
+
 // ---- the call path's part ---------------------------------------------------------------------
-// Counts the call; true when this one is to be timed.
-inline bool SC_CountCall(SC_KindCost& cost) { return (cost.calls++ & (kSC_CostSampleEvery - 1)) == 0; }
 inline void SC_AddCallTime(SC_KindCost& cost, uint64_t ns) {
     if (cost.timed++ == 0) cost.firstNs = ns;
     cost.timedNs += ns;

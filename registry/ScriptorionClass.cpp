@@ -2,7 +2,22 @@
 
 SC_ScriptTable* SCTestTable = nullptr;
 
-SC_ScriptTable::SC_ScriptTable() = default;
+SC_ScriptTable::SC_ScriptTable() {
+    // The calls only the plugin's table counts (the trampolines charge through SCTestTable).
+    SC_SetPendingCallFolder([](bool forget) {
+        if (SCTestTable) SCTestTable->FoldCallCounts(forget);
+    });
+}
+
+void SC_ScriptTable::FoldCallCounts(bool forget) const {
+    for (SC_CallRecord& record : callRecords) {
+        if (forget) {
+            record.calls = 0;
+            record.countedKind = kSC_NotCounting;
+        }
+        SC_FoldCallCount(record);
+    }
+}
 
 SC_ScriptTable::~SC_ScriptTable() { ClearScriptTable(); }
 
@@ -38,6 +53,13 @@ void SC_ScriptTable::AddScriptId(PyObject* instance, const std::string& moduleNa
     _SC_ScriptEntry& entry = EntryFor(instance);
     entry.moduleName = moduleName;
     entry.cost = SC_CostOf(moduleName);
+}
+
+void SC_ScriptTable::SetScriptCost(PyObject* instance, SC_ScriptCost* cost) {
+    _SC_ScriptEntry* entry = MutableEntry(instance);
+    if (!entry) return;
+    entry->cost = cost;
+    RecordsChanged();
 }
 
 int SC_ScriptTable::SetScriptEnabledStatus(PyObject* instance, int status) {
@@ -104,6 +126,7 @@ void SC_ScriptTable::ClearScriptTable() {
     std::vector<_SC_ScriptEntry> removed;
     removed.swap(scripts);
     rowIndex.clear();
+    FoldCallCounts(false);
     // The host may still call with the accessor blocks: they stay, empty, until unregistered.
     std::vector<SC_Ref> blockCallables;
     accessorBlocks.Empty(blockCallables);

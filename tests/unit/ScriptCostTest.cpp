@@ -2,15 +2,81 @@
 // the order of the table.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
+#include "RowFamily.h"
 #include "ScriptCost.h"
 
-TEST(ScriptCost, TimesTheFirstCallAndThenOneInEverySample) {
-    SC_KindCost cost;
+// Calls are counted in the call records the trampolines read and added to the cost record later:
+// whatever the records and however often they are folded (remade, forgotten, read), the cost record
+// gets every call once, and one record alone times exactly the calls a single counter would.
+TEST(ScriptCost, RecordsTimeTheFirstCallAndThenOneInEverySample) {
+    SC_ScriptCost script;
+    SC_CallRecord record;
+    record.cost = &script;
     std::vector<uint64_t> timedCalls;
-    for (uint64_t call = 1; call <= 3 * kSC_CostSampleEvery; ++call)
-        if (SC_CountCall(cost)) timedCalls.push_back(call);
+    for (uint64_t call = 1; call <= 3 * kSC_CostSampleEvery; ++call) {
+        if (SC_CountCall(record, SC_CostKind::Draw)) timedCalls.push_back(call);
+        if (call % 50 == 0) SC_FoldCallCount(record);  // the record made again, or the table read
+    }
     EXPECT_EQ(timedCalls, (std::vector<uint64_t>{1, kSC_CostSampleEvery + 1, 2 * kSC_CostSampleEvery + 1}));
-    EXPECT_EQ(cost.calls, 3 * kSC_CostSampleEvery);
+    SC_FoldCallCount(record);
+    EXPECT_EQ(script.kinds[static_cast<size_t>(SC_CostKind::Draw)].calls, 3 * kSC_CostSampleEvery);
+
+    // A record that counts past half its width hands whole samples on at a timed call, in phase.
+    const uint64_t many = (uint64_t{1} << kSC_CallPhaseShift) + 1000;
+    uint64_t timed = 0;
+    for (uint64_t call = 0; call < many; ++call)
+        if (SC_CountCall(record, SC_CostKind::Draw)) {
+            ++timed;
+            SC_TimedCallCost(record);
+        }
+    SC_FoldCallCount(record);
+    EXPECT_EQ(script.kinds[static_cast<size_t>(SC_CostKind::Draw)].calls, 3 * kSC_CostSampleEvery + many);
+    EXPECT_EQ(timed, (many + kSC_CostSampleEvery - 1) / kSC_CostSampleEvery);
+
+    SC_CallRecord uncharged;  // no cost record: nothing is counted or timed
+    EXPECT_FALSE(SC_CountCall(uncharged, SC_CostKind::Draw));
+    EXPECT_EQ(uncharged.calls, 0u);
+}
+
+TEST(ScriptCost, CountsStayExactAcrossRecordsFoldedInAnyOrder) {
+    std::mt19937 random(20261222);
+    SC_ScriptCost scripts[2];
+    SC_CallRecord records[5];
+    const SC_CostKind kinds[] = {SC_CostKind::FlightLoop, SC_CostKind::Draw, SC_CostKind::WindowMouse};
+    uint64_t expected[2][kSC_CostKindCount] = {};
+    uint64_t counted = 0, timed = 0;
+    for (int step = 0; step < 200000; ++step) {
+        const int r = static_cast<int>(random() % 5);
+        SC_CallRecord& record = records[r];
+        switch (random() % 64) {
+            case 0:  // remade for another row: its count goes to its old script first
+                SC_FoldCallCount(record);
+                record.cost = &scripts[random() % 2];
+                break;
+            case 1: SC_FoldCallCount(record); break;
+            default: {
+                if (!record.cost) record.cost = &scripts[0];
+                const SC_CostKind kind = kinds[r % 3];  // a record serves one kind of call
+                if (SC_CountCall(record, kind)) {
+                    ++timed;
+                    SC_TimedCallCost(record);
+                }
+                ++counted;
+                ++expected[record.cost == &scripts[1]][static_cast<size_t>(kind)];
+            }
+        }
+    }
+    for (SC_CallRecord& record : records) SC_FoldCallCount(record);
+    for (int s = 0; s < 2; ++s)
+        for (size_t k = 0; k < kSC_CostKindCount; ++k)
+            EXPECT_EQ(scripts[s].kinds[k].calls, expected[s][k]) << "script " << s << " kind " << k;
+    // Each record's run of calls goes on from its cost record's phase, so about one call in a sample
+    // is timed however the runs are cut.
+    EXPECT_GT(timed, counted / kSC_CostSampleEvery / 2);
+    EXPECT_LT(timed, 2 * counted / kSC_CostSampleEvery);
 }
 
 TEST(ScriptCost, RowsEstimateTotalsFromTheTimedCallsMostExpensiveFirst) {
