@@ -66,13 +66,15 @@ struct SC_CallTarget {
     SC_CallRecord* record = nullptr; // the call record it came from, which counts the call (null: nothing is charged)
 };
 
-inline void SC_TargetOf(SC_CallRecord& record, SC_CallTarget& target) {
+// The table answers its call records as const (they are its answers); they are its own mutable
+// cache all the same, and the count a call adds to one changes no answer.
+inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
     target.callable = record.callable;
     target.owner = record.owner;
     target.enabled = record.enabled;
     target.boxedValue = record.boxedValue;
     target.value = record.value;
-    target.record = &record;
+    target.record = const_cast<SC_CallRecord*>(&record);
 }
 
 // The most arguments any callback kind hands its callable.

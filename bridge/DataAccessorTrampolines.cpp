@@ -31,7 +31,7 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
         PyObject* callable = (static_cast<const Block*>(block)->*field).get();
         PyObject* instance = BoundInstance(callable);
         if (!instance) return false;
-        SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
+        const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
         if (!record.owner) return true;
         if (instance != record.owner) {
             if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;

@@ -307,8 +307,8 @@ inline SC_KindCost& SC_TimedCallCost(SC_CallRecord& record) {
 // Making a record is the rare road (the first call after a change): out of line, so the hit stays a
 // few instructions in the trampoline itself.
 template <class Make>
-SC_LOOKUP_OUT_OF_LINE SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
-                                                      const void* key, Make& make) {
+SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
+                                                            const void* key, Make& make) {
     SC_FoldCallCount(*slot);
     *slot = SC_CallRecord{};
     make(*slot);
@@ -319,7 +319,7 @@ SC_LOOKUP_OUT_OF_LINE SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint
 }
 
 template <class Make>
-SC_LOOKUP_INLINE SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
+SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
                                                         const void* key, Make&& make) {
     const size_t home = SC_CallSlotOf(family, key);
     SC_CallRecord* slot = &slots[home];

@@ -262,7 +262,7 @@ public:
     // What the trampolines ask at every call: the row the key leads to (as LookupRow finds it) as one
     // call record; owner null when no row holds the key. Good until the table next changes.
     template <class Row>
-    SC_CallRecord& FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const;
+    const SC_CallRecord& FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const;
     // Adds the calls the call records counted to their scripts' cost records (forget: drops them
     // instead). The cost table is read through this (SC_SetPendingCallFolder), and the table folds
     // its records itself when it is cleared.
@@ -306,7 +306,7 @@ public:
     // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
     // The same as a call record (boxedValue: the widget id's int).
-    SC_CallRecord& FindWidgetCall(void* widgetId) const;
+    const SC_CallRecord& FindWidgetCall(void* widgetId) const;
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
     // A script's window and its callables; nothing changes when one of the script's rows already has
@@ -332,7 +332,7 @@ public:
     // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable), as one
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
-    SC_CallRecord& FindWindowCall(int kind, void* window) const;
+    const SC_CallRecord& FindWindowCall(int kind, void* window) const;
     const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
                                             PyObject** boxedWindow) const;
     // The last row of the window in table order, or null.
@@ -416,7 +416,7 @@ PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void*
 }
 
 template <class Row>
-SC_LOOKUP_INLINE SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
     return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), key,
                              [&](SC_CallRecord& record) {
                                  const Row* row = nullptr;

@@ -55,7 +55,7 @@ const _SC_ScriptEntry* SC_ScriptTable::FindWidgetTarget(void* widgetId, const _W
     return entry;
 }
 
-SC_CallRecord& SC_ScriptTable::FindWidgetCall(void* widgetId) const {
+const SC_CallRecord& SC_ScriptTable::FindWidgetCall(void* widgetId) const {
     return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(SC_WidgetFamily.id), widgetId,
                              [&](SC_CallRecord& record) {
                                  const _WidgetCallbackTable* row = nullptr;

@@ -123,7 +123,7 @@ void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) {
     }
 }
 
-SC_CallRecord& SC_ScriptTable::FindWindowCall(int kind, void* window) const {
+const SC_CallRecord& SC_ScriptTable::FindWindowCall(int kind, void* window) const {
     static_assert(kSC_WindowKinds < 8, "every window kind has its own call records (the family's low bits)");
     return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kByWindow.id, kind & 7), window,
                              [&](SC_CallRecord& record) {
