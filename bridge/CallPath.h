@@ -89,7 +89,7 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
 // target's borrowed pointers are good until then, not after). finish(result, &value) sees the
 // result, or null when the call failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
-Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
+SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
     return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
         // SC_Enter has checked that the plugin runs and taken the interpreter lock for the call.
         SC_CallTarget target;
@@ -143,7 +143,7 @@ auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* key) {
 }
 
 template <class Row, class Result, class Box, class Finish>
-Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_KindValues<Result>& values, Box&& box,
+SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_KindValues<Result>& values, Box&& box,
                    Finish&& finish) {
     return SC_CallScript(values, SC_FindByRefCon(family, key), std::forward<Box>(box), std::forward<Finish>(finish));
 }
