@@ -304,11 +304,22 @@ inline SC_KindCost& SC_TimedCallCost(SC_CallRecord& record) {
     return cost;
 }
 
-// Making a record is the rare road (the first call after a change): out of line, so the hit stays a
-// few instructions in the trampoline itself.
+// Any call but the first at a key finds its record in the key's own slot: the trampoline itself
+// checks that one. Everything else (the other slots tried, making a record on the first call after
+// a change) is the rare road, out of line, so the hit stays a few instructions and the trampoline
+// small.
 template <class Make>
-SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MakeCallRecord(SC_CallRecord* slot, uint64_t generation, int family,
-                                                            const void* key, Make& make) {
+SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MissedCallRecord(SC_CallRecord* slots, size_t home, uint64_t generation,
+                                                              int family, const void* key, Make& make) {
+    SC_CallRecord* slot = &slots[home];
+    for (size_t probe = 0; probe < kSC_CallRecordProbes; ++probe) {
+        SC_CallRecord& tried = slots[(home + probe) & (kSC_CallRecordSlots - 1)];
+        if (tried.generation != generation) {
+            slot = &tried;
+            break;
+        }
+        if (tried.key == key && tried.family == family) return tried;
+    }
     SC_FoldCallCount(*slot);
     *slot = SC_CallRecord{};
     make(*slot);
@@ -322,18 +333,10 @@ template <class Make>
 SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
                                                         const void* key, Make&& make) {
     const size_t home = SC_CallSlotOf(family, key);
-    SC_CallRecord* slot = &slots[home];
-    if (slot->generation == generation && slot->key == key && slot->family == family) [[likely]]
-        return *slot;
-    for (size_t probe = 0; probe < kSC_CallRecordProbes; ++probe) {
-        SC_CallRecord& tried = slots[(home + probe) & (kSC_CallRecordSlots - 1)];
-        if (tried.generation != generation) {
-            slot = &tried;
-            break;
-        }
-        if (tried.key == key && tried.family == family) return tried;
-    }
-    return SC_MakeCallRecord(slot, generation, family, key, make);
+    const SC_CallRecord& slot = slots[home];
+    if (slot.generation == generation && slot.key == key && slot.family == family) [[likely]]
+        return slot;
+    return SC_MissedCallRecord(slots, home, generation, family, key, make);
 }
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {

@@ -305,8 +305,12 @@ public:
     // What the widget trampolines ask at every message: the owner's record and its row for the widget
     // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
-    // The same as a call record (boxedValue: the widget id's int).
-    const SC_CallRecord& FindWidgetCall(void* widgetId) const;
+    // The same as a call record (boxedValue: the widget id's int). Inline: the trampolines ask at
+    // every message; making a record is MakeWidgetCall's, out of line.
+    SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId) const {
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WidgetFamily), widgetId,
+                                 [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
+    }
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
     // A script's window and its callables; nothing changes when one of the script's rows already has
@@ -332,7 +336,11 @@ public:
     // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable), as one
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
-    const SC_CallRecord& FindWindowCall(int kind, void* window) const;
+    // Inline, as FindWidgetCall.
+    SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7),
+                                 window, [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
+    }
     const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
                                             PyObject** boxedWindow) const;
     // The last row of the window in table order, or null.
@@ -355,6 +363,9 @@ public:
 
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
+    // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
+    void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
+    void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
     // Records a window row (told apart from the script's others by its handle, or by its draw
     // callable) and enters it in the kind indexes.
     void AddWindowRow(PyObject* script, _DrawWindowCallbackTable row, bool byHandle);
@@ -418,7 +429,7 @@ PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void*
 template <class Row>
 SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
     return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), key,
-                             [&](SC_CallRecord& record) {
+                             [this, &family, key](SC_CallRecord& record) {
                                  const Row* row = nullptr;
                                  const _SC_ScriptEntry* entry = nullptr;
                                  record.owner = LookupRow(family, key, &row, &entry);

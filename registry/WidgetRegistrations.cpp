@@ -55,19 +55,16 @@ const _SC_ScriptEntry* SC_ScriptTable::FindWidgetTarget(void* widgetId, const _W
     return entry;
 }
 
-const SC_CallRecord& SC_ScriptTable::FindWidgetCall(void* widgetId) const {
-    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(SC_WidgetFamily.id), widgetId,
-                             [&](SC_CallRecord& record) {
-                                 const _WidgetCallbackTable* row = nullptr;
-                                 const _SC_ScriptEntry* entry = FindWidgetTarget(widgetId, &row);
-                                 if (!entry) return;
-                                 record.owner = entry->scriptId.get();
-                                 record.enabled = entry->enabled;
-                                 record.cost = entry->cost;
-                                 record.callable = row->callback.get();
-                                 record.boxedValue = row->boxedWidget.get();
-                                 record.value = reinterpret_cast<intptr_t>(widgetId);
-                             });
+void SC_ScriptTable::MakeWidgetCall(void* widgetId, SC_CallRecord& record) const {
+    const _WidgetCallbackTable* row = nullptr;
+    const _SC_ScriptEntry* entry = FindWidgetTarget(widgetId, &row);
+    if (!entry) return;
+    record.owner = entry->scriptId.get();
+    record.enabled = entry->enabled;
+    record.cost = entry->cost;
+    record.callable = row->callback.get();
+    record.boxedValue = row->boxedWidget.get();
+    record.value = reinterpret_cast<intptr_t>(widgetId);
 }
 
 void SC_ScriptTable::RemoveWidgetCallback(PyObject* script, void* widgetId) {

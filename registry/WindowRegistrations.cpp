@@ -123,22 +123,20 @@ void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) {
     }
 }
 
-const SC_CallRecord& SC_ScriptTable::FindWindowCall(int kind, void* window) const {
-    static_assert(kSC_WindowKinds < 8, "every window kind has its own call records (the family's low bits)");
-    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kByWindow.id, kind & 7), window,
-                             [&](SC_CallRecord& record) {
-                                 // As the two lookups answer in turn: a window without a row has no
-                                 // callable, and the owner is then whoever holds a null callable.
-                                 const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
-                                 record.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
-                                 record.boxedValue = row ? row->boxedWindow.get() : nullptr;
-                                 record.value = reinterpret_cast<intptr_t>(window);
-                                 const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, record.callable);
-                                 if (!owner) return;
-                                 record.owner = owner->scriptId.get();
-                                 record.enabled = owner->enabled;
-                                 record.cost = owner->cost;
-                             });
+static_assert(kSC_WindowKinds < 8, "every window kind has its own call records (the family's low bits)");
+
+void SC_ScriptTable::MakeWindowCall(int kind, void* window, SC_CallRecord& record) const {
+    // As the two lookups answer in turn: a window without a row has no callable, and the owner is
+    // then whoever holds a null callable.
+    const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
+    record.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
+    record.boxedValue = row ? row->boxedWindow.get() : nullptr;
+    record.value = reinterpret_cast<intptr_t>(window);
+    const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, record.callable);
+    if (!owner) return;
+    record.owner = owner->scriptId.get();
+    record.enabled = owner->enabled;
+    record.cost = owner->cost;
 }
 
 const _SC_ScriptEntry* SC_ScriptTable::FindWindowTarget(int kind, void* window, PyObject** callable,
