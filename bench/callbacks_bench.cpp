@@ -21,7 +21,7 @@ constexpr int kWindowPhase = 50;  // the phase the simulator draws windows in
 void FlightLoop(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "FlightLoop", [](PyObject* s, PyObject* c, long r) -> void* {
         SCTestTable->SetFlightLoopCallback(s, c, r);
-        return nullptr;
+        return SC_HoldHostToken(SC_FlightLoopFamily.id, c);
     });
     int counter = 100000;
     bench::Rotor b(rows), l(rows);
@@ -41,7 +41,7 @@ void FlightLoop(benchmark::State& state, bench::TableShape shape) {
 void Draw(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
         SCTestTable->SetDrawCallback(s, c, r);
-        return nullptr;
+        return SC_HoldHostToken(SC_DrawFamily.id, c);
     });
     bench::Rotor b(rows), l(rows);
     auto bridge = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, b.Next().hostKey)); };
@@ -60,7 +60,7 @@ void Draw(benchmark::State& state, bench::TableShape shape) {
 void KeySniffer(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "KeySniffer", [](PyObject* s, PyObject* c, long r) -> void* {
         SCTestTable->SetKeySnifferCallback(s, c, r);
-        return nullptr;
+        return SC_HoldHostToken(SC_KeySnifferFamily.id, c);
     });
     bench::Rotor b(rows), l(rows);
     auto bridge = [&] { benchmark::DoNotOptimize(SC_KeySnifferCallback('a', xplm_DownFlag, 'A', b.Next().hostKey)); };
@@ -95,7 +95,7 @@ void HotKey(benchmark::State& state, bench::TableShape shape) {
     RefConOnly(state, bench::FillTable(shape, "RefConOnly", [](PyObject* s, PyObject* c, long r) -> void* {
                    SCTestTable->SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)),
                                                   c, r);
-                   return nullptr;
+                   return SC_HoldHostToken(SC_HotKeyFamily.id, c);
                }),
                SC_HotKeyCallback, CallUserHotKeyCallback, "the hot key did not reach its callable");
 }
@@ -103,7 +103,7 @@ void HotKey(benchmark::State& state, bench::TableShape shape) {
 void SharedData(benchmark::State& state, bench::TableShape shape) {
     RefConOnly(state, bench::FillTable(shape, "RefConOnly", [](PyObject* s, PyObject* c, long r) -> void* {
                    SCTestTable->SetSharedDataCallback(s, c, r);
-                   return nullptr;
+                   return SC_HoldHostToken(SC_SharedDataFamily.id, c);
                }),
                SC_SharedDataCallback, CallUserSharedDataCallback, "the shared-data notification did not reach its callable");
 }
@@ -117,7 +117,7 @@ constexpr double kAccountingTarget = 0.03;
 void CostAccounting(benchmark::State& state, bench::TableShape shape) {
     CalledRow row = bench::FillTable(shape, "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
                         SCTestTable->SetDrawCallback(s, c, r);
-                        return nullptr;
+                        return SC_HoldHostToken(SC_DrawFamily.id, c);
                     }).back();
     SC_KindCost* cost = &SC_CostOf("SC_Bench")->kinds[static_cast<size_t>(SC_CostKind::Draw)];
     auto accounting = [&] {

@@ -17,6 +17,7 @@
 #include "ScriptorionClass.h"
 #include "SimHostData.h"
 #include "SimHostMenus.h"
+#include "SimHostWidgets.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
 
@@ -129,6 +130,9 @@ void HostCallsIn() {
     simhost::GetInt("stress/SC_tidy", &value);
     simhost::GetInt("stress/SC_messy", &value);
     simhost::SetInt("stress/shared", 1);
+    // The host keeps every standard widget it drew for tests to read; the widgets left behind are drawn
+    // every frame, so that record would grow with the square of the cycles and be counted as ours.
+    simhost::ClearUiDrawings();
 }
 
 long long ResidentBytes() {
@@ -210,15 +214,19 @@ TEST(LifecycleStress, ScriptsThatUndoTheirRegistrationsGrowNothingOverTwoHundred
 }
 
 // A script that leaves everything behind: the host keeps calling its registrations, which reach no
-// Python; each registration keeps its callable (and so that script's generation) alive until the
-// plugin stops, so the addresses the host holds are never reused, and the plugin's stop lets go.
-TEST(LifecycleStress, RegistrationsLeftBehindNeverReachAStoppedScriptAndGoWithThePlugin) {
+// Python. The host holds tokens, not callables, so every stop lets that script's generation go:
+// neither memory nor objects grow.
+TEST(LifecycleStress, RegistrationsLeftBehindNeverReachAStoppedScriptAndKeepNothingAlive) {
     TempRoot root;
     root.WriteScript("SC_tidy.py", Script(1));
     root.WriteScript("SC_messy.py", Script(0));
     CoreSession session(root);
     StressFigures figures = Stress(session);
     EXPECT_EQ(figures.late, 0);
+    if (!kSanitized) {
+        EXPECT_LT(figures.residentAt200 - figures.residentAtOne, 10ll << 20);
+    }
+    EXPECT_LT(figures.objectsAt200 - figures.objectsAtOne, 1000) << "a stop keeps what a script left behind";
     EXPECT_LT(figures.objectsAfterReloads - figures.objectsAtOne, 1000) << "the plugin's stop keeps objects";
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
     EXPECT_EQ(CountOf(root.Log(), "Traceback"), 0) << root.Log().substr(0, 4000);
