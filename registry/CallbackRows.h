@@ -2,8 +2,9 @@
 // flight loop, draw, key sniffer, hot key, shared data, menu, camera control, planes available.
 //
 // A row names the script's callable and the script's own reference value. The host is handed the
-// callable's registration token (HostRegistrations.h), which leads the trampolines back to the row. The reference value never changes for a row, so
-// it is boxed once, when the row is recorded, and every call hands the same Python int on.
+// callable's registration token (HostRegistrations.h), which leads the trampolines back to the row.
+// The reference value never changes for a row, so it is boxed once, when the row is recorded, and
+// every call hands the same Python int on.
 #pragma once
 
 #include <Python.h>

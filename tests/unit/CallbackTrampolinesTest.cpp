@@ -39,29 +39,37 @@ protected:
 }  // namespace
 
 TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
-    // How a callable is set up, and what the host then gets from each kind.
-    enum Situation { kReturns, kRaises, kWrongType, kDisabled, kNoOwner, kNotRunning };
+    // How a callable is set up, and what the host then gets from each kind. kStaleToken: the host
+    // calls with a token from before the table was cleared, and the same callable (at the same
+    // address) is recorded again since: it answers as kNoOwner does.
+    enum Situation { kReturns, kRaises, kWrongType, kDisabled, kNoOwner, kNotRunning, kStaleToken };
     struct Kind {
         const char* name;
         const char* returns;  // the callable's result in the kReturns situation
         int family;
         std::function<void(SC_ScriptTable&, PyObject* script, PyObject* callable)> record;
         std::function<double(void* token)> call;
-        double expected[6];  // per situation
+        double expected[6];  // per situation up to kNotRunning
     };
     XPLMCameraPosition_t position{};
     const std::vector<Kind> kinds = {
-        {"flight loop", "2.5", SC_FlightLoopFamily.id, [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetFlightLoopCallback(s, c, 3); },
+        {"flight loop", "2.5", SC_FlightLoopFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetFlightLoopCallback(s, c, 3); },
          [](void* c) { return SC_FlightLoopCallback(0.5f, 0.25f, 7, c); }, {2.5, 1.0, 1.0, -1.0, 0.0, 0.0}},
-        {"draw", "0", SC_DrawFamily.id, [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetDrawCallback(s, c, 3); },
+        {"draw", "0", SC_DrawFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetDrawCallback(s, c, 3); },
          [](void* c) { return SC_DrawCallback(2, 1, c); }, {0, 1, 1, 1, 1, 1}},
-        {"key sniffer", "0", SC_KeySnifferFamily.id, [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetKeySnifferCallback(s, c, 3); },
+        {"key sniffer", "0", SC_KeySnifferFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetKeySnifferCallback(s, c, 3); },
          [](void* c) { return SC_KeySnifferCallback('a', 0, 'A', c); }, {0, 1, 1, 1, 1, 1}},
-        {"hot key", "None", SC_HotKeyFamily.id, [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetHotKeyCallback(s, nullptr, c, 3); },
+        {"hot key", "None", SC_HotKeyFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetHotKeyCallback(s, nullptr, c, 3); },
          [](void* c) { return CallUserHotKeyCallback(c); }, {1, 1, 1, 0, 0, 0}},
-        {"shared data", "None", SC_SharedDataFamily.id, [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetSharedDataCallback(s, c, 3); },
+        {"shared data", "None", SC_SharedDataFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetSharedDataCallback(s, c, 3); },
          [](void* c) { return CallUserSharedDataCallback(c); }, {1, 1, 1, 0, 0, 0}},
-        {"menu", "None", SC_MenuFamily.id, [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetMenuCallback(s, nullptr, c, 3); },
+        {"menu", "None", SC_MenuFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetMenuCallback(s, nullptr, c, 3); },
          [](void* c) { return CallUserMenuCallback(c, nullptr); }, {1, 1, 1, 0, 0, 0}},
         {"planes available", "None", SC_PlanesAvailableFamily.id,
          [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetPlanesAvailableCallback(s, c, 3); },
@@ -71,7 +79,7 @@ TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
          [&position](void* c) { return CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
     };
     for (const Kind& kind : kinds) {
-        for (int situation = kReturns; situation <= kNotRunning; ++situation) {
+        for (int situation = kReturns; situation <= kStaleToken; ++situation) {
             SCOPED_TRACE(std::string(kind.name) + " situation " + std::to_string(situation));
             std::string result = situation == kRaises      ? "RuntimeError('boom')"
                                  : situation == kWrongType ? "'text'"
@@ -81,12 +89,23 @@ TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
             if (situation != kNoOwner) kind.record(*table_, script_, callable);
             table_->SetScriptEnabledStatus(script_, situation == kDisabled ? 0 : 1);
             void* token = SC_HoldHostToken(kind.family, callable);
+            if (situation == kStaleToken) {
+                table_->ClearScriptTable();
+                table_->AddScriptId(script_, "SC_test");
+                kind.record(*table_, script_, callable);
+            }
             if (situation == kNotRunning) SCTestTable = nullptr;
             double answered = kind.call(token);
             SCTestTable = table_;
-            EXPECT_EQ(answered, kind.expected[situation]);
+            EXPECT_EQ(answered, kind.expected[situation == kStaleToken ? kNoOwner : situation]);
             bool reachesPython = situation <= kWrongType;
             EXPECT_EQ(Calls() != "[]", reachesPython);
+            if (situation == kStaleToken) {
+                // The callable's row is there: its own new token reaches it.
+                EXPECT_NE(SC_HoldHostToken(kind.family, callable), token);
+                kind.call(SC_HoldHostToken(kind.family, callable));
+                EXPECT_NE(Calls(), "[]");
+            }
             table_->ClearScriptTable();
             table_->AddScriptId(script_, "SC_test");
             Py_DECREF(callable);
