@@ -1,8 +1,8 @@
 // The XPLMPlanes module: the user's aircraft, the other planes and taking control of them.
 //
-// Acquiring registers the planes-available trampoline with the script's callable as reference value
-// and records the script as a user of the planes; the planes go back to the host only when the last
-// script that acquired them has released them.
+// Acquiring registers the planes-available trampoline with the callable's registration token as
+// reference value and records the script as a user of the planes; the planes go back to the host
+// only when the last script that acquired them has released them.
 #include <Python.h>
 
 #include <climits>
