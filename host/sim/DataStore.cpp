@@ -62,6 +62,9 @@ void NotifySharers(DataItem& item) {
         HostLog("Data item " + item.name + ": data-changed callbacks nested too deep; not notified");
         return;
     }
+    // Sharers without a callback are told nothing: a write with no one to tell copies no list.
+    if (std::none_of(item.sharers.begin(), item.sharers.end(), [](const DataSharer& s) { return s.callback != nullptr; }))
+        return;
     ++state.notifyDepth;
     // A callback may share or unshare; walk a copy and skip sharers that have left meanwhile.
     const std::vector<DataSharer> snapshot = item.sharers;
