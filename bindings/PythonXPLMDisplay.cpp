@@ -1,10 +1,11 @@
 // XPLMDisplay for scripts: draw callbacks, key sniffers, simple windows, hot keys, and the screen and
 // mouse queries. Draw callbacks, key sniffers and hot keys are registered with the host as their
 // trampolines with the callable's registration token as reference value; windows get the three
-// window trampolines and a null reference value, and are found again by their handle. Every window, hot-key and plugin handle
-// crosses through the one handle converter at full width. Modern windows get the same three
-// trampolines and the cursor, wheel and right-click ones, with the script's refCon as the window's
-// reference value (so XPLMGetWindowRefCon reads it, and every callable gets it back last).
+// window trampolines and a null reference value, and are found again by their handle. Every window,
+// hot-key and plugin handle crosses through the one handle converter at full width. Modern windows
+// get the same three trampolines and the cursor, wheel and right-click ones, with the script's refCon
+// as the window's reference value (so XPLMGetWindowRefCon reads it, and every callable gets it back
+// last).
 #include <Python.h>
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The XPLMMenus module: the Plugins menu, menus with a script's handler, and their items.
 //
 // A menu is created with the menu trampoline as its handler and the script's handler's registration
-// token as its menu reference, so the host hands the token back with every choice; the registry row gives
-// the trampoline the owning script and the script's own menu reference.
+// token as its menu reference, so the host hands the token back with every choice; the registry row
+// gives the trampoline the owning script and the script's own menu reference.
 #include <Python.h>
 
 #include <cstdint>

@@ -167,7 +167,8 @@ PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t narg
         // Kept from before the call: the host may keep the token to call back later.
         SC_HostTokenClaim token(SC_PlanesAvailableFamily.id, callable);
         token.Keep(kPlanesRegistration);
-        if (!SC_GuardVoid(call, [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, token.RefCon()); }))
+        if (!SC_GuardVoid(call,
+                          [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, token.RefCon()); }))
             return SC_Int(0);
         // The host's answer is not passed on: a script refused the planes hears from its callable later.
         // Asking again holds once: the script's one row takes the new callable and refCon.

@@ -1,7 +1,7 @@
 // XPLMProcessing for scripts: elapsed time, the cycle number, and flight loops. A script's flight
-// loop is registered with the host as SC_FlightLoopCallback with the callable's registration token as
-// reference value, and recorded with the script's refCon in the registry. A flight-loop object is made with
-// SC_FlightLoopObjectCallback and its row's token as reference value.
+// loop is registered with the host as SC_FlightLoopCallback with the callable's registration token
+// as reference value, and recorded with the script's refCon in the registry. A flight-loop object is
+// made with SC_FlightLoopObjectCallback and its row's token as reference value.
 #include <Python.h>
 
 #include "CallbackTrampolines.h"

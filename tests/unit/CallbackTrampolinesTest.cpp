@@ -40,8 +40,8 @@ protected:
 
 TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
     // How a callable is set up, and what the host then gets from each kind. kStaleToken: the host
-    // calls with a token from before the table was cleared, and the same callable (at the same
-    // address) is recorded again since: it answers as kNoOwner does.
+    // called with the token, the table was cleared, the same callable (at the same address) was
+    // recorded again, and the host calls with the old token: it answers as kNoOwner does.
     enum Situation { kReturns, kRaises, kWrongType, kDisabled, kNoOwner, kNotRunning, kStaleToken };
     struct Kind {
         const char* name;
@@ -90,6 +90,8 @@ TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
             table_->SetScriptEnabledStatus(script_, situation == kDisabled ? 0 : 1);
             void* token = SC_HoldHostToken(kind.family, callable);
             if (situation == kStaleToken) {
+                kind.call(token);  // the host called before: its call record was made
+                EXPECT_NE(Calls(), "[]");
                 table_->ClearScriptTable();
                 table_->AddScriptId(script_, "SC_test");
                 kind.record(*table_, script_, callable);
