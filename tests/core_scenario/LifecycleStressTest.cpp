@@ -17,7 +17,6 @@
 #include "ScriptorionClass.h"
 #include "SimHostData.h"
 #include "SimHostMenus.h"
-#include "SimHostWidgets.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
 
@@ -130,9 +129,6 @@ void HostCallsIn() {
     simhost::GetInt("stress/SC_tidy", &value);
     simhost::GetInt("stress/SC_messy", &value);
     simhost::SetInt("stress/shared", 1);
-    // The host keeps every standard widget it drew for tests to read; the widgets left behind are drawn
-    // every frame, so that record would grow with the square of the cycles and be counted as ours.
-    simhost::ClearUiDrawings();
 }
 
 long long ResidentBytes() {
