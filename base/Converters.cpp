@@ -56,14 +56,7 @@ PyObject* SC_TextToPython(const char* text, size_t length) {
 PyObject* SC_TextToPython(const char* text) { return SC_TextToPython(text, text ? std::strlen(text) : 0); }
 
 int SC_HandleConverter(PyObject* object, void* handle) {
-    if (!PyLong_Check(object)) {
-        PyErr_Format(PyExc_TypeError, "handle must be an int, not %.200s", Py_TYPE(object)->tp_name);
-        return 0;
-    }
-    void* pointer = PyLong_AsVoidPtr(object);
-    if (!pointer && PyErr_Occurred()) return 0;
-    *static_cast<void**>(handle) = pointer;
-    return 1;
+    return SC_HandleFromObject(object, static_cast<void**>(handle)) ? 1 : 0;
 }
 
 PyObject* SC_HandleToPython(const void* handle) { return PyLong_FromVoidPtr(const_cast<void*>(handle)); }

@@ -39,6 +39,17 @@ PyObject* SC_TextToPython(const char* text, size_t length);
 // accepted; anything else raises TypeError or OverflowError.
 int SC_HandleConverter(PyObject* object, void* handle);
 PyObject* SC_HandleToPython(const void* handle);
+// The converter's work, inline: every handle argument of every call passes through it.
+inline bool SC_HandleFromObject(PyObject* object, void** handle) {
+    if (!PyLong_Check(object)) {
+        PyErr_Format(PyExc_TypeError, "handle must be an int, not %.200s", Py_TYPE(object)->tp_name);
+        return false;
+    }
+    void* pointer = PyLong_AsVoidPtr(object);
+    if (!pointer && PyErr_Occurred()) return false;
+    *handle = pointer;
+    return true;
+}
 
 // ---- out-lists --------------------------------------------------------------------------------
 // An out-value argument: None (the host gets no place for the value) or a list. Anything else raises

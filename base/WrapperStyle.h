@@ -211,7 +211,7 @@ struct SC_Handle {
 template <>
 struct SC_Arg<SC_Handle> {
     static bool From(const SC_Call&, int, PyObject* object, SC_Handle& value) {
-        return SC_HandleConverter(object, &value.value) != 0;
+        return SC_HandleFromObject(object, &value.value);
     }
 };
 
@@ -311,6 +311,14 @@ void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t exp
 // type; an error that already names the function stays as it is. Answers false.
 bool SC_NameArgumentError(const SC_Call& call, int position);
 
+// The parse is a few instructions per argument: inlined into every wrapper, not left as shared
+// out-of-line steps the compiler would call once per argument.
+#if defined(__GNUC__)
+#define SC_PARSE_INLINE __attribute__((always_inline)) inline
+#else
+#define SC_PARSE_INLINE inline
+#endif
+
 namespace sc_style {
 
 template <class F>
@@ -336,7 +344,7 @@ constexpr std::array<size_t, sizeof...(T) + 1> Offsets() {
 }
 
 template <class T>
-bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value) {
+SC_PARSE_INLINE bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value) {
     const int position = static_cast<int>(offset) + 1;
     bool parsed;
     if constexpr (Width<T>::value == 1)
@@ -347,7 +355,7 @@ bool ParseOne(const SC_Call& call, PyObject* const* at, size_t offset, T& value)
 }
 
 template <class... T, size_t... I>
-bool ParseEach([[maybe_unused]] const SC_Call& call, [[maybe_unused]] PyObject* const* args,
+SC_PARSE_INLINE bool ParseEach([[maybe_unused]] const SC_Call& call, [[maybe_unused]] PyObject* const* args,
                [[maybe_unused]] std::tuple<T...>& values, std::index_sequence<I...>) {
     [[maybe_unused]] constexpr auto offsets = Offsets<T...>();
     return (ParseOne(call, args, offsets[I], std::get<I>(values)) && ...);

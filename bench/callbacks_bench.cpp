@@ -22,7 +22,7 @@ constexpr int kWindowPhase = 50;  // the phase the simulator draws windows in
 void FlightLoop(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "FlightLoop", [](PyObject* s, PyObject* c, long r) -> void* {
         SCTestTable->SetFlightLoopCallback(s, c, r);
-        return nullptr;
+        return SC_HoldHostToken(SC_FlightLoopFamily.id, c);
     });
     int counter = 100000;
     bench::Rotor b(rows), l(rows);
@@ -42,7 +42,7 @@ void FlightLoop(benchmark::State& state, bench::TableShape shape) {
 void Draw(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
         SCTestTable->SetDrawCallback(s, c, r);
-        return nullptr;
+        return SC_HoldHostToken(SC_DrawFamily.id, c);
     });
     bench::Rotor b(rows), l(rows);
     auto bridge = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, b.Next().hostKey)); };
@@ -61,7 +61,7 @@ void Draw(benchmark::State& state, bench::TableShape shape) {
 void KeySniffer(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "KeySniffer", [](PyObject* s, PyObject* c, long r) -> void* {
         SCTestTable->SetKeySnifferCallback(s, c, r);
-        return nullptr;
+        return SC_HoldHostToken(SC_KeySnifferFamily.id, c);
     });
     bench::Rotor b(rows), l(rows);
     auto bridge = [&] { benchmark::DoNotOptimize(SC_KeySnifferCallback('a', xplm_DownFlag, 'A', b.Next().hostKey)); };
@@ -96,7 +96,7 @@ void HotKey(benchmark::State& state, bench::TableShape shape) {
     RefConOnly(state, bench::FillTable(shape, "RefConOnly", [](PyObject* s, PyObject* c, long r) -> void* {
                    SCTestTable->SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)),
                                                   c, r);
-                   return nullptr;
+                   return SC_HoldHostToken(SC_HotKeyFamily.id, c);
                }),
                SC_HotKeyCallback, CallUserHotKeyCallback, "the hot key did not reach its callable");
 }
@@ -104,7 +104,7 @@ void HotKey(benchmark::State& state, bench::TableShape shape) {
 void SharedData(benchmark::State& state, bench::TableShape shape) {
     RefConOnly(state, bench::FillTable(shape, "RefConOnly", [](PyObject* s, PyObject* c, long r) -> void* {
                    SCTestTable->SetSharedDataCallback(s, c, r);
-                   return nullptr;
+                   return SC_HoldHostToken(SC_SharedDataFamily.id, c);
                }),
                SC_SharedDataCallback, CallUserSharedDataCallback, "the shared-data notification did not reach its callable");
 }
@@ -117,9 +117,11 @@ void SharedData(benchmark::State& state, bench::TableShape shape) {
 // trampoline's time; its target is 3 %.
 constexpr double kAccountingTarget = 0.03;
 
-template <class Trampoline, class Record>
+// record(table, instance, callable, refCon) records a row in the table and answers the host's key;
+// reached(key) is true when a call reached the callable.
+template <class Record, class Trampoline, class Reached>
 void CostAccounting(benchmark::State& state, bench::TableShape shape, const char* method, Record record,
-                    Trampoline trampoline) {
+                    Trampoline trampoline, Reached reached) {
     SC_ScriptTable* uncharged = new SC_ScriptTable();
     std::vector<CalledRow> rows = bench::FillTable(shape, method, [&](PyObject* s, PyObject* c, long r) -> void* {
         if (!uncharged->FindEntry(s)) {
@@ -131,6 +133,17 @@ void CostAccounting(benchmark::State& state, bench::TableShape shape, const char
         return record(*SCTestTable, s, c, r);
     });
     SC_ScriptTable* charged = SCTestTable;
+    bool reachedBoth = true;
+    for (SC_ScriptTable* table : {charged, uncharged}) {
+        SCTestTable = table;
+        reachedBoth = reachedBoth && bench::EveryRow(rows, [&](const CalledRow& row) { return reached(row.hostKey); });
+    }
+    SCTestTable = charged;
+    if (!reachedBoth) {
+        SC_InterpreterHold lock;
+        delete uncharged;
+        return state.SkipWithError("the trampoline did not reach its callable through both tables");
+    }
     bench::Rotor b(rows), l(rows);
     auto withAccounting = [&] {
         SCTestTable = charged;
@@ -153,9 +166,10 @@ void DrawAccounting(benchmark::State& state, bench::TableShape shape) {
         state, shape, "Draw",
         [](SC_ScriptTable& table, PyObject* s, PyObject* c, long r) -> void* {
             table.SetDrawCallback(s, c, r);
-            return nullptr;
+            return SC_HoldHostToken(SC_DrawFamily.id, c);
         },
-        [](void* key) { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, key)); });
+        [](void* key) { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, key)); },
+        [](void* key) { return SC_DrawCallback(kWindowPhase, 0, key) == 0; });
 }
 
 void HotKeyAccounting(benchmark::State& state, bench::TableShape shape) {
@@ -163,9 +177,9 @@ void HotKeyAccounting(benchmark::State& state, bench::TableShape shape) {
         state, shape, "RefConOnly",
         [](SC_ScriptTable& table, PyObject* s, PyObject* c, long r) -> void* {
             table.SetHotKeyCallback(s, reinterpret_cast<void*>((uintptr_t{1} << 32) + static_cast<uintptr_t>(r)), c, r);
-            return nullptr;
+            return SC_HoldHostToken(SC_HotKeyFamily.id, c);
         },
-        [](void* key) { SC_HotKeyCallback(key); });
+        [](void* key) { SC_HotKeyCallback(key); }, [](void* key) { return CallUserHotKeyCallback(key) == 1; });
 }
 
 const bool kRegistered = [] {

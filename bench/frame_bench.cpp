@@ -108,6 +108,8 @@ struct ScriptCallables {
     PyObject* flightLoopRefCon;  // boxed once, as the rows box it
     PyObject* draw;
     PyObject* drawRefCon;
+    void* flightLoopToken;  // what the host holds for each (HostRegistrations.h)
+    void* drawToken;
 };
 
 // The plugin in the host with the 100 scripts, and the native plugin (loaded once).
@@ -137,8 +139,11 @@ std::vector<ScriptCallables> Collect(std::string* error) {
     std::vector<ScriptCallables> found;
     for (const _SC_ScriptEntry& entry : SCTestTable->Records()) {
         if (entry.flightLoopCallbacks.size() != 1 || entry.drawCallbacks.size() != 1) continue;
-        found.push_back({entry.flightLoopCallbacks[0].callback.get(), PyLong_FromLong(entry.flightLoopCallbacks[0].refCon),
-                         entry.drawCallbacks[0].callback.get(), PyLong_FromLong(entry.drawCallbacks[0].refCon)});
+        PyObject* loop = entry.flightLoopCallbacks[0].callback.get();
+        PyObject* draw = entry.drawCallbacks[0].callback.get();
+        found.push_back({loop, PyLong_FromLong(entry.flightLoopCallbacks[0].refCon), draw,
+                         PyLong_FromLong(entry.drawCallbacks[0].refCon), SC_HostRefConOf(SC_FlightLoopFamily.id, loop),
+                         SC_HostRefConOf(SC_DrawFamily.id, draw)});
     }
     if (found.size() != kScripts)
         *error = "only " + std::to_string(found.size()) + " of the scripts registered both callbacks; the log:\n" +
@@ -185,11 +190,11 @@ private:
             simhost::PluginCall call(plugins_.scriptorion);
             for (const ScriptCallables& s : scripts_) {
                 if (add) {
-                    XPLMRegisterFlightLoopCallback(SC_FlightLoopCallback, -1.0f, s.flightLoop);
-                    XPLMRegisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.draw);
+                    XPLMRegisterFlightLoopCallback(SC_FlightLoopCallback, -1.0f, s.flightLoopToken);
+                    XPLMRegisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.drawToken);
                 } else {
-                    XPLMUnregisterFlightLoopCallback(SC_FlightLoopCallback, s.flightLoop);
-                    XPLMUnregisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.draw);
+                    XPLMUnregisterFlightLoopCallback(SC_FlightLoopCallback, s.flightLoopToken);
+                    XPLMUnregisterDrawCallback(SC_DrawCallback, kWindowPhase, 0, s.drawToken);
                 }
             }
             return;

@@ -1,6 +1,9 @@
 // Scripts calling the SDK: each shape of binding, called from Python as a script calls it, against a
 // limit module of METH_FASTCALL functions built here that make the same checks and call the same
-// host functions with the same conversions, and nothing else (no guard, no entry step). Both sides
+// host functions with the same conversions, and nothing else (no guard). The one check of the entry
+// step every binding must make, that the call comes on the host's thread, the limits make too, and a
+// result the binding must give in a certain type (XPLMSetDatad's float 1.0) the limit gives in that
+// type; the check of the two answers compares their types as well as their values. Both sides
 // run the same Python loop in the same run, in alternating blocks; the ratio is the binding's time
 // over the limit's, loop included on both sides.
 //
@@ -17,6 +20,7 @@
 
 #include "BenchSupport.h"
 #include "Converters.h"
+#include "HostThread.h"
 #include "Plugins.h"
 #include "XPLMDataAccess.h"
 #include "XPLMGraphics.h"
@@ -25,10 +29,17 @@
 namespace {
 
 // ---- the limits ---------------------------------------------------------------------------------
-// The checks every binding makes, written plainly: the argument count, a handle is an int of pointer
-// width, numbers convert as Python's own "i", "f" and "d" do, a text is str (UTF-8) or bytes without
-// a NUL, an out-list is a list or None.
-bool Count(Py_ssize_t nargs, Py_ssize_t expected) {
+// The checks every binding makes, written plainly: the call comes on the host's thread, the argument
+// count, a handle is an int of pointer width, numbers convert as Python's own "i", "f" and "d" do, a
+// text is str (UTF-8) or bytes without a NUL, an out-list is a list or None.
+bool OnHostThread() {
+    if (SC_OnHostThread()) return true;
+    PyErr_SetString(PyExc_RuntimeError, "called off the host's thread");
+    return false;
+}
+// As a binding enters: the thread first, then the count.
+bool Enter(Py_ssize_t nargs, Py_ssize_t expected) {
+    if (!OnHostThread()) return false;
     if (nargs == expected) return true;
     PyErr_Format(PyExc_TypeError, "function takes exactly %zd arguments (%zd given)", expected, nargs);
     return false;
@@ -75,12 +86,15 @@ bool Text(PyObject* object, const char** text) {
     return true;
 }
 
-PyObject* L_GetElapsedTime(PyObject*, PyObject* const*, Py_ssize_t) { return PyFloat_FromDouble(XPLMGetElapsedTime()); }
+PyObject* L_GetElapsedTime(PyObject*, PyObject* const*, Py_ssize_t) {
+    if (!OnHostThread()) return nullptr;
+    return PyFloat_FromDouble(XPLMGetElapsedTime());
+}
 
 template <class T, T (*Host)(XPLMDataRef)>
 PyObject* L_Get(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     void* ref = nullptr;
-    if (!Count(nargs, 1) || !Handle(args[0], &ref)) return nullptr;
+    if (!Enter(nargs, 1) || !Handle(args[0], &ref)) return nullptr;
     if constexpr (std::is_same_v<T, int>) return PyLong_FromLong(Host(ref));
     else return PyFloat_FromDouble(Host(ref));
 }
@@ -88,7 +102,7 @@ PyObject* L_Get(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 template <class T, void (*Host)(XPLMDataRef, T)>
 PyObject* L_Set(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     void* ref = nullptr;
-    if (!Count(nargs, 2) || !Handle(args[0], &ref)) return nullptr;
+    if (!Enter(nargs, 2) || !Handle(args[0], &ref)) return nullptr;
     if constexpr (std::is_same_v<T, int>) {
         int value = 0;
         if (!Int(args[1], &value)) return nullptr;
@@ -96,8 +110,12 @@ PyObject* L_Set(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     } else {
         double value = 0;
         if (!Double(args[1], &value)) return nullptr;
-        if constexpr (std::is_same_v<T, float>) Host(ref, SC_NarrowToFloat(value));
-        else Host(ref, value);
+        if constexpr (std::is_same_v<T, float>) {
+            Host(ref, SC_NarrowToFloat(value));
+        } else {
+            Host(ref, value);
+            return PyFloat_FromDouble(1.0);  // the double setter answers a float
+        }
     }
     return PyLong_FromLong(1);
 }
@@ -108,7 +126,7 @@ template <class T, int (*Host)(XPLMDataRef, T*, int, int)>
 PyObject* L_GetArray(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     void* ref = nullptr;
     int offset = 0, max = 0;
-    if (!Count(nargs, 4) || !Handle(args[0], &ref) || !Int(args[2], &offset) || !Int(args[3], &max)) return nullptr;
+    if (!Enter(nargs, 4) || !Handle(args[0], &ref) || !Int(args[2], &offset) || !Int(args[3], &max)) return nullptr;
     PyObject* out = args[1];
     if (out != Py_None && !PyList_Check(out)) {
         PyErr_SetString(PyExc_TypeError, "out-value must be a list or None");
@@ -138,7 +156,11 @@ PyObject* L_GetArray(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 PyObject* L_SetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     void* ref = nullptr;
     int offset = 0, count = 0;
-    if (!Count(nargs, 4) || !Handle(args[0], &ref) || !Int(args[2], &offset) || !Int(args[3], &count)) return nullptr;
+    if (!Enter(nargs, 4) || !Handle(args[0], &ref) || !Int(args[2], &offset) || !Int(args[3], &count)) return nullptr;
+    if (!PySequence_Check(args[1])) {  // a sequence, not any iterable
+        PyErr_SetString(PyExc_TypeError, "expected sequence");
+        return nullptr;
+    }
     PyObject* fast = PySequence_Fast(args[1], "expected sequence");
     if (!fast) return nullptr;
     const Py_ssize_t n = PySequence_Fast_GET_SIZE(fast);
@@ -167,13 +189,13 @@ PyObject* L_SetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 
 PyObject* L_FindDataRef(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const char* name = nullptr;
-    if (!Count(nargs, 1) || !Text(args[0], &name)) return nullptr;
+    if (!Enter(nargs, 1) || !Text(args[0], &name)) return nullptr;
     return PyLong_FromVoidPtr(XPLMFindDataRef(name));
 }
 
 // (colour, x, y, text, wrap width, font); a wrap width of 0 hands the host none.
 PyObject* L_DrawString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    if (!Count(nargs, 6)) return nullptr;
+    if (!Enter(nargs, 6)) return nullptr;
     float rgb[3];
     if (!PySequence_Check(args[0]) || PySequence_Size(args[0]) != 3) {
         PyErr_SetString(PyExc_TypeError, "colour must be a 3-item sequence");
@@ -334,7 +356,7 @@ void Binding(benchmark::State& state, const Shape* shape) {
         const std::string check = shape->check;
         bench::Exec("m = sys.modules['" + std::string(PyModule_GetName(binding)) + "']\nbound = " + check +
                     "\nm = sdk_limits\nlimited = " + check + "\n");
-        PyObject* equal = bench::Eval("bound == limited");
+        PyObject* equal = bench::Eval("type(bound) is type(limited) and bound == limited");
         bool result = equal == Py_True;
         Py_DECREF(equal);
         return result;

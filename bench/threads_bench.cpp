@@ -29,15 +29,15 @@ constexpr int kWindowPhase = 50;
 bench::CalledRow DrawRow() {
     return bench::FillTable(bench::kTableShapes[0], "Draw", [](PyObject* s, PyObject* c, long r) -> void* {
                SCTestTable->SetDrawCallback(s, c, r);
-               return nullptr;
+               return SC_HoldHostToken(SC_DrawFamily.id, c);
            }).back();
 }
 
 void LockHandling(benchmark::State& state) {
     bench::CalledRow row = DrawRow();
-    auto trampoline = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, row.callable)); };
+    auto trampoline = [&] { benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, row.hostKey)); };
     auto limit = [&] { benchmark::DoNotOptimize(bench::DirectDraw(row.callable, kWindowPhase, 0, row.boxedRefCon)); };
-    if (SC_DrawCallback(kWindowPhase, 0, row.callable) != 0) return state.SkipWithError("the draw callback failed");
+    if (SC_DrawCallback(kWindowPhase, 0, row.hostKey) != 0) return state.SkipWithError("the draw callback failed");
     // The host's way: the lock is not held while the host has control.
     auto released = [&](int calls) {
         PyThreadState* saved = PyEval_SaveThread();
@@ -87,7 +87,7 @@ void BusyThread(benchmark::State& state, double switchInterval, bool spin) {
         for (int call = 0; call < 2000; ++call) {
             std::this_thread::sleep_for(std::chrono::microseconds(1000));  // the host's own work
             auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, row.callable));
+            benchmark::DoNotOptimize(SC_DrawCallback(kWindowPhase, 0, row.hostKey));
             delays.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         PyEval_RestoreThread(saved);

@@ -1,5 +1,6 @@
 // XPLMCamera for scripts: take the camera through a callable, give it back, ask who has it, read
-// where it is. The host gets CameraControlCallback with the callable as reference value.
+// where it is. The host gets CameraControlCallback with the callable's registration token as
+// reference value.
 #include <Python.h>
 
 #include "CallbackTrampolines.h"
@@ -22,8 +23,9 @@ PyObject* PY_XPLMControlCamera(PyObject*, PyObject* const* args, Py_ssize_t narg
     const SC_Call call = kStyle.Call("XPLMControlCamera");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, int howLong, SC_Callable callable, long refCon) {
         return SC_Done(call, [&] {
-            XPLMControlCamera(howLong, CameraControlCallback, callable);
-            SC_HoldForHost(kHostCameraControl, callable);
+            SC_HostTokenClaim token(SC_CameraControlFamily.id, callable);
+            XPLMControlCamera(howLong, CameraControlCallback, token.RefCon());
+            token.Keep(kHostCameraControl);
             if (!SCTestTable) return;
             // Asking again holds once: the script's one row takes the new callable and refCon.
             if (SC_ScriptHolds(SC_CameraControlFamily, script)) SCTestTable->RemoveCameraControlCallback(script);

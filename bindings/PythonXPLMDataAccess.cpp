@@ -329,8 +329,8 @@ PyObject* PY_XPLMUnregisterDataAccessor(PyObject*, PyObject* const* args, Py_ssi
     });
 }
 
-// What the host tells a shared-data registration by: the trampoline's reference value (the callable),
-// the item's type and name.
+// What the host tells a shared-data registration by: the callable (whose token is the trampoline's
+// reference value), the item's type and name.
 SC_HostRegistration SharedRegistration(PyObject* callable, int type, const char* name) {
     SC_HostRegistration registration;
     registration.kind = SC_SharedDataFamily.id;
@@ -346,9 +346,9 @@ PyObject* PY_XPLMShareData(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
                    [&](PyObject* script, const SC_Text& name, int type, PyObject* callable, long refCon) {
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
-            int result = XPLMShareData(name.c_str, type, SC_SharedDataCallback, callable);
-            // While the host carries the callable's address, the callable stays alive.
-            if (result) SC_HoldForHost(SharedRegistration(callable, type, name.c_str), callable);
+            SC_HostTokenClaim token(SC_SharedDataFamily.id, callable);
+            int result = XPLMShareData(name.c_str, type, SC_SharedDataCallback, token.RefCon());
+            if (result) token.Keep(SharedRegistration(callable, type, name.c_str));
             SCTestTable->SetSharedDataCallback(script, callable, refCon);
             return SC_Int(result);
         });
@@ -366,7 +366,8 @@ PyObject* PY_XPLMUnshareData(PyObject*, PyObject* const* args, Py_ssize_t nargs)
             if (!SCTestTable->RemoveSharedDataCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable->AnyRowHolds(SC_SharedDataFamily, callable)) return SC_Int(0);
-            int result = XPLMUnshareData(name.c_str, type, SC_SharedDataCallback, callable);
+            int result = XPLMUnshareData(name.c_str, type, SC_SharedDataCallback,
+                                         SC_HostRefConOf(SC_SharedDataFamily.id, callable));
             SC_ReleaseForHost(SharedRegistration(callable, type, name.c_str));
             return SC_Int(result);
         });

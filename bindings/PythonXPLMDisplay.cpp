@@ -1,10 +1,11 @@
 // XPLMDisplay for scripts: draw callbacks, key sniffers, simple windows, hot keys, and the screen and
 // mouse queries. Draw callbacks, key sniffers and hot keys are registered with the host as their
-// trampolines with the callable as reference value; windows get the three window trampolines and a
-// null reference value, and are found again by their handle. Every window, hot-key and plugin handle
-// crosses through the one handle converter at full width. Modern windows get the same three
-// trampolines and the cursor, wheel and right-click ones, with the script's refCon as the window's
-// reference value (so XPLMGetWindowRefCon reads it, and every callable gets it back last).
+// trampolines with the callable's registration token as reference value; windows get the three
+// window trampolines and a null reference value, and are found again by their handle. Every window,
+// hot-key and plugin handle crosses through the one handle converter at full width. Modern windows
+// get the same three trampolines and the cursor, wheel and right-click ones, with the script's refCon
+// as the window's reference value (so XPLMGetWindowRefCon reads it, and every callable gets it back
+// last).
 #include <Python.h>
 
 #include <cstddef>
@@ -26,7 +27,7 @@ constexpr SC_ModuleStyle kStyle{"XPLMDisplay", "Parameter Error"};
 constexpr int kNotAskedAnswer = 1;
 constexpr size_t kDescriptionSize = 1024;
 
-// The host's registrations, as the holds know them: a draw callback by its callable, phase and
+// The host's registrations, as the tokens know them: a draw callback by its callable, phase and
 // before flag; a key sniffer by its callable and before-windows flag; a hot key by its handle.
 SC_HostRegistration HostDraw(PyObject* callable, int phase, int before) {
     return {SC_DrawFamily.id, callable, static_cast<intptr_t>(phase) * 2 + (before != 0), {}};
@@ -50,8 +51,9 @@ PyObject* PY_XPLMRegisterDrawCallback(PyObject*, PyObject* const* args, Py_ssize
     const SC_Call call = kStyle.Call("XPLMRegisterDrawCallback");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, int phase, int before, long refCon) {
         return SC_Int(SC_Guard(call, 0, [&] {
-            int result = XPLMRegisterDrawCallback(SC_DrawCallback, phase, before, callable);
-            if (result) SC_HoldForHost(HostDraw(callable, phase, before), callable);
+            SC_HostTokenClaim token(SC_DrawFamily.id, callable);
+            int result = XPLMRegisterDrawCallback(SC_DrawCallback, phase, before, token.RefCon());
+            if (result) token.Keep(HostDraw(callable, phase, before));
             if (SCTestTable) SCTestTable->SetDrawCallback(script, callable, refCon);
             return result;
         }));
@@ -67,7 +69,8 @@ PyObject* PY_XPLMUnregisterDrawCallback(PyObject*, PyObject* const* args, Py_ssi
             if (SCTestTable && !SCTestTable->RemoveDrawCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable && SCTestTable->AnyRowHolds(SC_DrawFamily, callable)) return kNotAskedAnswer;
-            int result = XPLMUnregisterDrawCallback(SC_DrawCallback, phase, before, callable);
+            int result =
+                XPLMUnregisterDrawCallback(SC_DrawCallback, phase, before, SC_HostRefConOf(SC_DrawFamily.id, callable));
             SC_ReleaseForHost(HostDraw(callable, phase, before));
             return result;
         }));
@@ -78,8 +81,9 @@ PyObject* PY_XPLMRegisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize_t
     const SC_Call call = kStyle.Call("XPLMRegisterKeySniffer");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, int beforeWindows, long refCon) {
         return SC_Int(SC_Guard(call, 0, [&] {
-            int result = XPLMRegisterKeySniffer(SC_KeySnifferCallback, beforeWindows, callable);
-            if (result) SC_HoldForHost(HostSniffer(callable, beforeWindows), callable);
+            SC_HostTokenClaim token(SC_KeySnifferFamily.id, callable);
+            int result = XPLMRegisterKeySniffer(SC_KeySnifferCallback, beforeWindows, token.RefCon());
+            if (result) token.Keep(HostSniffer(callable, beforeWindows));
             if (SCTestTable) SCTestTable->SetKeySnifferCallback(script, callable, refCon);
             return result;
         }));
@@ -93,7 +97,8 @@ PyObject* PY_XPLMUnregisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize
             if (SCTestTable && !SCTestTable->RemoveKeySnifferCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable && SCTestTable->AnyRowHolds(SC_KeySnifferFamily, callable)) return kNotAskedAnswer;
-            int result = XPLMUnregisterKeySniffer(SC_KeySnifferCallback, beforeWindows, callable);
+            int result = XPLMUnregisterKeySniffer(SC_KeySnifferCallback, beforeWindows,
+                                                  SC_HostRefConOf(SC_KeySnifferFamily.id, callable));
             SC_ReleaseForHost(HostSniffer(callable, beforeWindows));
             return result;
         }));
@@ -282,9 +287,10 @@ PyObject* PY_XPLMRegisterHotKey(PyObject*, PyObject* const* args, Py_ssize_t nar
                    [&](PyObject* script, unsigned char virtualKey, int flags, const SC_Text& description,
                        PyObject* callable, long refCon) {
         return SC_HandleToPython(SC_Guard(call, XPLMHotKeyID(nullptr), [&] {
+            SC_HostTokenClaim token(SC_HotKeyFamily.id, callable);
             XPLMHotKeyID hotKey = XPLMRegisterHotKey(static_cast<char>(virtualKey), flags, description.c_str,
-                                                     SC_HotKeyCallback, callable);
-            if (hotKey) SC_HoldForHost(HostHotKey(hotKey), callable);
+                                                     SC_HotKeyCallback, token.RefCon());
+            if (hotKey) token.Keep(HostHotKey(hotKey));
             if (SCTestTable) SCTestTable->SetHotKeyCallback(script, hotKey, callable, refCon);
             return hotKey;
         }));

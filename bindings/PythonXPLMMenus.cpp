@@ -1,8 +1,8 @@
 // The XPLMMenus module: the Plugins menu, menus with a script's handler, and their items.
 //
-// A menu is created with the menu trampoline as its handler and the script's handler callable as
-// its menu reference, so the host hands the callable back with every choice; the registry row gives
-// the trampoline the owning script and the script's own menu reference.
+// A menu is created with the menu trampoline as its handler and the script's handler's registration
+// token as its menu reference, so the host hands the token back with every choice; the registry row
+// gives the trampoline the owning script and the script's own menu reference.
 #include <Python.h>
 
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace {
 
 constexpr SC_ModuleStyle kStyle{"XPLMMenus", "Parameter Error"};  // every function reports this word
 
-// A menu's hold on its handler lasts as long as the host's menu.
+// A menu carries its handler's token as long as the host's menu lives.
 SC_HostRegistration MenuRegistration(XPLMMenuID menu) { return {SC_MenuFamily.id, menu, 0, {}}; }
 
 PyObject* PY_XPLMFindPluginsMenu(PyObject*, PyObject* const*, Py_ssize_t) {
@@ -36,13 +36,14 @@ PyObject* PY_XPLMCreateMenu(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
     return SC_Wrap(call, args, nargs, [&](PyObject* script, const SC_Text& name, SC_Handle parent, int parentItem,
                                           PyObject* handler, long menuRef) {
         XPLMMenuID menu = nullptr;
+        SC_HostTokenClaim token(SC_MenuFamily.id, handler);
         if (!SC_GuardVoid(call, [&] {
-                menu = XPLMCreateMenu(name.c_str, parent, parentItem, SC_MenuCallback, handler);
+                menu = XPLMCreateMenu(name.c_str, parent, parentItem, SC_MenuCallback, token.RefCon());
             }))
             return SC_Int(0);
         // A menu the host refused carries nothing back; recording it would only claim the handler's row.
         if (menu != nullptr) {
-            SC_HoldForHost(MenuRegistration(menu), handler);
+            token.Keep(MenuRegistration(menu));
             SCTestTable->SetMenuCallback(script, menu, handler, static_cast<intptr_t>(menuRef));
         }
         return SC_ToPython(menu);

@@ -1,8 +1,8 @@
 // The XPLMPlanes module: the user's aircraft, the other planes and taking control of them.
 //
-// Acquiring registers the planes-available trampoline with the script's callable as reference value
-// and records the script as a user of the planes; the planes go back to the host only when the last
-// script that acquired them has released them.
+// Acquiring registers the planes-available trampoline with the callable's registration token as
+// reference value and records the script as a user of the planes; the planes go back to the host
+// only when the last script that acquired them has released them.
 #include <Python.h>
 
 #include <climits>
@@ -164,9 +164,11 @@ PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t narg
                                           long refCon) -> PyObject* {
         AircraftList list;
         if (!ReadAircraftList(aircraft, list)) return nullptr;
-        // Held from before the call: the host may keep the address to call back later.
-        SC_HoldForHost(kPlanesRegistration, callable);
-        if (!SC_GuardVoid(call, [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, callable); }))
+        // Kept from before the call: the host may keep the token to call back later.
+        SC_HostTokenClaim token(SC_PlanesAvailableFamily.id, callable);
+        token.Keep(kPlanesRegistration);
+        if (!SC_GuardVoid(call,
+                          [&] { XPLMAcquirePlanes(list.slots, SC_PlanesAvailableCallback, token.RefCon()); }))
             return SC_Int(0);
         // The host's answer is not passed on: a script refused the planes hears from its callable later.
         // Asking again holds once: the script's one row takes the new callable and refCon.

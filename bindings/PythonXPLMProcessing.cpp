@@ -1,7 +1,7 @@
 // XPLMProcessing for scripts: elapsed time, the cycle number, and flight loops. A script's flight
-// loop is registered with the host as SC_FlightLoopCallback with the callable as reference value,
-// and recorded with the script's refCon in the registry. A flight-loop object is made with
-// SC_FlightLoopObjectCallback and its row's token as reference value.
+// loop is registered with the host as SC_FlightLoopCallback with the callable's registration token
+// as reference value, and recorded with the script's refCon in the registry. A flight-loop object is
+// made with SC_FlightLoopObjectCallback and its row's token as reference value.
 #include <Python.h>
 
 #include "CallbackTrampolines.h"
@@ -34,8 +34,9 @@ PyObject* PY_XPLMRegisterFlightLoopCallback(PyObject*, PyObject* const* args, Py
     const SC_Call call = kStyle.Call("XPLMRegisterFlightLoopCallback");
     return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Callable callable, float interval, long refCon) {
         return SC_Done(call, [&] {
-            XPLMRegisterFlightLoopCallback(SC_FlightLoopCallback, interval, callable);
-            SC_HoldForHost(HostFlightLoop(callable), callable);
+            SC_HostTokenClaim token(SC_FlightLoopFamily.id, callable);
+            XPLMRegisterFlightLoopCallback(SC_FlightLoopCallback, interval, token.RefCon());
+            token.Keep(HostFlightLoop(callable));
             if (SCTestTable) SCTestTable->SetFlightLoopCallback(script, callable, refCon);
         });
     });
@@ -50,7 +51,7 @@ PyObject* PY_XPLMUnregisterFlightLoopCallback(PyObject*, PyObject* const* args, 
             if (SCTestTable && !SCTestTable->RemoveFlightLoopCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
             if (SCTestTable && SCTestTable->AnyRowHolds(SC_FlightLoopFamily, callable)) return;
-            XPLMUnregisterFlightLoopCallback(SC_FlightLoopCallback, callable);
+            XPLMUnregisterFlightLoopCallback(SC_FlightLoopCallback, SC_HostRefConOf(SC_FlightLoopFamily.id, callable));
             SC_ReleaseForHost(HostFlightLoop(callable));
         });
     });
@@ -60,7 +61,8 @@ PyObject* PY_XPLMSetFlightLoopCallbackInterval(PyObject*, PyObject* const* args,
     const SC_Call call = kStyle.Call("XPLMSetFlightLoopCallbackInterval");
     return SC_Wrap(call, args, nargs, [&](PyObject* callable, float interval, int relativeToNow, long /*refCon*/) {
         return SC_Done(call, [&] {
-            XPLMSetFlightLoopCallbackInterval(SC_FlightLoopCallback, interval, relativeToNow, callable);
+            XPLMSetFlightLoopCallbackInterval(SC_FlightLoopCallback, interval, relativeToNow,
+                                              SC_HostRefConOf(SC_FlightLoopFamily.id, callable));
         });
     });
 }

@@ -132,20 +132,25 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
 }
 
 // ---- callbacks by refCon ----------------------------------------------------------------------
-// The eight callback kinds: the host hands back the callable itself, and its call record holds the
-// row's owner, enabled state, callable and boxed refCon.
+// Every callback kind found by the registration token the host hands back: the token's call record
+// holds the row's owner, enabled state, callable and boxed refCon. Command handlers and flight-loop
+// objects are keyed by their tokens; the eight older kinds by their callables, which the token
+// stands for.
 template <class Row>
-auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* key) {
-    return [&family, key](SC_CallTarget& target, auto*) {
-        SC_TargetOf(SCTestTable->FindCallRecord(family, key), target);
+auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* token) {
+    return [&family, token](SC_CallTarget& target, auto*) {
+        if constexpr (kSC_RowHoldsItsToken<Row>)
+            SC_TargetOf(SCTestTable->FindCallRecord(family, token), target);
+        else
+            SC_TargetOf(SCTestTable->FindHostCallRecord(family, token), target);
         return true;
     };
 }
 
 template <class Row, class Result, class Box, class Finish>
-SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_RowFamily<Row>& family, const void* key, const SC_KindValues<Result>& values, Box&& box,
+SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_RowFamily<Row>& family, const void* token, const SC_KindValues<Result>& values, Box&& box,
                    Finish&& finish) {
-    return SC_CallScript(values, SC_FindByRefCon(family, key), std::forward<Box>(box), std::forward<Finish>(finish));
+    return SC_CallScript(values, SC_FindByRefCon(family, token), std::forward<Box>(box), std::forward<Finish>(finish));
 }
 
 // Both kinds of flight loop (the old callbacks and the flight-loop objects) hand their callable the

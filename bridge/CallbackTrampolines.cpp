@@ -120,7 +120,7 @@ int CallUserPlanesAvailableCallback(void* inRefcon) {
     return CallWithRefConOnly(SC_PlanesAvailableFamily, inRefcon, kPlanesAvailable);
 }
 
-// The menu was created with the callable as its menu reference; the item reference is the script's.
+// The menu was created with the handler's token as its menu reference; the item reference is the script's.
 int CallUserMenuCallback(void* inMenuRef, void* inItemRef) {
     return SC_CallUser(
         SC_MenuFamily, inMenuRef, kMenu,

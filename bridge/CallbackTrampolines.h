@@ -1,6 +1,7 @@
 // The fixed functions registered with the host for the eight callback kinds. The host's reference
-// value is the script's callable; each trampoline hands its arguments to its worker, which finds the
-// owning script and its refCon, calls the callable and answers the host.
+// value is the callable's registration token (HostRegistrations.h); each trampoline hands its
+// arguments to its worker, which finds the owning script and its refCon, calls the callable and
+// answers the host.
 #pragma once
 
 #include "XPLMCamera.h"

@@ -12,7 +12,6 @@
 #include "CostReport.h"
 #include "EntryGuard.h"
 #include "ErrorReport.h"
-#include "HostRegistrations.h"
 #include "HostThread.h"
 #include "InterpreterLock.h"
 #include "Interpreter.h"
@@ -200,11 +199,6 @@ void SC_XPluginStop() {
     }
     try {
         DestroyWidgets();
-    } catch (...) {
-    }
-    try {
-        // The host drops the registrations a script left behind with the plugin; so go their holds.
-        SC_ReleaseAllForHost();
     } catch (...) {
     }
     DestroyTable();

@@ -1,9 +1,10 @@
 // The rows of the eight callback kinds a script registers with the host through the trampolines:
 // flight loop, draw, key sniffer, hot key, shared data, menu, camera control, planes available.
 //
-// A row names the script's callable (also the host's reference value, so the host hands it back on
-// every call) and the script's own reference value. The reference value never changes for a row, so
-// it is boxed once, when the row is recorded, and every call hands the same Python int on.
+// A row names the script's callable and the script's own reference value. The host is handed the
+// callable's registration token (HostRegistrations.h), which leads the trampolines back to the row.
+// The reference value never changes for a row, so it is boxed once, when the row is recorded, and
+// every call hands the same Python int on.
 #pragma once
 
 #include <Python.h>
@@ -46,7 +47,7 @@ Row SC_MakeCallbackRow(PyObject* callback, intptr_t refCon) {
     return row;
 }
 
-// What the trampolines find a callback row by: the callable the host hands back.
+// What a callback row is found by: its callable (the one the host's token stands for).
 template <class Row>
 const void* SC_CallbackKey(const Row& row) {
     return row.callback.get();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "CallbackRows.h"
 
@@ -33,3 +34,9 @@ template <class Row>
 const void* SC_TokenKey(const Row& row) {
     return reinterpret_cast<const void*>(row.token);
 }
+
+// True for the rows found by their own token (these), false for the callback rows found by their
+// callable, whose token the host hands back stands for it (HostRegistrations.h).
+template <class Row>
+inline constexpr bool kSC_RowHoldsItsToken =
+    std::is_same_v<Row, _CommandHandlerTable> || std::is_same_v<Row, _FlightLoopObjectTable>;

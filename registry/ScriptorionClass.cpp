@@ -127,6 +127,8 @@ void SC_ScriptTable::ClearScriptTable() {
     removed.swap(scripts);
     rowIndex.clear();
     FoldCallCounts(false);
+    // The host keeps what the scripts left registered; its tokens now stand for nothing.
+    SC_ReleaseAllForHost();
     // The host may still call with the accessor blocks: they stay, empty, until unregistered.
     std::vector<SC_Ref> blockCallables;
     accessorBlocks.Empty(blockCallables);

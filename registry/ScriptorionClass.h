@@ -29,6 +29,7 @@
 
 #include "CallbackRows.h"
 #include "DataAccessorRows.h"
+#include "HostRegistrations.h"
 #include "ModernRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
@@ -114,7 +115,10 @@ public:
     PyObject* GetScriptId(int index) const;
     int GetScriptTableSize() const { return static_cast<int>(scripts.size()); }
     // Removes every record and then releases the references they held; counters keep their values.
+    // The host's tokens go too (SC_ReleaseAllForHost): what the scripts left registered leads nowhere.
     void ClearScriptTable();
+    // The call records made so far are stale (a host token went: HostRegistrations.h).
+    void ForgetCallRecords() { RecordsChanged(); }
 
     // ---- callback registrations -----------------------------------------------------------------
     // Set...: records (callback, refCon) for the script unless it already holds that callback (the
@@ -263,6 +267,10 @@ public:
     // call record; owner null when no row holds the key. Good until the table next changes.
     template <class Row>
     const SC_CallRecord& FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const;
+    // The same for the eight callback kinds, by the token the host holds: the record is kept by the
+    // token, and only its making translates the token to its callable and finds the callable's row.
+    template <class Row>
+    const SC_CallRecord& FindHostCallRecord(const SC_RowFamily<Row>& family, const void* token) const;
     // Adds the calls the call records counted to their scripts' cost records (forget: drops them
     // instead). The cost table is read through this (SC_SetPendingCallFolder), and the table folds
     // its records itself when it is cleared.
@@ -366,6 +374,9 @@ private:
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
     void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
+    // A call record for the row the key leads to (left empty, owner null, when none).
+    template <class Row>
+    void FillCallRecord(const SC_RowFamily<Row>& family, const void* key, SC_CallRecord& record) const;
     // Records a window row (told apart from the script's others by its handle, or by its draw
     // callable) and enters it in the kind indexes.
     void AddWindowRow(PyObject* script, _DrawWindowCallbackTable row, bool byHandle);
@@ -427,18 +438,32 @@ PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void*
 }
 
 template <class Row>
+void SC_ScriptTable::FillCallRecord(const SC_RowFamily<Row>& family, const void* key, SC_CallRecord& record) const {
+    const Row* row = nullptr;
+    const _SC_ScriptEntry* entry = nullptr;
+    record.owner = LookupRow(family, key, &row, &entry);
+    if (!record.owner) return;
+    record.enabled = entry->enabled;
+    record.cost = entry->cost;
+    record.callable = row->callback.get();
+    record.boxedValue = row->boxedRefCon.get();
+    record.value = row->refCon;
+}
+
+template <class Row>
 SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
     return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), key,
-                             [this, &family, key](SC_CallRecord& record) {
-                                 const Row* row = nullptr;
-                                 const _SC_ScriptEntry* entry = nullptr;
-                                 record.owner = LookupRow(family, key, &row, &entry);
-                                 if (!record.owner) return;
-                                 record.enabled = entry->enabled;
-                                 record.cost = entry->cost;
-                                 record.callable = row->callback.get();
-                                 record.boxedValue = row->boxedRefCon.get();
-                                 record.value = row->refCon;
+                             [this, &family, key](SC_CallRecord& record) { FillCallRecord(family, key, record); });
+}
+
+template <class Row>
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindHostCallRecord(const SC_RowFamily<Row>& family,
+                                                                         const void* token) const {
+    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), token,
+                             [this, &family, token](SC_CallRecord& record) {
+                                 // A token from before the last stop stands for nothing: no owner.
+                                 if (PyObject* callable = SC_CallableOfHostToken(family.id, token))
+                                     FillCallRecord(family, callable, record);
                              });
 }
 

@@ -25,11 +25,12 @@ struct CalledRow {
     PyObject* callable = nullptr;     // borrowed: the row holds it
     long refCon = 0;
     PyObject* boxedRefCon = nullptr;  // the limit's own int for refCon, boxed once (kept for the process)
-    void* hostKey = nullptr;          // what the host hands the trampoline (the callable, a window, a block)
+    void* hostKey = nullptr;          // what the host hands the trampoline (a token, a window, a block)
 };
 
 // record(instance, callable, refCon) records one row and answers what the host will hand its
-// trampoline, or null when that is the callable itself. Called scripts x rowsPerScript times.
+// trampoline (for the callback kinds, the callable's token: SC_HoldHostToken), or null when that is
+// the callable itself. Called scripts x rowsPerScript times.
 using RecordRow = std::function<void*(PyObject* instance, PyObject* callable, long refCon)>;
 
 // The table shapes every trampoline is measured with.

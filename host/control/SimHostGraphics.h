@@ -49,6 +49,7 @@ struct DrawRecord {
     double value = 0.0;     // numbers
     int digits = 0, decimals = 0, showSign = 0;
 };
+// What was drawn since the current frame began (before the first frame: since the start).
 std::vector<DrawRecord> DrawList();
 void ClearDrawList();
 

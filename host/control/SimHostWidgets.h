@@ -43,6 +43,7 @@ struct UiDrawing {
     int style = 0;
     int lit = 0;
 };
+// What was drawn since the current frame began (before the first frame: since the start).
 std::vector<UiDrawing> UiDrawings();
 void ClearUiDrawings();
 

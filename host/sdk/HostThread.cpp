@@ -10,18 +10,14 @@
 
 namespace simhost {
 
-namespace {
-std::atomic<bool> known{false};
-pthread_t simulatorThread;
-}  // namespace
+SimulatorThread gSimulatorThread;
 
 void NoteSimulatorThread() {
-    simulatorThread = pthread_self();
-    known.store(true, std::memory_order_release);
+    gSimulatorThread.thread = pthread_self();
+    gSimulatorThread.known.store(true, std::memory_order_release);
 }
 
-void RefuseOtherThreads(const char* function) {
-    if (!known.load(std::memory_order_acquire) || pthread_equal(pthread_self(), simulatorThread)) return;
+void AbortOffThread(const char* function) {
     std::fprintf(stderr, "simhost: FATAL: %s called from a thread that is not the simulator's; aborting\n",
                  function);
     std::fflush(stderr);

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -32,6 +33,9 @@ struct StoreState {
     HandleTable<DataItem> handles;
     std::vector<DataItem*> listed;  // in the order made
     int notifyDepth = 0;
+    // Counts every change to the set of entries (one made, all cleared): entries are never removed
+    // one by one, so an entry found by name stays that name's entry until this moves.
+    std::uint64_t entryChanges = 0;
 };
 
 StoreState& State() {
@@ -58,6 +62,9 @@ void NotifySharers(DataItem& item) {
         HostLog("Data item " + item.name + ": data-changed callbacks nested too deep; not notified");
         return;
     }
+    // Sharers without a callback are told nothing: a write with no one to tell copies no list.
+    if (std::none_of(item.sharers.begin(), item.sharers.end(), [](const DataSharer& s) { return s.callback != nullptr; }))
+        return;
     ++state.notifyDepth;
     // A callback may share or unshare; walk a copy and skip sharers that have left meanwhile.
     const std::vector<DataSharer> snapshot = item.sharers;
@@ -157,23 +164,76 @@ void WriteNumber(DataItem& item, double value) {
     else if (item.Offers(xplmType_Int) && std::isfinite(value) && std::fabs(value) < INT_MAX) WriteInt(item, static_cast<int>(value));
 }
 
-double ReadNamed(const std::string& name) {
-    const DataItem* item = FindItem(name);
+// The items a frame follows, found by name once. A frame reads and writes about 140 of them, and a
+// lookup by name for each, every frame, cost the host more than a hundred plugins' callbacks; an entry
+// stays put until the set of entries changes, so the names are looked up again only then. Liveness is
+// checked at every use, as FindItem checks it.
+constexpr int kPlaneItems = 6;  // x, y, z, then lat, lon, el
+enum FrameItem : int {
+    kRunningTime, kFramePeriod, kPaused, kFlightTime, kZuluTime, kLocalTime,
+    kLatitude, kLongitude, kElevation, kLocalX, kLocalY, kLocalZ, kHeightAboveGround,
+    kFirstPlane,
+    kFrameItemCount = kFirstPlane + kMultiplayerPlanes * kPlaneItems
+};
+
+std::vector<std::string> FrameItemNames() {
+    std::vector<std::string> names = {
+        "sim/time/total_running_time_sec",   "sim/operation/misc/frame_rate_period",
+        "sim/time/paused",                   "sim/time/total_flight_time_sec",
+        "sim/time/zulu_time_sec",            "sim/time/local_time_sec",
+        "sim/flightmodel/position/latitude", "sim/flightmodel/position/longitude",
+        "sim/flightmodel/position/elevation", "sim/flightmodel/position/local_x",
+        "sim/flightmodel/position/local_y",  "sim/flightmodel/position/local_z",
+        "sim/flightmodel/position/y_agl",
+    };
+    for (int n = 1; n <= kMultiplayerPlanes; ++n) {
+        const std::string plane = "sim/multiplayer/position/plane" + std::to_string(n);
+        for (const char* part : {"_x", "_y", "_z", "_lat", "_lon", "_el"}) names.push_back(plane + part);
+    }
+    return names;
+}
+
+struct FrameItems {
+    std::vector<std::string> names = FrameItemNames();
+    std::vector<DataItem*> entries;  // null where the store has no entry of that name
+    std::uint64_t foundAt = 0;       // the store's entryChanges when they were found
+};
+
+void EnsureSeeded();
+
+// The live item in a frame slot, or nullptr (as FindItem answers for its name).
+DataItem* Frame(int slot) {
+    EnsureSeeded();
+    static FrameItems items;
+    const StoreState& state = State();
+    if (items.entries.empty() || items.foundAt != state.entryChanges) {
+        items.entries.assign(items.names.size(), nullptr);
+        for (size_t i = 0; i < items.names.size(); ++i) {
+            auto it = state.items.find(items.names[i]);
+            if (it != state.items.end()) items.entries[i] = it->second.get();
+        }
+        items.foundAt = state.entryChanges;
+    }
+    DataItem* item = items.entries[static_cast<size_t>(slot)];
+    return item != nullptr && item->live ? item : nullptr;
+}
+
+double ReadSlot(int slot) {
+    const DataItem* item = Frame(slot);
     return item != nullptr ? ReadNumber(*item) : 0.0;
 }
 
-void WriteNamed(const std::string& name, double value) {
-    if (DataItem* item = FindItem(name)) WriteNumber(*item, value);
+void WriteSlot(int slot, double value) {
+    if (DataItem* item = Frame(slot)) WriteNumber(*item, value);
 }
 
-Triple ReadTriple(const std::string& a, const std::string& b, const std::string& c) {
-    return Triple{ReadNamed(a), ReadNamed(b), ReadNamed(c)};
-}
+// Three items in consecutive slots.
+Triple ReadTriple(int first) { return Triple{ReadSlot(first), ReadSlot(first + 1), ReadSlot(first + 2)}; }
 
-void WriteTriple(const std::string& a, const std::string& b, const std::string& c, const Triple& t) {
-    WriteNamed(a, t.a);
-    WriteNamed(b, t.b);
-    WriteNamed(c, t.c);
+void WriteTriple(int first, const Triple& t) {
+    WriteSlot(first, t.a);
+    WriteSlot(first + 1, t.b);
+    WriteSlot(first + 2, t.c);
 }
 
 Triple LocalOf(const Triple& world) {
@@ -188,44 +248,39 @@ Triple WorldOf(const Triple& local) {
     return world;
 }
 
-const char* const kWorld[] = {"sim/flightmodel/position/latitude", "sim/flightmodel/position/longitude",
-                              "sim/flightmodel/position/elevation"};
-const char* const kLocal[] = {"sim/flightmodel/position/local_x", "sim/flightmodel/position/local_y",
-                              "sim/flightmodel/position/local_z"};
-
 void SyncUserPosition() {
     PositionSync& sync = Sync();
-    const Triple world = ReadTriple(kWorld[0], kWorld[1], kWorld[2]);
-    const Triple local = ReadTriple(kLocal[0], kLocal[1], kLocal[2]);
+    const Triple world = ReadTriple(kLatitude);
+    const Triple local = ReadTriple(kLocalX);
     if (local != sync.local) {
         sync.local = local;
         sync.world = WorldOf(local);
-        WriteTriple(kWorld[0], kWorld[1], kWorld[2], sync.world);
+        WriteTriple(kLatitude, sync.world);
     } else if (world != sync.world) {
         sync.world = world;
         sync.local = LocalOf(world);
-        WriteTriple(kLocal[0], kLocal[1], kLocal[2], sync.local);
+        WriteTriple(kLocalX, sync.local);
     }
     // Above the terrain model's ground, or the sea's surface where the ground lies below it.
     const double ground = std::max(0.0, TerrainHeight(sync.local.a, sync.local.c));
-    WriteNamed("sim/flightmodel/position/y_agl", sync.local.b - ground);
+    WriteSlot(kHeightAboveGround, sync.local.b - ground);
 }
 
 void SyncMultiplayerPositions() {
-    for (int n = 1; n <= kMultiplayerPlanes; ++n) {
-        const std::string plane = "sim/multiplayer/position/plane" + std::to_string(n);
-        if (FindItem(plane + "_x") == nullptr) continue;
-        const Triple world = WorldOf(ReadTriple(plane + "_x", plane + "_y", plane + "_z"));
-        WriteTriple(plane + "_lat", plane + "_lon", plane + "_el", world);
+    for (int n = 0; n < kMultiplayerPlanes; ++n) {
+        const int first = kFirstPlane + n * kPlaneItems;
+        if (Frame(first) == nullptr) continue;
+        const Triple world = WorldOf(ReadTriple(first));
+        WriteTriple(first + 3, world);
     }
 }
 
 // The local position follows the table's world position from the start.
 void StartPositionSync() {
     PositionSync& sync = Sync();
-    sync.world = ReadTriple(kWorld[0], kWorld[1], kWorld[2]);
-    WriteTriple(kLocal[0], kLocal[1], kLocal[2], LocalOf(sync.world));
-    sync.local = ReadTriple(kLocal[0], kLocal[1], kLocal[2]);
+    sync.world = ReadTriple(kLatitude);
+    WriteTriple(kLocalX, LocalOf(sync.world));
+    sync.local = ReadTriple(kLocalX);
     SyncUserPosition();
     SyncMultiplayerPositions();
 }
@@ -272,6 +327,7 @@ DataItem& ItemEntry(const std::string& name) {
     DataItem& ref = *item;
     state.items[name] = std::move(item);
     state.listed.push_back(&ref);
+    ++state.entryChanges;
     return ref;
 }
 
@@ -437,14 +493,12 @@ void ForgetPluginData(XPLMPluginID plugin) {
 
 void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond) {
     const double period = 1.0 / framesPerSecond;
-    if (DataItem* item = FindItem("sim/time/total_running_time_sec"))
-        WriteFloat(*item, static_cast<float>(elapsedSeconds));
-    if (DataItem* item = FindItem("sim/operation/misc/frame_rate_period"))
-        WriteFloat(*item, static_cast<float>(period));
-    const DataItem* paused = FindItem("sim/time/paused");
+    if (DataItem* item = Frame(kRunningTime)) WriteFloat(*item, static_cast<float>(elapsedSeconds));
+    if (DataItem* item = Frame(kFramePeriod)) WriteFloat(*item, static_cast<float>(period));
+    const DataItem* paused = Frame(kPaused);
     if (paused == nullptr || ReadInt(*paused) == 0) {
-        for (const char* clock : {"sim/time/total_flight_time_sec", "sim/time/zulu_time_sec", "sim/time/local_time_sec"})
-            if (DataItem* item = FindItem(clock)) WriteNumber(*item, ReadNumber(*item) + period);
+        for (int clock : {kFlightTime, kZuluTime, kLocalTime})
+            if (DataItem* item = Frame(clock)) WriteNumber(*item, ReadNumber(*item) + period);
     }
     SyncUserPosition();
     SyncMultiplayerPositions();
@@ -454,6 +508,7 @@ void ResetDataStore() {
     EnsureSeeded();
     StoreState& state = State();
     state.items.clear();
+    ++state.entryChanges;
     state.handles.Clear();
     state.listed.clear();
     state.notifyDepth = 0;

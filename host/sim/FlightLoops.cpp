@@ -27,8 +27,10 @@ struct FlightLoop {
     int lastCallFrame = 0;
 };
 
+using LoopMap = std::map<std::uint64_t, FlightLoop>;
+
 struct FlightLoopState {
-    std::map<std::uint64_t, FlightLoop> loops;  // by serial: registration order
+    LoopMap loops;  // by serial: registration order
     std::uint64_t nextSerial = 1;
     double lastStageTime = 0.0;
 };
@@ -36,6 +38,18 @@ struct FlightLoopState {
 FlightLoopState& State() {
     static FlightLoopState state;
     return state;
+}
+
+// Counts every removal of a loop, resets included; a walk's saved places in the map stay valid
+// while it has not moved (adding to a map moves no other entry).
+std::uint64_t& Removals() {
+    static std::uint64_t removals = 0;
+    return removals;
+}
+
+void Erase(LoopMap::iterator it) {
+    State().loops.erase(it);
+    ++Removals();
 }
 
 FlightLoop* Find(XPLMFlightLoop_f callback, void* refcon, std::uint64_t* serialOut = nullptr) {
@@ -94,14 +108,22 @@ bool Due(const FlightLoopInfo& info, double now, int frame) {
 
 void RunPhase(XPLMFlightLoopPhaseType phase, double elapsedSeconds, int frame, float sinceLastFlightLoop) {
     FlightLoopState& state = State();
-    // Callbacks may register, unregister or reschedule flight loops: walk a snapshot of serials and
-    // look each one up again; loops registered during this stage wait for the next frame.
-    std::vector<std::uint64_t> serials;
-    for (const auto& entry : state.loops) serials.push_back(entry.first);
-    for (std::uint64_t serial : serials) {
-        auto it = state.loops.find(serial);
-        if (it == state.loops.end() || it->second.info.phase != phase || !Due(it->second.info, elapsedSeconds, frame))
-            continue;
+    // Callbacks may register, unregister or reschedule flight loops: walk a snapshot of the phase's
+    // loops and, once any loop was removed meanwhile, look each one up again by its serial; loops
+    // registered during this stage wait for the next frame.
+    struct Place {
+        std::uint64_t serial;
+        LoopMap::iterator at;
+    };
+    std::vector<Place> places;
+    places.reserve(state.loops.size());
+    for (auto it = state.loops.begin(); it != state.loops.end(); ++it)
+        if (it->second.info.phase == phase) places.push_back({it->first, it});
+    const std::uint64_t removals = Removals();
+    auto find = [&](const Place& place) { return removals == Removals() ? place.at : state.loops.find(place.serial); };
+    for (const Place& place : places) {
+        auto it = find(place);
+        if (it == state.loops.end() || !Due(it->second.info, elapsedSeconds, frame)) continue;
         FlightLoop& loop = it->second;
         float sinceLastCall = static_cast<float>(elapsedSeconds - loop.lastCallTime);
         XPLMFlightLoop_f callback = loop.info.callback;
@@ -111,7 +133,7 @@ void RunPhase(XPLMFlightLoopPhaseType phase, double elapsedSeconds, int frame, f
             PluginCall call(loop.info.plugin);
             next = callback(sinceLastCall, sinceLastFlightLoop, frame, refcon);
         }
-        it = state.loops.find(serial);
+        it = find(place);
         if (it == state.loops.end()) continue;  // it unregistered itself
         FlightLoop& called = it->second;
         called.lastCallTime = elapsedSeconds;
@@ -136,12 +158,15 @@ void RunFlightLoops(double elapsedSeconds, int frame) {
 void ForgetPluginFlightLoops(XPLMPluginID plugin) {
     auto& loops = State().loops;
     for (auto it = loops.begin(); it != loops.end();) {
-        if (it->second.info.plugin == plugin) it = loops.erase(it);
+        if (it->second.info.plugin == plugin) Erase(it++);
         else ++it;
     }
 }
 
-void ResetFlightLoops() { State() = FlightLoopState(); }
+void ResetFlightLoops() {
+    State() = FlightLoopState();
+    ++Removals();
+}
 
 std::vector<FlightLoopInfo> FlightLoops() {
     std::vector<FlightLoopInfo> list;
@@ -179,7 +204,7 @@ void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval,
 
 void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
     std::uint64_t serial = 0;
-    if (Find(inFlightLoop, inRefcon, &serial) != nullptr) State().loops.erase(serial);
+    if (Find(inFlightLoop, inRefcon, &serial) != nullptr) Erase(State().loops.find(serial));
 }
 
 void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
@@ -210,7 +235,7 @@ XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
 
 void DestroyFlightLoop(XPLMFlightLoopID inFlightLoopID) {
     std::uint64_t serial = 0;
-    if (FindObject(inFlightLoopID, &serial) != nullptr) State().loops.erase(serial);
+    if (FindObject(inFlightLoopID, &serial) != nullptr) Erase(State().loops.find(serial));
 }
 
 void ScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow) {

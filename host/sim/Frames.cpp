@@ -15,6 +15,8 @@
 #include "ScreenText.h"
 #include "Screenshots.h"
 #include "SimHost.h"
+#include "SimHostGraphics.h"
+#include "SimHostWidgets.h"
 
 namespace simhost {
 namespace {
@@ -35,6 +37,10 @@ FrameState& State() {
 void RunFrameStages() {
     const FrameState& state = State();
     StartScreenTextFrame();
+    // The records of what was drawn are the frame's own, as the objects drawn are: a long run keeps
+    // one frame's drawing, not every frame's since the start.
+    ClearDrawList();
+    ClearUiDrawings();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.

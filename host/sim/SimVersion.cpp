@@ -54,13 +54,16 @@ bool SetSimVersion(int major) {
 int SimVersion() { return Current()->major; }
 
 bool SimCallsPhase(XPLMDrawingPhase phase, std::string* why) {
-    const std::string prefix = "Draw callback for phase " + std::to_string(phase) + " (" + PhaseName(phase) + "): ";
+    // The frame asks for every phase it draws: the reason is put into words only when asked for.
+    auto prefix = [phase] {
+        return "Draw callback for phase " + std::to_string(phase) + " (" + PhaseName(phase) + "): ";
+    };
     if (phase >= xplm_Phase_FirstScene && phase <= xplm_Phase_LastScene && !CurrentSimVersion().legacy3DPhases) {
-        if (why != nullptr) *why = prefix + "X-Plane " + std::to_string(SimVersion()) + " never calls this phase";
+        if (why != nullptr) *why = prefix() + "X-Plane " + std::to_string(SimVersion()) + " never calls this phase";
         return false;
     }
     if (phase >= xplm_Phase_LocalMap3D && phase <= xplm_Phase_LocalMapProfile) {
-        if (why != nullptr) *why = prefix + "the substitute host shows no map, so it never calls this phase";
+        if (why != nullptr) *why = prefix() + "the substitute host shows no map, so it never calls this phase";
         return false;
     }
     return true;

@@ -70,7 +70,7 @@ TEST(FlightLoopOwners, DisabledScriptIsNotCalledButAskedAgainAndEnablingBringsIt
     EXPECT_EQ(root.Output(), "tick 1\ntick 5\n");
 }
 
-TEST(FlightLoopOwners, LoopLeftBehindByAStopIsStoppedAndItsCallableLivesUntilThePluginStops) {
+TEST(FlightLoopOwners, LoopLeftBehindByAStopIsStoppedAndItsCallableGoesWithTheStop) {
     TempRoot root;
     root.WriteScript("SC_ticking.py", kTickingScript);
     {
@@ -82,17 +82,12 @@ TEST(FlightLoopOwners, LoopLeftBehindByAStopIsStoppedAndItsCallableLivesUntilThe
         EXPECT_FALSE(left.active);
         EXPECT_EQ(left.lastResult, 0.0f);
         EXPECT_EQ(left.calls, 2);  // one tick, then the call that found no owner
-        EXPECT_TRUE(ScriptAlive());  // the host registration still carries its callable's address
-        {
-            PythonLock lock;
-            PyRun_SimpleString("import builtins; builtins.firstProbe = builtins.scriptProbe");
-        }
+        EXPECT_FALSE(ScriptAlive());  // the host holds a token, not the callable
         StartPython(1);
         simhost::StepFrame();
-        EXPECT_EQ(simhost::ActiveFlightLoops().size(), 1u);
+        EXPECT_EQ(simhost::ActiveFlightLoops().size(), 1u);  // the new script's own
+        EXPECT_EQ(simhost::FlightLoops().size(), 2u);
     }
-    EXPECT_FALSE(ScriptAlive("firstProbe"));
-    EXPECT_FALSE(ScriptAlive());
     EXPECT_EQ(root.Output(), "tick 1\ntick 5\n");
 }
 

@@ -210,15 +210,19 @@ TEST(LifecycleStress, ScriptsThatUndoTheirRegistrationsGrowNothingOverTwoHundred
 }
 
 // A script that leaves everything behind: the host keeps calling its registrations, which reach no
-// Python; each registration keeps its callable (and so that script's generation) alive until the
-// plugin stops, so the addresses the host holds are never reused, and the plugin's stop lets go.
-TEST(LifecycleStress, RegistrationsLeftBehindNeverReachAStoppedScriptAndGoWithThePlugin) {
+// Python. The host holds tokens, not callables, so every stop lets that script's generation go:
+// neither memory nor objects grow.
+TEST(LifecycleStress, RegistrationsLeftBehindNeverReachAStoppedScriptAndKeepNothingAlive) {
     TempRoot root;
     root.WriteScript("SC_tidy.py", Script(1));
     root.WriteScript("SC_messy.py", Script(0));
     CoreSession session(root);
     StressFigures figures = Stress(session);
     EXPECT_EQ(figures.late, 0);
+    if (!kSanitized) {
+        EXPECT_LT(figures.residentAt200 - figures.residentAtOne, 10ll << 20);
+    }
+    EXPECT_LT(figures.objectsAt200 - figures.objectsAtOne, 1000) << "a stop keeps what a script left behind";
     EXPECT_LT(figures.objectsAfterReloads - figures.objectsAtOne, 1000) << "the plugin's stop keeps objects";
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
     EXPECT_EQ(CountOf(root.Log(), "Traceback"), 0) << root.Log().substr(0, 4000);

@@ -140,6 +140,21 @@ TEST_F(HostDataTable, WorldAndLocalPositionsFollowEachOther) {
     EXPECT_EQ(XPLMCanWriteDataRef(XPLMFindDataRef("sim/multiplayer/position/plane7_lat")), 0);
 }
 
+// The frame finds the items it follows once; a Reset makes the store anew, and the frame follows the
+// new items, not the ones it found before.
+TEST_F(HostDataTable, TheFrameFollowsTheItemsOfAStoreMadeAnewByReset) {
+    simhost::StepFrames(3);
+    simhost::Reset();
+    simhost::SetFramesPerSecond(10.0);
+    XPLMSetDatad(XPLMFindDataRef("sim/multiplayer/position/plane3_x"), 250.0);
+    simhost::StepFrames(2);
+    EXPECT_NEAR(XPLMGetDataf(XPLMFindDataRef("sim/time/total_running_time_sec")), 0.2f, 1e-5);
+    EXPECT_NEAR(XPLMGetDataf(XPLMFindDataRef("sim/operation/misc/frame_rate_period")), 0.1f, 1e-6);
+    double la = 0, lo = 0, el = 0;
+    XPLMLocalToWorld(250.0, 0.0, 0.0, &la, &lo, &el);
+    EXPECT_NEAR(XPLMGetDatad(XPLMFindDataRef("sim/multiplayer/position/plane3_lon")), lo, 1e-9);
+}
+
 TEST_F(HostDataTable, TheFlightClocksStopWhileThePauseHoldsButTheRunningTimeGoesOn) {
     simhost::SetFramesPerSecond(10.0);
     XPLMDataRef flight = XPLMFindDataRef("sim/time/total_flight_time_sec");

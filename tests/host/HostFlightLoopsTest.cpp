@@ -141,4 +141,24 @@ TEST_F(HostFlightLoops, CallbacksMayUnregisterThemselvesAndRegisterOthersDuringT
     EXPECT_TRUE(simhost::FlightLoops().empty());
 }
 
+// A callback that unregisters a loop further on in the stage keeps it from being called; one it
+// registers again at once is new, and waits for the next frame; the loops after it still run.
+TEST_F(HostFlightLoops, ALoopUnregisteredByAnEarlierCallbackIsNotCalledInTheStage) {
+    static Probe first, second, third;
+    for (Probe* p : {&first, &second, &third}) {
+        *p = Probe();
+        p->answers = {-1.0f};
+    }
+    first.during = [](Probe& p) {
+        if (p.frames.size() != 1) return;
+        XPLMUnregisterFlightLoopCallback(Record, &second);
+        XPLMRegisterFlightLoopCallback(Record, -1.0f, &second);
+    };
+    for (Probe* p : {&first, &second, &third}) XPLMRegisterFlightLoopCallback(Record, -1.0f, p);
+    simhost::StepFrames(2);
+    EXPECT_EQ(first.frames, (std::vector<int>{1, 2}));
+    EXPECT_EQ(second.frames, (std::vector<int>{2}));
+    EXPECT_EQ(third.frames, (std::vector<int>{1, 2}));
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "PluginSession.h"
 #include "SimHostGraphics.h"
+#include "SimHostWidgets.h"
+#include "SimHost.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -131,4 +133,30 @@ TEST(GraphicsScenario, WrongArgumentsRaiseWithoutReachingTheHost) {
     EXPECT_TRUE(simhost::DrawList().empty());
     EXPECT_EQ(simhost::BoundTexture(0), 0);
     EXPECT_EQ(simhost::GraphicsState(), (std::array<int, 7>{}));
+}
+
+// A script drawing on every frame: the records are the current frame's, so a long run holds one frame's
+// drawing, not every frame's since the start.
+TEST(GraphicsScenario, DrawingRecordsHoldTheFrameNotTheWholeRun) {
+    TempRoot root;
+    root.WriteScript("SC_drawing.py", R"(from XPLMDisplay import *
+from XPLMGraphics import *
+from XPUIGraphics import *
+class Scriptorion:
+    def XPluginStart(self):
+        XPLMRegisterDrawCallback(self, self.draw, xplm_Phase_Window, 0, 0)
+        return 'd', 'd', 'd'
+    def draw(self, phase, before, refCon):
+        XPLMDrawTranslucentDarkBox(0, 20, 20, 0)
+        XPLMDrawString((1, 1, 1), 5, 5, 'frame', 0, xplmFont_Basic)
+        XPDrawElement(0, 0, 10, 10, xpElement_PushButton, 0)
+        return 1
+)");
+    PluginSession session(root);
+    simhost::StepFrames(200);
+    EXPECT_EQ(simhost::DrawList().size(), 2u) << root.Log();
+    EXPECT_EQ(simhost::UiDrawings().size(), 1u) << root.Log();
+    simhost::StepFrames(1);
+    ASSERT_EQ(simhost::DrawList().size(), 2u);
+    EXPECT_EQ(simhost::DrawList()[1].text, "frame");
 }

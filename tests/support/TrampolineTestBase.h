@@ -27,7 +27,14 @@ protected:
     void TearDown() override {
         SCTestTable = nullptr;
         delete table_;
+        SC_ReleaseAllForHost();
         Py_XDECREF(globals_);
+    }
+    // What the host hands a callback kind's trampoline after the callable was registered with it in
+    // the family: the callable's token.
+    template <class Row>
+    static void* HostRefCon(const SC_RowFamily<Row>& family, PyObject* callable) {
+        return SC_HoldHostToken(family.id, callable);
     }
     void Run(const char* code) {
         PyObject* result = PyRun_String(code, Py_file_input, globals_, globals_);

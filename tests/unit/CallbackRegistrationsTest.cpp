@@ -23,7 +23,7 @@ struct FamilyOps {
     // Removes by callback, or by id for hot keys and menus; every row of the script for removeAll.
     std::function<void(SC_ScriptTable&, PyObject* script, PyObject* callback, void* id)> remove;
     std::function<PyObject*(const SC_ScriptTable&, PyObject* callback, intptr_t* refConOut)> walk;
-    // The trampolines' call record for the callback.
+    // The trampolines' call record for the callback, found by the token the host holds for it.
     std::function<const SC_CallRecord&(const SC_ScriptTable&, PyObject* callback)> record;
     int (SC_ScriptTable::*counter)() const;
     bool removeAll;
@@ -33,7 +33,7 @@ struct FamilyOps {
 template <class Row>
 std::function<const SC_CallRecord&(const SC_ScriptTable&, PyObject*)> Record(const SC_RowFamily<Row>& family) {
     return [&family](const SC_ScriptTable& table, PyObject* callback) -> const SC_CallRecord& {
-        return table.FindCallRecord(family, callback);
+        return table.FindHostCallRecord(family, SC_HoldHostToken(family.id, callback));
     };
 }
 

@@ -39,38 +39,47 @@ protected:
 }  // namespace
 
 TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
-    // How a callable is set up, and what the host then gets from each kind.
-    enum Situation { kReturns, kRaises, kWrongType, kDisabled, kNoOwner, kNotRunning };
+    // How a callable is set up, and what the host then gets from each kind. kStaleToken: the host
+    // called with the token, the table was cleared, the same callable (at the same address) was
+    // recorded again, and the host calls with the old token: it answers as kNoOwner does.
+    enum Situation { kReturns, kRaises, kWrongType, kDisabled, kNoOwner, kNotRunning, kStaleToken };
     struct Kind {
         const char* name;
         const char* returns;  // the callable's result in the kReturns situation
+        int family;
         std::function<void(SC_ScriptTable&, PyObject* script, PyObject* callable)> record;
-        std::function<double(void* callable)> call;
-        double expected[6];  // per situation
+        std::function<double(void* token)> call;
+        double expected[6];  // per situation up to kNotRunning
     };
     XPLMCameraPosition_t position{};
     const std::vector<Kind> kinds = {
-        {"flight loop", "2.5", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetFlightLoopCallback(s, c, 3); },
+        {"flight loop", "2.5", SC_FlightLoopFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetFlightLoopCallback(s, c, 3); },
          [](void* c) { return SC_FlightLoopCallback(0.5f, 0.25f, 7, c); }, {2.5, 1.0, 1.0, -1.0, 0.0, 0.0}},
-        {"draw", "0", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetDrawCallback(s, c, 3); },
+        {"draw", "0", SC_DrawFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetDrawCallback(s, c, 3); },
          [](void* c) { return SC_DrawCallback(2, 1, c); }, {0, 1, 1, 1, 1, 1}},
-        {"key sniffer", "0", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetKeySnifferCallback(s, c, 3); },
+        {"key sniffer", "0", SC_KeySnifferFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetKeySnifferCallback(s, c, 3); },
          [](void* c) { return SC_KeySnifferCallback('a', 0, 'A', c); }, {0, 1, 1, 1, 1, 1}},
-        {"hot key", "None", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetHotKeyCallback(s, nullptr, c, 3); },
+        {"hot key", "None", SC_HotKeyFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetHotKeyCallback(s, nullptr, c, 3); },
          [](void* c) { return CallUserHotKeyCallback(c); }, {1, 1, 1, 0, 0, 0}},
-        {"shared data", "None", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetSharedDataCallback(s, c, 3); },
+        {"shared data", "None", SC_SharedDataFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetSharedDataCallback(s, c, 3); },
          [](void* c) { return CallUserSharedDataCallback(c); }, {1, 1, 1, 0, 0, 0}},
-        {"menu", "None", [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetMenuCallback(s, nullptr, c, 3); },
+        {"menu", "None", SC_MenuFamily.id,
+         [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetMenuCallback(s, nullptr, c, 3); },
          [](void* c) { return CallUserMenuCallback(c, nullptr); }, {1, 1, 1, 0, 0, 0}},
-        {"planes available", "None",
+        {"planes available", "None", SC_PlanesAvailableFamily.id,
          [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetPlanesAvailableCallback(s, c, 3); },
          [](void* c) { return CallUserPlanesAvailableCallback(c); }, {1, 1, 1, 0, 0, 0}},
-        {"camera control", "1",
+        {"camera control", "1", SC_CameraControlFamily.id,
          [](SC_ScriptTable& t, PyObject* s, PyObject* c) { t.SetCameraControlCallback(s, c, 3); },
          [&position](void* c) { return CameraControlCallback(&position, 0, c); }, {1, 0, 0, 0, 0, 0}},
     };
     for (const Kind& kind : kinds) {
-        for (int situation = kReturns; situation <= kNotRunning; ++situation) {
+        for (int situation = kReturns; situation <= kStaleToken; ++situation) {
             SCOPED_TRACE(std::string(kind.name) + " situation " + std::to_string(situation));
             std::string result = situation == kRaises      ? "RuntimeError('boom')"
                                  : situation == kWrongType ? "'text'"
@@ -79,12 +88,26 @@ TEST_F(Trampolines, EachKindAnswersItsValueForEverySituation) {
             ASSERT_NE(callable, nullptr);
             if (situation != kNoOwner) kind.record(*table_, script_, callable);
             table_->SetScriptEnabledStatus(script_, situation == kDisabled ? 0 : 1);
+            void* token = SC_HoldHostToken(kind.family, callable);
+            if (situation == kStaleToken) {
+                kind.call(token);  // the host called before: its call record was made
+                EXPECT_NE(Calls(), "[]");
+                table_->ClearScriptTable();
+                table_->AddScriptId(script_, "SC_test");
+                kind.record(*table_, script_, callable);
+            }
             if (situation == kNotRunning) SCTestTable = nullptr;
-            double answered = kind.call(callable);
+            double answered = kind.call(token);
             SCTestTable = table_;
-            EXPECT_EQ(answered, kind.expected[situation]);
+            EXPECT_EQ(answered, kind.expected[situation == kStaleToken ? kNoOwner : situation]);
             bool reachesPython = situation <= kWrongType;
             EXPECT_EQ(Calls() != "[]", reachesPython);
+            if (situation == kStaleToken) {
+                // The callable's row is there: its own new token reaches it.
+                EXPECT_NE(SC_HoldHostToken(kind.family, callable), token);
+                kind.call(SC_HoldHostToken(kind.family, callable));
+                EXPECT_NE(Calls(), "[]");
+            }
             table_->ClearScriptTable();
             table_->AddScriptId(script_, "SC_test");
             Py_DECREF(callable);
@@ -99,10 +122,11 @@ TEST_F(Trampolines, SameCallableInTwoScriptsGoesOutWithTheLaterScriptsRefConAndS
     table_->AddScriptId(other, "SC_other");
     table_->SetFlightLoopCallback(script_, callable, 1);
     table_->SetFlightLoopCallback(other, callable, 2);
-    EXPECT_EQ(SC_FlightLoopCallback(0.5f, 0.25f, 9, callable), 4.0f);
+    void* token = HostRefCon(SC_FlightLoopFamily, callable);
+    EXPECT_EQ(SC_FlightLoopCallback(0.5f, 0.25f, 9, token), 4.0f);
     EXPECT_EQ(Calls(), "[(0.5, 0.25, 9, 2)]");
     table_->SetScriptEnabledStatus(other, 0);
-    EXPECT_EQ(SC_FlightLoopCallback(0.5f, 0.25f, 9, callable), -1.0f);
+    EXPECT_EQ(SC_FlightLoopCallback(0.5f, 0.25f, 9, token), -1.0f);
     EXPECT_EQ(Calls(), "[]");
     Py_DECREF(callable);
     Py_DECREF(other);
@@ -136,10 +160,10 @@ TEST_F(Trampolines, ResultsConvertAsPythonsOwnNumberParsingDoes) {
         double answered = 0;
         if (c.flightLoop) {
             table_->SetFlightLoopCallback(script_, callable, 1);
-            answered = SC_FlightLoopCallback(0.5f, 0.25f, 1, callable);
+            answered = SC_FlightLoopCallback(0.5f, 0.25f, 1, HostRefCon(SC_FlightLoopFamily, callable));
         } else {
             table_->SetDrawCallback(script_, callable, 1);
-            answered = SC_DrawCallback(10, 1, callable);
+            answered = SC_DrawCallback(10, 1, HostRefCon(SC_DrawFamily, callable));
         }
         EXPECT_EQ(answered, c.expected);
         EXPECT_EQ(PyErr_Occurred(), nullptr);
@@ -153,6 +177,7 @@ TEST_F(Trampolines, ResultsConvertAsPythonsOwnNumberParsingDoes) {
 TEST_F(Trampolines, KeySnifferHandsTheCharacterSignedAndTheVirtualKeyUnsigned) {
     PyObject* callable = Eval("recorder(1)");
     table_->SetKeySnifferCallback(script_, callable, -5);
+    void* token = HostRefCon(SC_KeySnifferFamily, callable);
     struct Case {
         int code;
         int asCharacter;
@@ -161,7 +186,7 @@ TEST_F(Trampolines, KeySnifferHandsTheCharacterSignedAndTheVirtualKeyUnsigned) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         char key = static_cast<char>(c.code);
-        EXPECT_EQ(SC_KeySnifferCallback(key, xplm_DownFlag | xplm_ShiftFlag, key, callable), 1);
+        EXPECT_EQ(SC_KeySnifferCallback(key, xplm_DownFlag | xplm_ShiftFlag, key, token), 1);
         EXPECT_EQ(Calls(), "[(" + std::to_string(c.asCharacter) + ", 9, " + std::to_string(c.asVirtualKey) + ", -5)]");
     }
     Py_DECREF(callable);
@@ -178,8 +203,9 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
         "    return 1\n");
     PyObject* callable = Eval("camera");
     table_->SetCameraControlCallback(script_, callable, 8);
+    void* token = HostRefCon(SC_CameraControlFamily, callable);
     XPLMCameraPosition_t position{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(CameraControlCallback(&position, 0, callable), 1);
+    EXPECT_EQ(CameraControlCallback(&position, 0, token), 1);
     EXPECT_EQ(Calls(), "[([1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0], 0, 8)]");
     // x kept, y not a number: kept, z written, pitch kept, items 4 (zoom 2.0 moved up) written into
     // heading, roll and zoom missing: kept.
@@ -190,7 +216,7 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
     EXPECT_EQ(position.heading, 2.0f);
     EXPECT_EQ(position.roll, 6.0f);
     EXPECT_EQ(position.zoom, 7.0f);
-    EXPECT_EQ(CameraControlCallback(nullptr, 1, callable), 1);
+    EXPECT_EQ(CameraControlCallback(nullptr, 1, token), 1);
     EXPECT_EQ(Calls(), "[(0, 1, 8)]");
     Py_DECREF(callable);
 }
@@ -198,7 +224,7 @@ TEST_F(Trampolines, CameraListEditsAreWrittenBackFieldByField) {
 TEST_F(Trampolines, MenuCallableGetsTheRowsRefConAndTheItemReferenceAtFullWidth) {
     PyObject* callable = Eval("recorder(None)");
     table_->SetMenuCallback(script_, reinterpret_cast<void*>(0x100001000ull), callable, 12);
-    SC_MenuCallback(callable, reinterpret_cast<void*>(0x123456789abull));
+    SC_MenuCallback(HostRefCon(SC_MenuFamily, callable), reinterpret_cast<void*>(0x123456789abull));
     EXPECT_EQ(Calls(), "[(12, " + std::to_string(0x123456789abull) + ")]");
     Py_DECREF(callable);
 }
