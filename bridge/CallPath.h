@@ -14,8 +14,7 @@
 // Adding a kind of callback means adding a finder: a callable object
 //     bool find(SC_CallTarget& target, Result* answer)
 // that fills target from the kind's rows and answers true, or sets *answer and answers false when the
-// kind itself refuses the call (the host then gets *answer and Python is not entered); wrapped by
-// SC_PrefetchFirst, it also names the line it will read, asked for before the lock is taken. A finder
+// kind itself refuses the call (the host then gets *answer and Python is not entered). A finder
 // reads the registry only (no Python), through the row's call record (SC_ScriptTable::FindCallRecord,
 // FindWindowCall, FindWidgetCall): owner, enabled state, callable and boxed value in one cache line,
 // so the registry costs a call one line whatever the table's size. The finders so far: callbacks by refCon (SC_FindByRefCon,
@@ -86,35 +85,11 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
     return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_BoxRefCon(target.value);
 }
 
-// A finder that knows, before anything is taken, which call record it will read: its prefetch asks
-// for that line while the entry guard takes the interpreter lock (in a frame the record is rarely in
-// the cache: each call goes to another script). A prefetch must read nothing that needs the lock.
-template <class Prefetch, class Find>
-struct SC_PrefetchingFinder {
-    Prefetch prefetch;
-    Find find;
-    template <class Result>
-    bool operator()(SC_CallTarget& target, Result* answer) {
-        return find(target, answer);
-    }
-};
-template <class Prefetch, class Find>
-SC_PrefetchingFinder<Prefetch, Find> SC_PrefetchFirst(Prefetch prefetch, Find find) {
-    return {prefetch, find};
-}
-template <class Find>
-inline void SC_PrefetchFor(const Find&) {}
-template <class Prefetch, class Find>
-inline void SC_PrefetchFor(const SC_PrefetchingFinder<Prefetch, Find>& finder) {
-    if (SCTestTable) finder.prefetch(*SCTestTable);
-}
-
 // The one step, inlined into each kind's worker. box(target, args) fills args with new references and answers their number (the
 // target's borrowed pointers are good until then, not after). finish(result, &value) sees the
 // result, or null when the call failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
-    SC_PrefetchFor(find);
     return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
         // SC_Enter has checked that the plugin runs and taken the interpreter lock for the call.
         SC_CallTarget target;
@@ -163,14 +138,13 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
 // stands for.
 template <class Row>
 auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* token) {
-    return SC_PrefetchFirst([&family, token](const SC_ScriptTable& table) { table.PrefetchCallRecord(family, token); },
-                            [&family, token](SC_CallTarget& target, auto*) {
-                                if constexpr (kSC_RowHoldsItsToken<Row>)
-                                    SC_TargetOf(SCTestTable->FindCallRecord(family, token), target);
-                                else
-                                    SC_TargetOf(SCTestTable->FindHostCallRecord(family, token), target);
-                                return true;
-                            });
+    return [&family, token](SC_CallTarget& target, auto*) {
+        if constexpr (kSC_RowHoldsItsToken<Row>)
+            SC_TargetOf(SCTestTable->FindCallRecord(family, token), target);
+        else
+            SC_TargetOf(SCTestTable->FindHostCallRecord(family, token), target);
+        return true;
+    };
 }
 
 template <class Row, class Result, class Box, class Finish>

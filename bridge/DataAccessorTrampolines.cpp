@@ -23,25 +23,23 @@ PyObject* BoundInstance(PyObject* callable) {
 // callable is taken out of it. It must be a bound method (else notFound), and the registry's owner of
 // that callable (none: notFound) must be the instance it is bound to (another instance: notFound when
 // that instance is no enabled script, else the default). The block is read before the call: the
-// callable may unregister its own item and free the block. Only the block's line is asked for ahead
-// (what it holds is read with the lock).
+// callable may unregister its own item and free the block.
 template <class Block, class Result>
 auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family, Result defaultValue) {
-    return SC_PrefetchFirst([block](const SC_ScriptTable&) { __builtin_prefetch(block); },
-                            [block, field, &family, defaultValue](SC_CallTarget& target, Result* answer) {
-                                if (!block) return false;
-                                PyObject* callable = (static_cast<const Block*>(block)->*field).get();
-                                PyObject* instance = BoundInstance(callable);
-                                if (!instance) return false;
-                                const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
-                                if (!record.owner) return true;
-                                if (instance != record.owner) {
-                                    if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
-                                    return false;
-                                }
-                                SC_TargetOf(record, target);
-                                return true;
-                            });
+    return [block, field, &family, defaultValue](SC_CallTarget& target, Result* answer) {
+        if (!block) return false;
+        PyObject* callable = (static_cast<const Block*>(block)->*field).get();
+        PyObject* instance = BoundInstance(callable);
+        if (!instance) return false;
+        const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
+        if (!record.owner) return true;
+        if (instance != record.owner) {
+            if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
+            return false;
+        }
+        SC_TargetOf(record, target);
+        return true;
+    };
 }
 
 template <class Block, class Result, class Box, class Finish>

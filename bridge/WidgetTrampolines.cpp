@@ -12,11 +12,10 @@ constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidget
 // Widgets by id: the last record holding a row for the widget owns it, and its first row for the
 // widget gives the callable.
 auto FindByWidget(XPWidgetID widget) {
-    return SC_PrefetchFirst([widget](const SC_ScriptTable& table) { table.PrefetchWidgetCall(widget); },
-                            [widget](SC_CallTarget& target, int*) {
-                                SC_TargetOf(SCTestTable->FindWidgetCall(widget), target);
-                                return true;
-                            });
+    return [widget](SC_CallTarget& target, int*) {
+        SC_TargetOf(SCTestTable->FindWidgetCall(widget), target);
+        return true;
+    };
 }
 
 // The host tells every callback of a widget it destroys, once. After that the widget's rows lead

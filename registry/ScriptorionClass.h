@@ -271,19 +271,6 @@ public:
     // token, and only its making translates the token to its callable and finds the callable's row.
     template <class Row>
     const SC_CallRecord& FindHostCallRecord(const SC_RowFamily<Row>& family, const void* token) const;
-    // Ask the processor for the line of a key's call record (as FindCallRecord, FindHostCallRecord,
-    // FindWindowCall and FindWidgetCall would find it in its own slot), so that it arrives while the
-    // caller takes the interpreter lock. They read nothing of the table: safe without the lock.
-    template <class Row>
-    void PrefetchCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
-        __builtin_prefetch(&callRecords[SC_CallSlotOf(SC_CallFamily(family.id), key)]);
-    }
-    void PrefetchWindowCall(int kind, const void* window) const {
-        __builtin_prefetch(&callRecords[SC_CallSlotOf(SC_CallFamily(kSC_WindowFamily, kind & 7), window)]);
-    }
-    void PrefetchWidgetCall(const void* widgetId) const {
-        __builtin_prefetch(&callRecords[SC_CallSlotOf(SC_CallFamily(kSC_WidgetFamily), widgetId)]);
-    }
     // Adds the calls the call records counted to their scripts' cost records (forget: drops them
     // instead). The cost table is read through this (SC_SetPendingCallFolder), and the table folds
     // its records itself when it is cleared.
