@@ -23,14 +23,15 @@ void CommandHandler(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "Draw", [&](PyObject* s, PyObject* c, long r) -> void* {
         return TokenPointer(SCTestTable->SetCommandHandler(s, CommandHandle(), c, 1, r));
     });
-    const long command = static_cast<long>(reinterpret_cast<intptr_t>(CommandHandle()));
+    // The limit's own int for the command, boxed once as the row's is (kept for the process).
+    static PyObject* const command = PyLong_FromVoidPtr(CommandHandle());
     bench::Rotor b(rows), l(rows);
     auto bridge = [&] {
         benchmark::DoNotOptimize(SC_CommandHandlerCallback(CommandHandle(), xplm_CommandContinue, b.Next().hostKey));
     };
     auto limit = [&] {
         const CalledRow& row = l.Next();
-        benchmark::DoNotOptimize(bench::DirectDraw(row.callable, command, xplm_CommandContinue, row.boxedRefCon));
+        benchmark::DoNotOptimize(bench::DirectCommandHandler(row.callable, command, xplm_CommandContinue, row.boxedRefCon));
     };
     if (!bench::EveryRow(rows, [](const CalledRow& row) {
             return SC_CommandHandlerCallback(CommandHandle(), xplm_CommandContinue, row.hostKey) == 0;

@@ -62,7 +62,8 @@ struct SC_CallTarget {
     PyObject* owner = nullptr;       // the script instance owning the row (null: no row)
     bool enabled = false;            // the owner's enabled state
     PyObject* boxedValue = nullptr;  // the row's own value (refCon, window handle) boxed when recorded, or null
-    intptr_t value = 0;              // that value, to box again when boxedValue is null
+    PyObject* boxedHandle = nullptr; // the host handle the row is for (a command's) boxed when recorded, or null
+    const void* key = nullptr;       // what the record was found by (a window's handle, for boxing it again)
     SC_CallRecord* record = nullptr; // the call record it came from, which counts the call (null: nothing is charged)
 };
 
@@ -73,16 +74,19 @@ inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
     target.owner = record.owner;
     target.enabled = record.enabled;
     target.boxedValue = record.boxedValue;
-    target.value = record.value;
+    target.boxedHandle = record.boxedHandle;
+    target.key = record.key;
     target.record = const_cast<SC_CallRecord*>(&record);
 }
 
 // The most arguments any callback kind hands its callable.
 constexpr size_t kSC_MaxCallbackArgs = 6;
 
-// The row's value as a new reference: the int boxed when the row was recorded, else a new one.
+// The row's refCon as a new reference: the int boxed when the row was recorded. A row without one
+// could not box it again when its record was made (for want of memory): the call fails with a
+// MemoryError, as boxing at the call would.
 inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
-    return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_BoxRefCon(target.value);
+    return target.boxedValue ? SC_Boxed(target.boxedValue) : PyErr_NoMemory();
 }
 
 // The one step, inlined into each kind's worker. box(target, args) fills args with new references and answers their number (the

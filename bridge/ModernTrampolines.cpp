@@ -16,7 +16,9 @@ int CallUserCommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase in
     return SC_CallUser(
         SC_CommandHandlerFamily, inRefcon, kCommandHandler,
         [&](const SC_CallTarget& target, PyObject** args) {
-            args[0] = SC_HandleToPython(inCommand);
+            // The row's command, boxed once: the one this handler was registered for, which is
+            // the one the host runs it for.
+            args[0] = target.boxedHandle ? SC_Boxed(target.boxedHandle) : SC_HandleToPython(inCommand);
             args[1] = SC_BoxInt(inPhase);
             args[2] = SC_BoxRowRefCon(target);
             return size_t{3};

@@ -44,8 +44,7 @@ auto FindOptionalByWindow(int kind, XPLMWindowID window) {
 
 // The window handle at full width: the row's int, boxed when it was recorded, else a new one.
 PyObject* BoxWindow(const SC_CallTarget& target) {
-    return target.boxedValue ? SC_Boxed(target.boxedValue)
-                             : SC_HandleToPython(reinterpret_cast<const void*>(target.value));
+    return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(target.key);
 }
 PyObject* BoxRefCon(void* refcon) { return SC_BoxRefCon(reinterpret_cast<intptr_t>(refcon)); }
 

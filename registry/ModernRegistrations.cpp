@@ -24,6 +24,7 @@ intptr_t SC_ScriptTable::SetCommandHandler(PyObject* script, void* command, PyOb
             if (SameHandler(row, command, callback, before, refCon)) return 0;
     _CommandHandlerTable row = SC_MakeCallbackRow<_CommandHandlerTable>(callback, refCon);
     row.command = command;
+    SC_RowBoxedCommand(row);
     row.before = before != 0;
     row.token = SC_NewRegistrationToken();
     const intptr_t token = row.token;

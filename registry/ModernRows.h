@@ -14,11 +14,19 @@
 #include "CallbackRows.h"
 
 // A command handler: the command, its side (before or after the simulator) and the script's refCon.
+// The command is boxed once, as the refCon is: the host runs a handler only for the command it was
+// registered for, so every call hands the handler the same Python int.
 struct _CommandHandlerTable : SC_CallbackRow {
     void* command = nullptr;
+    mutable SC_Ref boxedCommand;
     int before = 0;
     intptr_t token = 0;
 };
+
+// The row's command as its Python int at full width (borrowed from the row), or null.
+inline PyObject* SC_RowBoxedCommand(const _CommandHandlerTable& row) {
+    return SC_RowBox(row.boxedCommand, PyLong_FromVoidPtr, row.command);
+}
 
 // A flight-loop object: the host's loop handle once made.
 struct _FlightLoopObjectTable : SC_CallbackRow {

@@ -208,10 +208,12 @@ struct SC_RowIndex {
 };
 
 // What a trampoline needs of the row its key leads to, in one cache line: the owner, its enabled
-// state and cost record, the callable and the row's value boxed once. The table keeps these records for the keys the
+// state and cost record, the callable and the row's values boxed once. The table keeps these records for the keys the
 // host calls with, made from the registry on the first call and good while the index stays at
 // `generation`, which moves with every change to the rows, to a record or to an enabled state; the
-// borrowed pointers are held by the rows they came from for exactly that long.
+// borrowed pointers are held by the rows they came from for exactly that long. A record whose row
+// could not box one of its values (for want of memory) is made for its call only (generation 0), so
+// the next call tries again.
 //
 // A record also counts the calls made through it (calls, of kind countedKind), so that a call
 // charges the line it has already read and not its script's cost record: the count is added to the
@@ -227,7 +229,7 @@ struct alignas(64) SC_CallRecord {
     PyObject* owner = nullptr;       // null: no row holds the key
     PyObject* callable = nullptr;    // null: the row holds none
     PyObject* boxedValue = nullptr;  // the row's value (refCon, window, widget) as its Python int, or null
-    intptr_t value = 0;              // that value, for boxing again when boxedValue is null
+    PyObject* boxedHandle = nullptr; // the host handle a row is for, as its Python int (a command's), or null
     SC_ScriptCost* cost = nullptr;   // the owner's cost record
 };
 static_assert(sizeof(SC_CallRecord) == 64, "a call record is one cache line");
@@ -322,10 +324,10 @@ SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MissedCallRecord(SC_CallRecord* sl
     }
     SC_FoldCallCount(*slot);
     *slot = SC_CallRecord{};
-    make(*slot);
     slot->key = key;
     slot->family = static_cast<uint16_t>(family);
     slot->generation = generation;
+    make(*slot);  // may set the generation to 0: the record serves this call only
     return *slot;
 }
 

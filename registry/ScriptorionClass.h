@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CallbackRows.h"
@@ -446,8 +447,13 @@ void SC_ScriptTable::FillCallRecord(const SC_RowFamily<Row>& family, const void*
     record.enabled = entry->enabled;
     record.cost = entry->cost;
     record.callable = row->callback.get();
-    record.boxedValue = row->boxedRefCon.get();
-    record.value = row->refCon;
+    record.boxedValue = SC_RowBoxedRefCon(*row);
+    bool whole = record.boxedValue != nullptr;
+    if constexpr (std::is_same_v<Row, _CommandHandlerTable>) {
+        record.boxedHandle = SC_RowBoxedCommand(*row);
+        whole = whole && record.boxedHandle;
+    }
+    if (!whole) record.generation = 0;
 }
 
 template <class Row>

@@ -64,7 +64,6 @@ void SC_ScriptTable::MakeWidgetCall(void* widgetId, SC_CallRecord& record) const
     record.cost = entry->cost;
     record.callable = row->callback.get();
     record.boxedValue = row->boxedWidget.get();
-    record.value = reinterpret_cast<intptr_t>(widgetId);
 }
 
 void SC_ScriptTable::RemoveWidgetCallback(PyObject* script, void* widgetId) {

@@ -131,7 +131,6 @@ void SC_ScriptTable::MakeWindowCall(int kind, void* window, SC_CallRecord& recor
     const Row* row = ValidKind(kind) ? LastWindowRow(window) : nullptr;
     record.callable = row ? SC_WindowCallable(*row, kind) : nullptr;
     record.boxedValue = row ? row->boxedWindow.get() : nullptr;
-    record.value = reinterpret_cast<intptr_t>(window);
     const _SC_ScriptEntry* owner = WindowOwnerEntry(kind, record.callable);
     if (!owner) return;
     record.owner = owner->scriptId.get();

@@ -76,6 +76,12 @@ inline int DirectDraw(PyObject* callable, int phase, int isBefore, PyObject* ref
     return ResultInt(CallDirect(callable, phase, isBefore, BoxedOnce{refCon}), 1);
 }
 
+// Command handler: (command, phase, refCon) -> int; the command is boxed once in its row.
+inline int DirectCommandHandler(PyObject* callable, PyObject* command, int phase, PyObject* refCon) {
+    [[maybe_unused]] LimitLockHold lock;
+    return ResultInt(CallDirect(callable, BoxedOnce{command}, phase, BoxedOnce{refCon}), 1);
+}
+
 // Key sniffer: (key, flags, virtual key, refCon) -> int.
 inline int DirectKeySniffer(PyObject* callable, int key, int flags, int virtualKey, PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;

@@ -148,7 +148,6 @@ TEST(CallbackRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomS
                     if (!walkedOwner) continue;
                     ASSERT_EQ(record.enabled, table.GetScriptEnabledStatus(walkedOwner)) << "step " << step;
                     ASSERT_EQ(record.callable, callables[k]) << "step " << step;
-                    ASSERT_EQ(record.value, walked) << "step " << step;
                     ASSERT_EQ(PyLong_AsSsize_t(record.boxedValue), walked) << "step " << step;
                 }
             }
@@ -256,4 +255,32 @@ TEST(CallbackRegistrations, MenuLookupsByReferenceValue) {
     EXPECT_EQ(table.GetScriptIdFromMenuRef(8), nullptr);
     EXPECT_EQ(table.GetCallbackFromScriptId(b), handler);
     EXPECT_EQ(table.GetCallbackFromScriptId(a), nullptr);  // its menu's refCon is not itself
+}
+
+// One callable handling two commands: each token's call record hands on its own row's command (at
+// full width) and refCon, each boxed once, and is kept from call to call until its row goes.
+TEST(CallbackRegistrations, CommandHandlerRecordsHoldTheirOwnCommandAndRefConBoxedOnce) {
+    EnsurePython();
+    SC_ScriptTable table;
+    Objects objects(2);
+    PyObject *script = objects[0], *handler = objects[1];
+    table.AddScriptId(script, "SC_commands");
+    void* commands[] = {IdFor(0, 0), IdFor(1, 0)};
+    const intptr_t refCons[] = {-7, 123456789};
+    intptr_t tokens[2];
+    for (int i = 0; i < 2; ++i) tokens[i] = table.SetCommandHandler(script, commands[i], handler, 1, refCons[i]);
+    ASSERT_NE(tokens[0], tokens[1]);
+    for (int i = 0; i < 2; ++i) {
+        const void* token = reinterpret_cast<const void*>(tokens[i]);
+        const SC_CallRecord& record = table.FindCallRecord(SC_CommandHandlerFamily, token);
+        ASSERT_EQ(record.owner, script);
+        EXPECT_EQ(record.callable, handler);
+        ASSERT_NE(record.boxedHandle, nullptr);
+        EXPECT_EQ(PyLong_AsVoidPtr(record.boxedHandle), commands[i]);
+        EXPECT_EQ(PyLong_AsSsize_t(record.boxedValue), refCons[i]);
+        EXPECT_NE(record.generation, 0u) << "kept for the next call";
+    }
+    EXPECT_EQ(table.RemoveCommandHandler(script, commands[0], handler, 1, refCons[0]), tokens[0]);
+    EXPECT_EQ(table.FindCallRecord(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[0])).owner, nullptr);
+    EXPECT_EQ(table.FindCallRecord(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[1])).owner, script);
 }
