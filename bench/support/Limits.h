@@ -13,6 +13,15 @@
 
 namespace bench {
 
+// Each limit is a function of its own, as a native callback the host calls is: the call with its
+// prologue and epilogue is part of any callback's cost, and the trampolines pay it too. Inlined into the
+// benchmark's loop, a limit would save that and its registers' saving at every call.
+#if defined(__GNUC__)
+#define LIMIT_CALLBACK __attribute__((noinline))
+#else
+#define LIMIT_CALLBACK
+#endif
+
 // The lock handling of the entry guard, done by the limit too: where the guard takes the interpreter
 // lock for the length of a host call and gives it back after, so does every limit call (each Direct
 // function below, around its boxing, call and conversion).
@@ -64,14 +73,14 @@ inline float ResultFloat(PyObject* result, float fallback) {
 }
 
 // Flight loop: (elapsed since last call, elapsed since last flight loop, counter, refCon) -> float.
-inline float DirectFlightLoop(PyObject* callable, float sinceLastCall, float sinceLastLoop, int counter,
+LIMIT_CALLBACK inline float DirectFlightLoop(PyObject* callable, float sinceLastCall, float sinceLastLoop, int counter,
                               PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultFloat(CallDirect(callable, sinceLastCall, sinceLastLoop, counter, BoxedOnce{refCon}), 1.0f);
 }
 
 // Draw: (phase, is-before, refCon) -> int.
-inline int DirectDraw(PyObject* callable, int phase, int isBefore, PyObject* refCon) {
+LIMIT_CALLBACK inline int DirectDraw(PyObject* callable, int phase, int isBefore, PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, phase, isBefore, BoxedOnce{refCon}), 1);
 }
@@ -83,20 +92,20 @@ inline int DirectCommandHandler(PyObject* callable, PyObject* command, int phase
 }
 
 // Key sniffer: (key, flags, virtual key, refCon) -> int.
-inline int DirectKeySniffer(PyObject* callable, int key, int flags, int virtualKey, PyObject* refCon) {
+LIMIT_CALLBACK inline int DirectKeySniffer(PyObject* callable, int key, int flags, int virtualKey, PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, key, flags, virtualKey, BoxedOnce{refCon}), 1);
 }
 
 // Widget message: (message, widget, param1, param2) -> int; the widget id is boxed once in its row.
-inline int DirectWidget(PyObject* callable, int message, PyObject* widget, long param1, long param2) {
+LIMIT_CALLBACK inline int DirectWidget(PyObject* callable, int message, PyObject* widget, long param1, long param2) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, message, BoxedOnce{widget}, param1, param2), 1);
 }
 
 // Window drawing: (window, refCon), the result is not used. The window handle is boxed once in its
 // row; the window's refCon comes from the host at every call.
-inline int DirectDrawWindow(PyObject* callable, PyObject* window, long refCon) {
+LIMIT_CALLBACK inline int DirectDrawWindow(PyObject* callable, PyObject* window, long refCon) {
     [[maybe_unused]] LimitLockHold lock;
     PyObject* result = CallDirect(callable, BoxedOnce{window}, refCon);
     Py_XDECREF(result);
@@ -104,13 +113,13 @@ inline int DirectDrawWindow(PyObject* callable, PyObject* window, long refCon) {
 }
 
 // Mouse click: (window, x, y, status, refCon) -> int.
-inline int DirectMouseClick(PyObject* callable, PyObject* window, int x, int y, int status, long refCon) {
+LIMIT_CALLBACK inline int DirectMouseClick(PyObject* callable, PyObject* window, int x, int y, int status, long refCon) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, BoxedOnce{window}, x, y, status, refCon), 0);
 }
 
 // Window key: (window, key, flags, virtual key, refCon, losing focus), the result is not used.
-inline int DirectWindowKey(PyObject* callable, PyObject* window, int key, int flags, int virtualKey, long refCon,
+LIMIT_CALLBACK inline int DirectWindowKey(PyObject* callable, PyObject* window, int key, int flags, int virtualKey, long refCon,
                            int losingFocus) {
     [[maybe_unused]] LimitLockHold lock;
     PyObject* result = CallDirect(callable, BoxedOnce{window}, key, flags, virtualKey, refCon, losingFocus);
@@ -119,7 +128,7 @@ inline int DirectWindowKey(PyObject* callable, PyObject* window, int key, int fl
 }
 
 // Callbacks of the refCon alone (hot keys, shared-data notifications), the result is not used.
-inline int DirectRefConOnly(PyObject* callable, PyObject* refCon) {
+LIMIT_CALLBACK inline int DirectRefConOnly(PyObject* callable, PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;
     PyObject* result = CallDirect(callable, BoxedOnce{refCon});
     Py_XDECREF(result);
@@ -127,14 +136,14 @@ inline int DirectRefConOnly(PyObject* callable, PyObject* refCon) {
 }
 
 // Data reader of an int: (refCon) -> int.
-inline int DirectGetDatai(PyObject* callable, PyObject* refCon) {
+LIMIT_CALLBACK inline int DirectGetDatai(PyObject* callable, PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, BoxedOnce{refCon}), 1);
 }
 
 // Data reader of a float array: (refCon, list, offset, maximum) -> count; the list the callable filled
 // is copied back into the buffer, at most `maximum` items, each converted as the trampoline does.
-inline int DirectGetDatavf(PyObject* callable, PyObject* refCon, float* values, int offset, int maximum) {
+LIMIT_CALLBACK inline int DirectGetDatavf(PyObject* callable, PyObject* refCon, float* values, int offset, int maximum) {
     [[maybe_unused]] LimitLockHold lock;
     PyObject* list = values ? PyList_New(0) : Py_NewRef(Py_None);
     if (!list) return 1;
