@@ -86,7 +86,7 @@ LIMIT_CALLBACK inline int DirectDraw(PyObject* callable, int phase, int isBefore
 }
 
 // Command handler: (command, phase, refCon) -> int; the command is boxed once in its row.
-inline int DirectCommandHandler(PyObject* callable, PyObject* command, int phase, PyObject* refCon) {
+LIMIT_CALLBACK inline int DirectCommandHandler(PyObject* callable, PyObject* command, int phase, PyObject* refCon) {
     [[maybe_unused]] LimitLockHold lock;
     return ResultInt(CallDirect(callable, BoxedOnce{command}, phase, BoxedOnce{refCon}), 1);
 }
