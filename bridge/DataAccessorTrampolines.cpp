@@ -43,7 +43,7 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
 }
 
 template <class Block, class Result, class Box, class Finish>
-Result CallAccessor(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family,
+SC_ALWAYS_INLINE inline Result CallAccessor(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family,
                     const SC_KindValues<Result>& values, Box&& box, Finish&& finish) {
     return SC_CallScript(values, FindByBlock(block, field, family, values.defaultValue), std::forward<Box>(box),
                          std::forward<Finish>(finish));
@@ -144,13 +144,18 @@ bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
 }
 
 // Every item Python turns into a float counts, as for a scalar reader: floats and ints directly,
-// anything else (Fraction, Decimal, numpy scalars) through its __float__ or __index__.
+// anything else (Fraction, Decimal, numpy scalars) through its __float__ or __index__. Only that
+// last road runs script code, which may change the list: the item is held while it does.
 bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
     double wide;
     if (PyFloat_Check(item)) {
         wide = PyFloat_AS_DOUBLE(item);
+    } else if (PyLong_Check(item)) {
+        wide = PyLong_AsDouble(item);
+        if (wide == -1.0 && PyErr_Occurred()) return false;  // too large for a double
     } else {
-        wide = PyLong_Check(item) ? PyLong_AsDouble(item) : PyFloat_AsDouble(item);
+        SC_Ref held = SC_Ref::Borrowed(item);
+        wide = PyFloat_AsDouble(item);
         if (wide == -1.0 && PyErr_Occurred()) {
             if (!PyErr_ExceptionMatches(PyExc_TypeError)) return false;
             PyErr_Clear();
@@ -170,18 +175,15 @@ bool ItemToByte(Py_ssize_t i, PyObject* item, unsigned char* value) {
 // Copies the list's items to the host's buffer: at most max of them, and no more than the list
 // holds. At the first item that does not convert the copy stops (error printed), leaving the rest
 // of the buffer as it was. A conversion can run script code (an item's __float__) that changes the
-// list: each item is held while it converts, and the list's length is read again for every item.
+// list: a converter holds its item while it may run code, and the list's length is read again for
+// every item.
 template <class T, class Convert>
 void CopyItemsBack(PyObject* list, T* buffer, int max, Convert convert) {
     if (!PyList_Check(list)) return;
     const Py_ssize_t n = std::max(max, 0);
     for (Py_ssize_t i = 0; i < n && i < PyList_GET_SIZE(list); ++i) {
         T value;
-        PyObject* item = PyList_GET_ITEM(list, i);
-        Py_INCREF(item);
-        const bool converted = convert(i, item, &value);
-        Py_DECREF(item);
-        if (!converted) {
+        if (!convert(i, PyList_GET_ITEM(list, i), &value)) {
             SC_PrintPythonError();
             return;
         }

@@ -192,7 +192,8 @@ TEST_F(AccessorTrampolines, FloatCopyBackRunsNoScriptCodeWhileItWalksTheList) {
 }
 
 // A float array takes every item Python turns into a float, as a scalar reader does; an item whose
-// __float__ changes the list ends the copy at the list's new length, and a text stops it.
+// __float__ changes the list ends the copy at the list's new length (even when the list held the
+// last reference to that item), and a text stops it.
 TEST_F(AccessorTrampolines, FloatCopyBackTakesWhatPythonTurnsIntoAFloat) {
     Run("from fractions import Fraction\n"
         "from decimal import Decimal\n"
@@ -203,6 +204,10 @@ TEST_F(AccessorTrampolines, FloatCopyBackTakesWhatPythonTurnsIntoAFloat) {
         "    def __float__(self):\n"
         "        del kept[1:]\n"
         "        return 4.0\n"
+        "class Clearing:\n"
+        "    def __float__(self):\n"
+        "        kept.clear()\n"
+        "        return 6.0\n"
         "class Filler:\n"
         "    def __init__(self, items):\n"
         "        self.items = items\n"
@@ -210,7 +215,8 @@ TEST_F(AccessorTrampolines, FloatCopyBackTakesWhatPythonTurnsIntoAFloat) {
         "        global kept\n"
         "        kept = values\n"
         "        values.extend(self.items)\n"
-        "        return len(self.items)\n");
+        "        self.items = []  # the list holds the only references now\n"
+        "        return len(values)\n");
     struct Case {
         const char* items;
         std::vector<float> expected;
@@ -219,6 +225,7 @@ TEST_F(AccessorTrampolines, FloatCopyBackTakesWhatPythonTurnsIntoAFloat) {
         {"[Fraction(1, 2), Decimal('0.25'), Floaty(), True, 5]", {0.5f, 0.25f, 7, 1, 5}},
         {"[1.5, 'x', 3.0, 4.0, 5.0]", {1.5f, 9, 9, 9, 9}},
         {"[Shrinking(), 2.0, 3.0, 4.0, 5.0]", {4, 9, 9, 9, 9}},
+        {"[Clearing(), 2.0, 3.0, 4.0, 5.0]", {6, 9, 9, 9, 9}},
     };
     for (const Case& c : cases) {
         PyObject* owner = Eval(std::string("Filler(") + c.items + ")");
