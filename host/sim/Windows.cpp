@@ -17,8 +17,8 @@
 
 #include "Display.h"
 #include "Handles.h"
+#include "HostDrawing.h"
 #include "Plugins.h"
-#include "ScreenText.h"
 #include "SimHost.h"
 #include "SimHostWindows.h"
 #include "XPUIGraphics.h"
@@ -104,7 +104,8 @@ int Within(long long value) { return static_cast<int>(Clamp(value, INT_MIN, INT_
 void DrawDecoration(const HostWindow& w) {
     if (!w.HasTitleBar()) return;
     XPDrawWindow(w.left, w.bottom, w.right, Within(1LL * w.top + kTitleBarHeight), xpWindow_MainWindow);
-    if (!w.title.empty()) NoteScreenText(Within(w.left + 8LL), Within(w.top + 6LL), w.title);
+    // Painted where the screen text says it is, in the interface's text colour.
+    if (!w.title.empty()) DrawWidgetText(Within(w.left + 8LL), Within(w.top + 6LL), w.title, UiColour::MenuText);
 }
 
 void ApplyPositioning(HostWindow& w) {

@@ -20,6 +20,7 @@
 #include "SimHostPlanes.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
+#include "TrafficPlugin.h"
 
 using namespace scriptorion_test;
 
@@ -59,17 +60,6 @@ std::string Script(const char* answer, const char* registration) {
     return buffer;
 }
 
-// A plugin linked into the test that holds the planes, so that a script waits for them.
-int TrafficStart(char* name, char* signature, char* description) {
-    std::snprintf(name, 256, "traffic");
-    std::snprintf(signature, 256, "test.traffic");
-    std::snprintf(description, 256, "holds the planes");
-    return 1;
-}
-int TrafficEnable() { return 1; }
-void TrafficNothing() {}
-void TrafficMessage(XPLMPluginID, int, void*) {}
-const simhost::PluginEntries kTraffic{TrafficStart, TrafficNothing, TrafficEnable, TrafficNothing, TrafficMessage};
 XPLMPluginID traffic = XPLM_NO_PLUGIN_ID;
 
 std::string Evaluated(const char* expression) {
@@ -115,7 +105,7 @@ struct Kind {
 // takes them back, which calls the waiting plugin's callback.
 void TrafficHoldsThePlanes(CoreSession& session) {
     session.Unload();
-    traffic = simhost::LoadPluginEntries(kTraffic, "traffic");
+    traffic = simhost::LoadPluginEntries(kTrafficPlugin, "traffic");
     ASSERT_EQ(simhost::AcquirePlanesAs(traffic, {}), 1);
     session.Load();
 }

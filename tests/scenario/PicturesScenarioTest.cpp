@@ -194,6 +194,33 @@ TEST(PicturesScenario, ScriptTextIsWhereItWasDrawnAndNothingShowsOutsideAClip) {
     EXPECT_EQ(CountColour(p, 521, 600, 799, 660, caption), 0);
 }
 
+// A decorated window's title is painted in its title bar where the screen text says it is.
+TEST(PicturesScenario, ADecoratedWindowShowsItsTitleInItsTitleBar) {
+    TempRoot root;
+    root.WriteScript("SC_Titled.py", R"(
+        |import XPLMDisplay
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.win = XPLMDisplay.XPLMCreateWindowEx(
+        |            self, 100, 300, 400, 150, 1, self.Draw, self.Click, self.Key, None, None, 0,
+        |            XPLMDisplay.xplm_WindowDecorationRoundRectangle, XPLMDisplay.xplm_WindowLayerFloatingWindows, None)
+        |        XPLMDisplay.XPLMSetWindowTitle(self.win, 'Titled window')
+        |        return 'Titled', 'test.titled', 'a title'
+        |    def Draw(self, win, ref): pass
+        |    def Click(self, *args): return 1
+        |    def Key(self, *args): pass
+        |    def XPluginStop(self): pass
+        |    def XPluginEnable(self): pass
+        |    def XPluginDisable(self): pass
+        |    def XPluginReceiveMessage(self, sender, message, param): pass
+    )");
+    PictureRun run = RunWithPicture(root, "");
+    EXPECT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+    EXPECT_TRUE(HasLine(run.screenText, "108 306 Titled window")) << run.screenText << run.result.out;
+    const Rgb menuText{204, 204, 204};
+    EXPECT_GT(CountColour(run.picture, 108, 303, 200, 318, menuText), 40);
+}
+
 TEST(PicturesScenario, PictureThatCannotBeWrittenIsOneLineAndTheRunGoesOn) {
     TempRoot root;
     root.WriteScript("SC_Printer.py", kPrinter);

@@ -10,24 +10,9 @@
 #include "SimHostPlanes.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
+#include "TrafficPlugin.h"
 
 using namespace scriptorion_test;
-
-namespace {
-
-// A plugin linked into the test that stands for a traffic plugin wanting the planes too.
-int TrafficStart(char* name, char* signature, char* description) {
-    std::snprintf(name, 256, "traffic");
-    std::snprintf(signature, 256, "test.traffic");
-    std::snprintf(description, 256, "holds the planes");
-    return 1;
-}
-int TrafficEnable() { return 1; }
-void TrafficNothing() {}
-void TrafficMessage(XPLMPluginID, int, void*) {}
-const simhost::PluginEntries kTraffic{TrafficStart, TrafficNothing, TrafficEnable, TrafficNothing, TrafficMessage};
-
-}  // namespace
 
 TEST(PlanesScenario, AircraftModelsCountsAndUserPlane) {
     TempRoot root;
@@ -80,7 +65,7 @@ TEST(PlanesScenario, RefusedAcquisitionStillAnswersOneAndTheCallableHearsWhenThe
     simhost::Reset();
     std::string error;
     ASSERT_TRUE(simhost::SetRoot(root.Path(), &error)) << error;
-    XPLMPluginID traffic = simhost::LoadPluginEntries(kTraffic, "traffic");
+    XPLMPluginID traffic = simhost::LoadPluginEntries(kTrafficPlugin, "traffic");
     ASSERT_EQ(simhost::AcquirePlanesAs(traffic, {}), 1);
     XPLMPluginID scriptorion = simhost::LoadPlugin(PluginPath(), &error);
     ASSERT_NE(scriptorion, XPLM_NO_PLUGIN_ID) << error;
