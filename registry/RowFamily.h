@@ -71,7 +71,7 @@ enum SC_FamilyId : int {
     kSC_CommandHandlerFamily = 60,
     kSC_FlightLoopObjectFamily,
     kSC_ModernFamiliesEnd,
-    // Free from 70 on.
+    // Free from 62 to 63 (kSC_FamilyIdLimit bounds every id).
 };
 
 struct SC_FamilyGroup {
@@ -187,7 +187,13 @@ static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "a record list's word holds
 
 // Every family id is below this (the groups of SC_FamilyId).
 constexpr int kSC_FamilyIdLimit = 64;
-static_assert(kSC_WidgetFamiliesEnd <= kSC_FamilyIdLimit, "a family id beyond the index's maps");
+template <size_t N>
+constexpr bool SC_FamilyGroupsBelow(const SC_FamilyGroup (&groups)[N], int limit) {
+    for (const SC_FamilyGroup& group : groups)
+        if (group.end > limit) return false;
+    return true;
+}
+static_assert(SC_FamilyGroupsBelow(kSC_FamilyGroups, kSC_FamilyIdLimit), "a family id beyond the index's maps");
 
 // Keys are aligned objects and handles, or small registration tokens: the map's prime bucket count
 // spreads either as they are.

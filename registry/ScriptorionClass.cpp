@@ -14,8 +14,9 @@ void SC_ScriptTable::FoldCallCounts(bool forget) const {
         if (forget) {
             record.calls = 0;
             record.countedKind = kSC_NotCounting;
+        } else {
+            SC_FoldCallCount(record);
         }
-        SC_FoldCallCount(record);
     }
 }
 
