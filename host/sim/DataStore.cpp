@@ -36,6 +36,16 @@ struct StoreState {
     // Counts every change to the set of entries (one made, all cleared): entries are never removed
     // one by one, so an entry found by name stays that name's entry until this moves.
     std::uint64_t entryChanges = 0;
+    // The clocks a frame advances (flight, zulu, local time), kept in double: adding each frame's
+    // period to a float item itself rounds every frame (at 61 200 s a float's step is 1/256 s, and the
+    // zulu clock ran 6 % slow at 60 fps). What was written last tells a value set since (by a plugin
+    // or a test), which the clock then runs on from.
+    struct Clock {
+        double total = 0.0;
+        double written = 0.0;
+        bool running = false;
+    };
+    Clock clocks[3];
 };
 
 StoreState& State() {
@@ -376,7 +386,6 @@ bool WriteInt(DataItem& item, int value) {
     if (!item.Offers(xplmType_Int)) return false;
     if (item.hasAccessors) return Mutator(item, item.accessors.setInt, value);
     StoreScalar(item.value, value);
-    item.value.i = value;
     NotifySharers(item);
     return true;
 }
@@ -385,7 +394,6 @@ bool WriteFloat(DataItem& item, float value) {
     if (!item.Offers(xplmType_Float)) return false;
     if (item.hasAccessors) return Mutator(item, item.accessors.setFloat, value);
     StoreScalar(item.value, value);
-    item.value.f = value;
     NotifySharers(item);
     return true;
 }
@@ -497,8 +505,18 @@ void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond) {
     if (DataItem* item = Frame(kFramePeriod)) WriteFloat(*item, static_cast<float>(period));
     const DataItem* paused = Frame(kPaused);
     if (paused == nullptr || ReadInt(*paused) == 0) {
-        for (int clock : {kFlightTime, kZuluTime, kLocalTime})
-            if (DataItem* item = Frame(clock)) WriteNumber(*item, ReadNumber(*item) + period);
+        const int items[] = {kFlightTime, kZuluTime, kLocalTime};
+        for (int i = 0; i < 3; ++i) {
+            DataItem* item = Frame(items[i]);
+            if (item == nullptr) continue;
+            StoreState::Clock& clock = State().clocks[i];
+            const double now = ReadNumber(*item);
+            if (!clock.running || now != clock.written) clock.total = now;
+            clock.total += period;
+            WriteNumber(*item, clock.total);
+            clock.written = ReadNumber(*item);
+            clock.running = true;
+        }
     }
     SyncUserPosition();
     SyncMultiplayerPositions();
@@ -512,6 +530,7 @@ void ResetDataStore() {
     state.handles.Clear();
     state.listed.clear();
     state.notifyDepth = 0;
+    for (StoreState::Clock& clock : state.clocks) clock = StoreState::Clock();
     SeedBuiltInItems();
 }
 

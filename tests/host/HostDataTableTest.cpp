@@ -171,3 +171,18 @@ TEST_F(HostDataTable, TheFlightClocksStopWhileThePauseHoldsButTheRunningTimeGoes
 }
 
 }  // namespace
+
+// The clocks keep time over many frames though their items are floats, and one set by a plugin runs on
+// from the value set.
+TEST_F(HostDataTable, TheClocksKeepTimeOverManyFramesAndRunOnFromAValueSet) {
+    simhost::SetFramesPerSecond(60.0);
+    XPLMDataRef zulu = XPLMFindDataRef("sim/time/zulu_time_sec");
+    XPLMDataRef flight = XPLMFindDataRef("sim/time/total_flight_time_sec");
+    XPLMSetDataf(zulu, 61200.0f);
+    simhost::StepFrames(600);
+    EXPECT_NEAR(XPLMGetDataf(zulu), 61210.0f, 0.01f);
+    EXPECT_NEAR(XPLMGetDataf(flight), 10.0f, 1e-3f);
+    XPLMSetDataf(zulu, 3600.0f);
+    simhost::StepFrames(60);
+    EXPECT_NEAR(XPLMGetDataf(zulu), 3601.0f, 1e-3f);
+}
