@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "CallerBuffers.h"
 #include "Commands.h"
 #include "Display.h"
 #include "Handles.h"
@@ -66,13 +67,7 @@ HotKey* FindHotKey(XPLMHotKeyID handle) {
 }
 
 // A description cut to kMaxDescription bytes, never inside a UTF-8 sequence.
-std::string CutDescription(const char* text) {
-    std::string description = text ? text : "";
-    if (description.size() <= kMaxDescription) return description;
-    std::size_t end = kMaxDescription;
-    while (end > 0 && (static_cast<unsigned char>(description[end]) & 0xC0) == 0x80) --end;
-    return description.substr(0, end);
-}
+std::string CutDescription(const char* text) { return CutAtCharacter(text, kMaxDescription); }
 
 // A hot key fires on the press unless it names the release; the modifiers must be the same.
 bool Matches(const HotKey& h, XPLMKeyFlags flags, unsigned char virtualKey) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Handles.h"
@@ -180,7 +181,7 @@ void DrawObjects(XPLMObjectRef object, int count, const XPLMDrawInfo_t* location
     drawn.lighting = lighting;
     drawn.earthRelative = earthRelative;
     drawn.plugin = CurrentPlugin();
-    State().drawn.push_back(drawn);
+    State().drawn.push_back(std::move(drawn));
 }
 
 int LookupObjects(const char* path, XPLMLibraryEnumerator_f enumerator, void* ref) {

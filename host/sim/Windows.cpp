@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "CallerBuffers.h"
 #include "Display.h"
 #include "Handles.h"
 #include "HostDrawing.h"
@@ -87,13 +88,7 @@ constexpr std::size_t kMaxTitle = 255;
 constexpr int kTitleBarHeight = 20;
 constexpr int kResizeCorner = 10;
 
-std::string CutTitle(const char* text) {
-    std::string title = text ? text : "";
-    if (title.size() <= kMaxTitle) return title;
-    std::size_t end = kMaxTitle;
-    while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80) --end;
-    return title.substr(0, end);
-}
+std::string CutTitle(const char* text) { return CutAtCharacter(text, kMaxTitle); }
 
 long long Clamp(long long value, long long low, long long high) { return std::max(low, std::min(value, high)); }
 
