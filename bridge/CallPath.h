@@ -79,6 +79,35 @@ inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
     target.record = const_cast<SC_CallRecord*>(&record);
 }
 
+// A finder whose usual answer is a call record found at once (its key's own slot, current) may say so
+// as hit(): the record, or null. hit() reads the table only, and answers a record only when the
+// finder itself would answer exactly that record and true; SC_CallScript then reads it before taking
+// the interpreter lock, so its loads overlap with taking the lock (the call's one chain of dependent
+// loads, token -> slot -> callable, would otherwise follow it). Anything else is left to find.
+template <class Hit, class Find>
+struct SC_FinderWithHit {
+    Hit hit;
+    Find find;
+    template <class Result>
+    SC_ALWAYS_INLINE bool operator()(SC_CallTarget& target, Result* answer) {
+        return find(target, answer);
+    }
+};
+template <class Hit, class Find>
+SC_FinderWithHit(Hit, Find) -> SC_FinderWithHit<Hit, Find>;
+template <class T>
+struct SC_IsFinderWithHit : std::false_type {};
+template <class Hit, class Find>
+struct SC_IsFinderWithHit<SC_FinderWithHit<Hit, Find>> : std::true_type {};
+
+template <class Find>
+SC_ALWAYS_INLINE inline const SC_CallRecord* SC_EarlyHit(Find& find) {
+    if constexpr (SC_IsFinderWithHit<std::decay_t<Find>>::value)
+        return find.hit();
+    else
+        return nullptr;
+}
+
 // The most arguments any callback kind hands its callable.
 constexpr size_t kSC_MaxCallbackArgs = 6;
 
@@ -94,11 +123,16 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
 // result, or null when the call failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
-    return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
-        // SC_Enter has checked that the plugin runs and taken the interpreter lock for the call.
+    auto early = [&]() SC_ALWAYS_INLINE { return SC_EarlyHit(find); };
+    return SC_EnterWithEarly(values.notFound, early, [&](const SC_CallRecord* hit) SC_ALWAYS_INLINE -> Result {
+        // The plugin runs and the interpreter lock is taken for the call; hit is the finder's record
+        // read before (null: it had none, or may have changed since: the finder decides now).
         SC_CallTarget target;
         Result answer = values.notFound;
-        if (!find(target, &answer)) return answer;
+        if (hit) [[likely]]
+            SC_TargetOf(*hit, target);
+        else if (!find(target, &answer))
+            return answer;
         if (!target.owner) return values.notFound;
         if (!target.enabled) return values.disabled;
         if (!target.callable) {
@@ -142,13 +176,16 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
 // stands for.
 template <class Row>
 auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* token) {
-    return [&family, token](SC_CallTarget& target, auto*) {
-        if constexpr (kSC_RowHoldsItsToken<Row>)
-            SC_TargetOf(SCTestTable->FindCallRecord(family, token), target);
-        else
-            SC_TargetOf(SCTestTable->FindHostCallRecord(family, token), target);
-        return true;
-    };
+    return SC_FinderWithHit{[&family, token]() SC_ALWAYS_INLINE {
+                                return SCTestTable->HitCallRecord(SC_CallFamily(family.id), token);
+                            },
+                            [&family, token](SC_CallTarget& target, auto*) {
+                                if constexpr (kSC_RowHoldsItsToken<Row>)
+                                    SC_TargetOf(SCTestTable->FindCallRecord(family, token), target);
+                                else
+                                    SC_TargetOf(SCTestTable->FindHostCallRecord(family, token), target);
+                                return true;
+                            }};
 }
 
 template <class Row, class Result, class Box, class Finish>

@@ -31,6 +31,25 @@ SC_ALWAYS_INLINE inline Result SC_Enter(Result notRunning, Body&& body) {
     }
 }
 
+// The same, with early() run first, before the lock is taken: what it answers (registry reads only,
+// no Python) reaches body as its argument, or a value-initialised one when taking the lock ran the
+// plugin's own code (the threads' queued output) and so may have changed what it read. The table is
+// the host thread's alone (no other thread touches it), so reading it before the lock is safe, and
+// its loads then overlap with taking the lock instead of following it.
+template <class Result, class Early, class Body>
+SC_ALWAYS_INLINE inline Result SC_EnterWithEarly(Result notRunning, Early&& early, Body&& body) {
+    if (!SC_PluginRunning()) return notRunning;
+    auto found = early();
+    SC_InterpreterHold hold;
+    if (hold.WroteQueuedOutput()) [[unlikely]]
+        found = {};
+    try {
+        return body(found);
+    } catch (...) {
+        return notRunning;
+    }
+}
+
 // The same for host calls without a result.
 template <class Body>
 void SC_EnterVoid(Body&& body) {

@@ -337,14 +337,21 @@ SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MissedCallRecord(SC_CallRecord* sl
     return *slot;
 }
 
+// The record in the key's own slot when it is current and for the key, else null.
+SC_LOOKUP_INLINE const SC_CallRecord* SC_HitCallRecord(const SC_CallRecord* slots, uint64_t generation, int family,
+                                                       const void* key) {
+    const SC_CallRecord& slot = slots[SC_CallSlotOf(family, key)];
+    if (slot.generation == generation && slot.key == key && slot.family == family) [[likely]]
+        return &slot;
+    return nullptr;
+}
+
 template <class Make>
 SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
                                                         const void* key, Make&& make) {
-    const size_t home = SC_CallSlotOf(family, key);
-    const SC_CallRecord& slot = slots[home];
-    if (slot.generation == generation && slot.key == key && slot.family == family) [[likely]]
-        return slot;
-    return SC_MissedCallRecord(slots, home, generation, family, key, make);
+    if (const SC_CallRecord* hit = SC_HitCallRecord(slots, generation, family, key)) [[likely]]
+        return *hit;
+    return SC_MissedCallRecord(slots, SC_CallSlotOf(family, key), generation, family, key, make);
 }
 
 inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {

@@ -272,6 +272,12 @@ public:
     // token, and only its making translates the token to its callable and finds the callable's row.
     template <class Row>
     const SC_CallRecord& FindHostCallRecord(const SC_RowFamily<Row>& family, const void* token) const;
+    // The record a call at (family, key) finds at once, when there is one: the key's own slot holds
+    // it, made in the current generation (the finders' hit, without the making). Null: the Find... of
+    // the key decides. Reads the table only.
+    SC_LOOKUP_INLINE const SC_CallRecord* HitCallRecord(int callFamily, const void* key) const {
+        return SC_HitCallRecord(callRecords.data(), rowIndex.generation, callFamily, key);
+    }
     // Adds the calls the call records counted to their scripts' cost records (forget: drops them
     // instead). The cost table is read through this (SC_SetPendingCallFolder), and the table folds
     // its records itself when it is cleared.
