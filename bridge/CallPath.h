@@ -150,7 +150,8 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
         SC_KindCost* timedCost = nullptr;
         if (target.record && SC_CountCall(*target.record, values.kind)) [[unlikely]]
             timedCost = &SC_TimedCallCost(*target.record);
-        PyObject* args[kSC_MaxCallbackArgs];
+        PyObject* slots[1 + kSC_MaxCallbackArgs];  // slots[0]: the callee's free slot before the arguments
+        PyObject** const args = slots + 1;
         const size_t count = box(std::as_const(target), args);
         // From here on the row and its call record may go: the callable can change the table (the
         // cost record stays). The timed call is out of line and marked unlikely, so the calls that

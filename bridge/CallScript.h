@@ -41,8 +41,11 @@ bool SC_ResultTypeError(const char* expected, PyObject* result);
 bool SC_ResultConversionFailed();
 
 // Calls callable(*args) with vectorcall. Arguments are new references the call releases (a null
-// argument means boxing failed: nothing is called). The result is a new reference, or null with the
-// error already printed. Inline: every trampoline runs through it, every frame.
+// argument means boxing failed: nothing is called). args[-1] is a free slot the callee may use for
+// the call (PY_VECTORCALL_ARGUMENTS_OFFSET): a bound method, which nearly every script's callable is,
+// then puts its instance there instead of copying the arguments (and, for five or more, allocating).
+// The result is a new reference, or null with the error already printed. Inline: every trampoline
+// runs through it, every frame.
 // The count is a constant in every trampoline: the loops unroll, so the arguments stay in registers.
 inline PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size_t count) {
     bool boxed = true;
@@ -50,7 +53,7 @@ inline PyObject* SC_CallScriptCallable(PyObject* callable, PyObject** args, size
     for (size_t i = 0; i < count; ++i) boxed = boxed && args[i];
     if (!boxed) [[unlikely]]
         return SC_FailedBoxing(args, count);
-    PyObject* result = PyObject_Vectorcall(callable, args, count, nullptr);
+    PyObject* result = PyObject_Vectorcall(callable, args, count | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr);
 #pragma GCC unroll 8
     for (size_t i = 0; i < count; ++i) Py_DECREF(args[i]);
     if (!result) SC_PrintPythonError();

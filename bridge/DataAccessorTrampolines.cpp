@@ -26,7 +26,16 @@ PyObject* BoundInstance(PyObject* callable) {
 // callable may unregister its own item and free the block.
 template <class Block, class Result>
 auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family, Result defaultValue) {
-    return [block, field, &family, defaultValue](SC_CallTarget& target, Result* answer) {
+    // The usual answer: the callable's record, owned by the instance it is bound to.
+    auto hit = [block, field, &family]() SC_ALWAYS_INLINE -> const SC_CallRecord* {
+        if (!block) return nullptr;
+        PyObject* callable = (static_cast<const Block*>(block)->*field).get();
+        PyObject* instance = BoundInstance(callable);
+        if (!instance) return nullptr;
+        const SC_CallRecord* record = SCTestTable->HitCallRecord(SC_CallFamily(family.id), callable);
+        return record && record->owner == instance ? record : nullptr;
+    };
+    auto find = [block, field, &family, defaultValue](SC_CallTarget& target, Result* answer) {
         if (!block) return false;
         PyObject* callable = (static_cast<const Block*>(block)->*field).get();
         PyObject* instance = BoundInstance(callable);
@@ -40,6 +49,7 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
         SC_TargetOf(record, target);
         return true;
     };
+    return SC_FinderWithHit{hit, find};
 }
 
 template <class Block, class Result, class Box, class Finish>

@@ -12,10 +12,11 @@ constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidget
 // Widgets by id: the last record holding a row for the widget owns it, and its first row for the
 // widget gives the callable.
 auto FindByWidget(XPWidgetID widget) {
-    return [widget](SC_CallTarget& target, int*) {
-        SC_TargetOf(SCTestTable->FindWidgetCall(widget), target);
-        return true;
-    };
+    return SC_FinderWithHit{[widget]() SC_ALWAYS_INLINE { return SCTestTable->HitWidgetCall(widget); },
+                            [widget](SC_CallTarget& target, int*) {
+                                SC_TargetOf(SCTestTable->FindWidgetCall(widget), target);
+                                return true;
+                            }};
 }
 
 // The host tells every callback of a widget it destroys, once. After that the widget's rows lead

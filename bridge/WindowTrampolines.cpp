@@ -27,19 +27,24 @@ constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightC
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last
 // row of that window leads to the kind's callable and its owner.
 auto FindByWindow(int kind, XPLMWindowID window) {
-    return [kind, window](SC_CallTarget& target, int*) {
-        SC_TargetOf(SCTestTable->FindWindowCall(kind, window), target);
-        return true;
-    };
+    return SC_FinderWithHit{[kind, window]() SC_ALWAYS_INLINE { return SCTestTable->HitWindowCall(kind, window); },
+                            [kind, window](SC_CallTarget& target, int*) {
+                                SC_TargetOf(SCTestTable->FindWindowCall(kind, window), target);
+                                return true;
+                            }};
 }
 
 // For the kinds a modern window may leave without a callable: none is the kind's not-found answer,
-// without Python and without an error.
+// without Python and without an error (so only a record with a callable is a hit).
 auto FindOptionalByWindow(int kind, XPLMWindowID window) {
-    return [kind, window](SC_CallTarget& target, int* answer) {
-        if (!FindByWindow(kind, window)(target, answer)) return false;
-        return target.callable != nullptr;
-    };
+    return SC_FinderWithHit{[kind, window]() SC_ALWAYS_INLINE -> const SC_CallRecord* {
+                                const SC_CallRecord* hit = SCTestTable->HitWindowCall(kind, window);
+                                return hit && hit->callable ? hit : nullptr;
+                            },
+                            [kind, window](SC_CallTarget& target, int* answer) {
+                                if (!FindByWindow(kind, window)(target, answer)) return false;
+                                return target.callable != nullptr;
+                            }};
 }
 
 // The window handle at full width: the row's int, boxed when it was recorded, else a new one.

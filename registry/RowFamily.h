@@ -281,22 +281,24 @@ inline void SC_FoldCallCount(SC_CallRecord& record) {
     record.countedKind = kSC_NotCounting;
 }
 
-// The first call of a kind through a record (out of line: once per record).
+// The first call of a kind through a record (out of line: once per record). A record without a cost
+// record counts from phase 0 into nothing (a fold adds it nowhere).
 SC_LOOKUP_OUT_OF_LINE inline void SC_StartCounting(SC_CallRecord& record, SC_CostKind kind) {
     SC_FoldCallCount(record);
-    const auto phase = static_cast<uint32_t>(record.cost->kinds[static_cast<size_t>(kind)].calls &
-                                             (kSC_CostSampleEvery - 1));
+    const auto phase = record.cost ? static_cast<uint32_t>(record.cost->kinds[static_cast<size_t>(kind)].calls &
+                                                           (kSC_CostSampleEvery - 1))
+                                   : 0u;
     record.calls = (phase << kSC_CallPhaseShift) | phase;
     record.countedKind = static_cast<uint8_t>(kind);
 }
 
 // Counts a call of the kind through the record; true when this one is to be timed. A record
-// without a cost record counts nothing.
+// without a cost record times nothing (asked only on the one call in kSC_CostSampleEvery that
+// would be timed, so the usual call reads one field less).
 SC_LOOKUP_INLINE bool SC_CountCall(SC_CallRecord& record, SC_CostKind kind) {
-    if (!record.cost) return false;
     if (record.countedKind != static_cast<uint8_t>(kind)) [[unlikely]]
         SC_StartCounting(record, kind);
-    return (record.calls++ & (kSC_CostSampleEvery - 1)) == 0;
+    return (record.calls++ & (kSC_CostSampleEvery - 1)) == 0 && record.cost;
 }
 
 // On a timed call (one in kSC_CostSampleEvery): a count halfway to its width's end goes to the cost

@@ -322,6 +322,9 @@ public:
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
     // The same as a call record (boxedValue: the widget id's int). Inline: the trampolines ask at
     // every message; making a record is MakeWidgetCall's, out of line.
+    SC_LOOKUP_INLINE const SC_CallRecord* HitWidgetCall(void* widgetId) const {
+        return HitCallRecord(SC_CallFamily(kSC_WidgetFamily), widgetId);
+    }
     SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId) const {
         return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WidgetFamily), widgetId,
                                  [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
@@ -352,6 +355,9 @@ public:
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
     // Inline, as FindWidgetCall.
+    SC_LOOKUP_INLINE const SC_CallRecord* HitWindowCall(int kind, void* window) const {
+        return HitCallRecord(SC_CallFamily(kSC_WindowFamily, kind & 7), window);
+    }
     SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
         return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7),
                                  window, [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });

@@ -45,11 +45,14 @@ constexpr bool kBoxedAtCall = true;
 template <>
 constexpr bool kBoxedAtCall<BoxedOnce> = false;
 
-// callable(*values): a new reference, or null with the error printed.
+// callable(*values): a new reference, or null with the error printed. The arguments have a free
+// slot before them (PY_VECTORCALL_ARGUMENTS_OFFSET), as the trampolines', so that a bound method
+// calls its function without copying them.
 template <class... Values>
 PyObject* CallDirect(PyObject* callable, Values... values) {
-    PyObject* args[] = {Box(values)...};
-    PyObject* result = PyObject_Vectorcall(callable, args, sizeof...(Values), nullptr);
+    PyObject* slots[] = {nullptr, Box(values)...};
+    PyObject** args = slots + 1;
+    PyObject* result = PyObject_Vectorcall(callable, args, sizeof...(Values) | PY_VECTORCALL_ARGUMENTS_OFFSET, nullptr);
     constexpr bool boxed[] = {kBoxedAtCall<Values>...};
     for (size_t i = 0; i < sizeof...(Values); ++i)
         if (boxed[i]) Py_DECREF(args[i]);

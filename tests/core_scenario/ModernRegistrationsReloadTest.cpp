@@ -56,6 +56,8 @@ TEST(ModernRegistrationsReload, WhatAStoppedScriptLeftWithTheHostNeverCallsItsCa
     EXPECT_EQ(info.simulatorRuns[xplm_CommandBegin], 1);  // the old handler stopped only the first run
     EXPECT_EQ(info.handlers, 1);                           // still held by the host
     for (const simhost::FlightLoopInfo& loop : simhost::FlightLoops()) {
-        if (loop.object) EXPECT_FALSE(loop.active);  // found no owner: stopped
+        if (loop.object) {
+            EXPECT_FALSE(loop.active);  // found no owner: stopped
+        }
     }
 }

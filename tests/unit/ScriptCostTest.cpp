@@ -36,9 +36,13 @@ TEST(ScriptCost, RecordsTimeTheFirstCallAndThenOneInEverySample) {
     EXPECT_EQ(script.kinds[static_cast<size_t>(SC_CostKind::Draw)].calls, 3 * kSC_CostSampleEvery + many);
     EXPECT_EQ(timed, (many + kSC_CostSampleEvery - 1) / kSC_CostSampleEvery);
 
-    SC_CallRecord uncharged;  // no cost record: nothing is counted or timed
-    EXPECT_FALSE(SC_CountCall(uncharged, SC_CostKind::Draw));
+    SC_CallRecord uncharged;  // no cost record: nothing is timed, and a fold charges nothing
+    uint64_t unchargedTimed = 0;
+    for (uint64_t call = 0; call <= kSC_CostSampleEvery; ++call) unchargedTimed += SC_CountCall(uncharged, SC_CostKind::Draw);
+    EXPECT_EQ(unchargedTimed, 0u);
+    SC_FoldCallCount(uncharged);
     EXPECT_EQ(uncharged.calls, 0u);
+    EXPECT_EQ(uncharged.countedKind, kSC_NotCounting);
 }
 
 TEST(ScriptCost, CountsStayExactAcrossRecordsFoldedInAnyOrder) {
