@@ -57,3 +57,42 @@ TEST(WindowTrampolinesCore, ADisabledScriptsWindowAnswersZeroAndCallsNothing) {
     EXPECT_EQ(CallUserDrawWindowCallback(window, nullptr), 0);
     EXPECT_EQ(CallUserMouseClickCallback(window, 5, 5, xplm_MouseDown, nullptr), 0);
 }
+
+// The trampolines hand their arguments on with a free slot before them, which a callee may use for
+// the call: every shape of callable gets exactly the host's arguments, in order, for the longest
+// shape (six arguments) and again on a second call.
+TEST(WindowTrampolinesCore, EveryShapeOfCallableGetsTheHostsArguments) {
+    TempRoot root;
+    root.WriteScript("SC_shapes.py", R"(
+        |import functools
+        |import XPLMDisplay as D
+        |def plain(*a): print('plain', a[1:])
+        |def named(name, *a): print(name, a[1:])
+        |class Shape:
+        |    def __call__(self, *a): print('instance', a[1:])
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Shapes', 'test.shapes', ''
+        |    def XPluginEnable(self):
+        |        keys = [self.key, plain, functools.partial(named, 'partial'), Shape(), lambda *a: print('lambda', a[1:])]
+        |        self.w = [D.XPLMCreateWindow(self, 0, 100, 100, 0, 1, self.draw, k, self.mouse, 0) for k in keys]
+        |    def draw(self, w, ref): pass
+        |    def key(self, *a): print('method', a[1:])
+        |    def mouse(self, *a):
+        |        print('mouse', a[1:])
+        |        return 1
+    )");
+    CoreSession session(root);
+    ASSERT_EQ(simhost::Windows().size(), 5u);
+    std::string expected;
+    for (const char* name : {"method", "plain", "partial", "instance", "lambda"})
+        expected += std::string(name) + " (97, 8, 65, 0, 0)\n";
+    expected += "mouse (5, 6, 1, 0)\n";
+    for (int round = 1; round <= 2; ++round) {
+        for (const auto& window : simhost::Windows())
+            EXPECT_EQ(CallUserKeyCallback(window.handle, 'a', xplm_DownFlag, 'A', nullptr, 0), 1);
+        EXPECT_EQ(CallUserMouseClickCallback(simhost::Windows()[0].handle, 5, 6, xplm_MouseDown, nullptr), 1);
+        std::string twice = expected + expected;
+        EXPECT_EQ(root.Output(), twice.substr(0, expected.size() * round)) << "round " << round;
+    }
+}
