@@ -2,9 +2,9 @@
 #include "ScriptorionClass.h"
 
 intptr_t SC_NewRegistrationToken() {
-    // A step of 16 spreads the tokens over the lookup cache as object addresses are spread.
+    // Consecutive steps: live tokens take consecutive slots of the call records (SC_CallSlotOf).
     static intptr_t last = 0;
-    last += 16;
+    last += static_cast<intptr_t>(kSC_RegistrationTokenStep);
     return last;
 }
 

@@ -249,9 +249,23 @@ constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind
 constexpr int kSC_CallRecordSlotBits = 10;
 constexpr size_t kSC_CallRecordSlots = size_t{1} << kSC_CallRecordSlotBits;
 constexpr size_t kSC_CallRecordProbes = 4;
+// Registration tokens are handed out one step apart (SC_NewRegistrationToken), never twice.
+constexpr uintptr_t kSC_RegistrationTokenStep = 16;
+// The call families whose records are keyed by a registration token: the callbacks the host holds
+// a token for, command handlers and flight-loop objects.
+constexpr bool SC_KeyedByToken(int callFamily) {
+    const int family = callFamily / 8;
+    return (family >= kSC_FlightLoopFamily && family < kSC_CallbackFamiliesEnd) ||
+           (family >= kSC_CommandHandlerFamily && family < kSC_ModernFamiliesEnd);
+}
 inline size_t SC_CallSlotOf(int family, const void* key) {
-    // Keys are 16-byte aligned objects and handles, or small registration tokens: a multiplicative
-    // hash spreads both, taking the product's top bits.
+    // Tokens are consecutive steps: their own slots, one after the other, without a hash (the
+    // family is a constant at every trampoline, so this choice costs nothing there). Other keys are
+    // 16-byte aligned objects and handles: a multiplicative hash spreads them, taking the product's
+    // top bits.
+    if (SC_KeyedByToken(family))
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(key) / kSC_RegistrationTokenStep) &
+               (kSC_CallRecordSlots - 1);
     const uint64_t bits = reinterpret_cast<uintptr_t>(key) ^ (static_cast<uint64_t>(family) << 56);
     return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSC_CallRecordSlotBits));
 }
