@@ -12,15 +12,15 @@
 //   does not convert; every error printed through the one error printer).
 //
 // Adding a kind of callback means adding a finder: a callable object
-//     bool find(SC_CallTarget& target, Result* answer)
-// that fills target from the kind's rows and answers true, or sets *answer and answers false when the
-// kind itself refuses the call (the host then gets *answer and Python is not entered). A finder
-// reads the registry only (no Python), through the row's call record (SC_ScriptTable::FindCallRecord,
-// FindWindowCall, FindWidgetCall): owner, enabled state, callable and boxed value in one cache line,
-// so the registry costs a call one line whatever the table's size. The finders so far: callbacks by refCon (SC_FindByRefCon,
-// below), data accessors by block (DataAccessorTrampolines.cpp), windows by handle
-// (WindowTrampolines.cpp). A widget finder looks its row up by widget id the same way and hands
-// SC_CallScript its own values, boxing and finish.
+//     const SC_CallRecord* find(Result* answer)
+// that answers the call record of the kind's row the call goes to, or sets *answer and answers null
+// when the kind itself refuses the call (the host then gets *answer and Python is not entered). A
+// finder reads the registry only (no Python), through the row's call record
+// (SC_ScriptTable::FindCallRecord, FindWindowCall, FindWidgetCall): owner, enabled state, callable and
+// boxed value in one cache line, so the registry costs a call one line whatever the table's size. The
+// finders so far: callbacks by refCon (SC_FindByRefCon, below), data accessors by block
+// (DataAccessorTrampolines.cpp), windows by handle (WindowTrampolines.cpp). A widget finder looks its
+// row up by widget id the same way and hands SC_CallScript its own values, boxing and finish.
 #pragma once
 
 #include <Python.h>
@@ -54,34 +54,13 @@ struct SC_KindValues {
     const char* what;             // the kind as the error lines name it ("flight loop callback")
 };
 
-// What a finder answers: everything the call needs, borrowed from the registry (the step holds the
-// callable and the owner before anything can change the table). A finder that has the row's call
-// record hands it on whole (SC_TargetOf).
-struct SC_CallTarget {
-    PyObject* callable = nullptr;    // the row's callable for this call (null: the row holds none)
-    PyObject* owner = nullptr;       // the script instance owning the row (null: no row)
-    bool enabled = false;            // the owner's enabled state
-    PyObject* boxedValue = nullptr;  // the row's own value (refCon, window handle) boxed when recorded, or null
-    PyObject* boxedHandle = nullptr; // the host handle the row is for (a command's) boxed when recorded, or null
-    const void* key = nullptr;       // what the record was found by (a window's handle, for boxing it again)
-    SC_CallRecord* record = nullptr; // the call record it came from, which counts the call (null: nothing is charged)
-};
-
 // The table answers its call records as const (they are its answers); they are its own mutable
 // cache all the same, and the count a call adds to one changes no answer.
-inline void SC_TargetOf(const SC_CallRecord& record, SC_CallTarget& target) {
-    target.callable = record.callable;
-    target.owner = record.owner;
-    target.enabled = record.enabled;
-    target.boxedValue = record.boxedValue;
-    target.boxedHandle = record.boxedHandle;
-    target.key = record.key;
-    target.record = const_cast<SC_CallRecord*>(&record);
-}
+inline SC_CallRecord& SC_CountingRecord(const SC_CallRecord& record) { return const_cast<SC_CallRecord&>(record); }
 
 // A finder whose usual answer is a call record found at once (its key's own slot, current) may say so
 // as hit(): the record, or null. hit() reads the table only, and answers a record only when the
-// finder itself would answer exactly that record and true; SC_CallScript then reads it before taking
+// finder itself would answer exactly that record; SC_CallScript then reads it before taking
 // the interpreter lock, so its loads overlap with taking the lock (the call's one chain of dependent
 // loads, token -> slot -> callable, would otherwise follow it). Anything else is left to find.
 template <class Hit, class Find>
@@ -89,8 +68,8 @@ struct SC_FinderWithHit {
     Hit hit;
     Find find;
     template <class Result>
-    SC_ALWAYS_INLINE bool operator()(SC_CallTarget& target, Result* answer) {
-        return find(target, answer);
+    SC_ALWAYS_INLINE const SC_CallRecord* operator()(Result* answer) {
+        return find(answer);
     }
 };
 template <class Hit, class Find>
@@ -114,25 +93,27 @@ constexpr size_t kSC_MaxCallbackArgs = 6;
 // The row's refCon as a new reference: the int boxed when the row was recorded. A row without one
 // could not box it again when its record was made (for want of memory): the call fails with a
 // MemoryError, as boxing at the call would.
-inline PyObject* SC_BoxRowRefCon(const SC_CallTarget& target) {
+inline PyObject* SC_BoxRowRefCon(const SC_CallRecord& target) {
     return target.boxedValue ? SC_Boxed(target.boxedValue) : PyErr_NoMemory();
 }
 
-// The one step, inlined into each kind's worker. box(target, args) fills args with new references and answers their number (the
-// target's borrowed pointers are good until then, not after). finish(result, &value) sees the
-// result, or null when the call failed (its error already printed); value starts as the default.
+// The one step, inlined into each kind's worker. box(target, args) fills args with new references
+// and answers their number (the target record's borrowed pointers are good until then, not after: the
+// callable may change the table). finish(result, &value) sees the result, or null when the call
+// failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
     auto early = [&]() SC_ALWAYS_INLINE { return SC_EarlyHit(find); };
     return SC_EnterWithEarly(values.notFound, early, [&](const SC_CallRecord* hit) SC_ALWAYS_INLINE -> Result {
         // The plugin runs and the interpreter lock is taken for the call; hit is the finder's record
         // read before (null: it had none, or may have changed since: the finder decides now).
-        SC_CallTarget target;
+        const SC_CallRecord* found = hit;
         Result answer = values.notFound;
-        if (hit) [[likely]]
-            SC_TargetOf(*hit, target);
-        else if (!find(target, &answer))
-            return answer;
+        if (!found) [[unlikely]] {
+            found = find(&answer);
+            if (!found) return answer;
+        }
+        const SC_CallRecord& target = *found;
         if (!target.owner) return values.notFound;
         if (!target.enabled) return values.disabled;
         if (!target.callable) {
@@ -148,11 +129,11 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
         // module and the kind (timed one call in kSC_CostSampleEvery), counted in the call record
         // the finder read, while nothing has yet been able to change the table.
         SC_KindCost* timedCost = nullptr;
-        if (target.record && SC_CountCall(*target.record, values.kind)) [[unlikely]]
-            timedCost = &SC_TimedCallCost(*target.record);
+        if (SC_CountCall(SC_CountingRecord(target), values.kind)) [[unlikely]]
+            timedCost = &SC_TimedCallCost(SC_CountingRecord(target));
         PyObject* slots[1 + kSC_MaxCallbackArgs];  // slots[0]: the callee's free slot before the arguments
         PyObject** const args = slots + 1;
-        const size_t count = box(std::as_const(target), args);
+        const size_t count = box(target, args);
         // From here on the row and its call record may go: the callable can change the table (the
         // cost record stays). The timed call is out of line and marked unlikely, so the calls that
         // are only counted pay one increment (laid out as a ternary, the draw trampoline measured 10 %
@@ -180,12 +161,11 @@ auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* token) {
     return SC_FinderWithHit{[&family, token]() SC_ALWAYS_INLINE {
                                 return SCTestTable->HitCallRecord(SC_CallFamily(family.id), token);
                             },
-                            [&family, token](SC_CallTarget& target, auto*) {
+                            [&family, token](auto*) {
                                 if constexpr (kSC_RowHoldsItsToken<Row>)
-                                    SC_TargetOf(SCTestTable->FindCallRecord(family, token), target);
+                                    return &SCTestTable->FindCallRecord(family, token);
                                 else
-                                    SC_TargetOf(SCTestTable->FindHostCallRecord(family, token), target);
-                                return true;
+                                    return &SCTestTable->FindHostCallRecord(family, token);
                             }};
 }
 
@@ -198,7 +178,7 @@ SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_RowFamily<Row>& family, cons
 // Both kinds of flight loop (the old callbacks and the flight-loop objects) hand their callable the
 // same four arguments: (sinceLastCall, sinceLastFlightLoop, counter, refCon).
 inline auto SC_BoxFlightLoop(float sinceLastCall, float sinceLastFlightLoop, int counter) {
-    return [=](const SC_CallTarget& target, PyObject** args) {
+    return [=](const SC_CallRecord& target, PyObject** args) {
         args[0] = SC_BoxFloat(sinceLastCall);
         args[1] = SC_BoxFloat(sinceLastFlightLoop);
         args[2] = SC_BoxInt(counter);

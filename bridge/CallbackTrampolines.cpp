@@ -30,7 +30,7 @@ template <class Row>
 int CallWithRefConOnly(const SC_RowFamily<Row>& family, void* callable, const SC_KindValues<int>& values) {
     return SC_CallUser(
         family, callable, values,
-        [](const SC_CallTarget& target, PyObject** args) {
+        [](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxRowRefCon(target);
             return size_t{1};
         },
@@ -86,7 +86,7 @@ float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTi
 int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon) {
     return SC_CallUser(
         SC_DrawFamily, inRefcon, kDraw,
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxInt(inPhase);
             args[1] = SC_BoxInt(inIsBefore);
             args[2] = SC_BoxRowRefCon(target);
@@ -100,7 +100,7 @@ int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefco
 int CallUserKeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtualKey, void* inRefcon) {
     return SC_CallUser(
         SC_KeySnifferFamily, inRefcon, kKeySniffer,
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxInt(static_cast<signed char>(inChar));
             args[1] = SC_BoxInt(inFlags);
             args[2] = SC_BoxInt(static_cast<unsigned char>(inVirtualKey));
@@ -124,7 +124,7 @@ int CallUserPlanesAvailableCallback(void* inRefcon) {
 int CallUserMenuCallback(void* inMenuRef, void* inItemRef) {
     return SC_CallUser(
         SC_MenuFamily, inMenuRef, kMenu,
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxRowRefCon(target);
             args[1] = PyLong_FromSsize_t(reinterpret_cast<Py_ssize_t>(inItemRef));
             return size_t{2};
@@ -138,7 +138,7 @@ int CallUserCameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int i
     SC_Ref list;
     return SC_CallUser(
         SC_CameraControlFamily, inRefcon, kCameraControl,
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             if (outCameraPosition) list = SC_Ref::Stolen(CameraList(outCameraPosition));
             args[0] = outCameraPosition ? SC_Boxed(list.get()) : SC_BoxInt(0);
             args[1] = SC_BoxInt(inIsLosingControl);

@@ -26,28 +26,23 @@ PyObject* BoundInstance(PyObject* callable) {
 // callable may unregister its own item and free the block.
 template <class Block, class Result>
 auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family, Result defaultValue) {
-    // The usual answer: the callable's record, owned by the instance it is bound to.
-    auto hit = [block, field, &family]() SC_ALWAYS_INLINE -> const SC_CallRecord* {
+    // The usual answer, kept by the block: the callable's record, owned by the instance it is bound to.
+    auto hit = [block, &family]() SC_ALWAYS_INLINE -> const SC_CallRecord* {
+        return block ? SCTestTable->HitAccessorCall(family, block) : nullptr;
+    };
+    auto find = [block, field, &family, defaultValue](Result* answer) -> const SC_CallRecord* {
         if (!block) return nullptr;
+        const SC_CallRecord& byBlock = SCTestTable->FindAccessorCall(family, block, field);
+        if (byBlock.owner) return &byBlock;
         PyObject* callable = (static_cast<const Block*>(block)->*field).get();
         PyObject* instance = BoundInstance(callable);
         if (!instance) return nullptr;
-        const SC_CallRecord* record = SCTestTable->HitCallRecord(SC_CallFamily(family.id), callable);
-        return record && record->owner == instance ? record : nullptr;
-    };
-    auto find = [block, field, &family, defaultValue](SC_CallTarget& target, Result* answer) {
-        if (!block) return false;
-        PyObject* callable = (static_cast<const Block*>(block)->*field).get();
-        PyObject* instance = BoundInstance(callable);
-        if (!instance) return false;
         const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
-        if (!record.owner) return true;
-        if (instance != record.owner) {
+        if (record.owner && instance != record.owner) {
             if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
-            return false;
+            return nullptr;
         }
-        SC_TargetOf(record, target);
-        return true;
+        return &record;  // no owner: not found
     };
     return SC_FinderWithHit{hit, find};
 }
@@ -85,7 +80,7 @@ constexpr auto kSetDatab = Setter("Cannot find method UserSetDatab_Callback\n", 
 // ---- the kinds' pieces ----------------------------------------------------------------------------
 
 auto RefConOnly() {
-    return [](const SC_CallTarget& target, PyObject** args) {
+    return [](const SC_CallRecord& target, PyObject** args) {
         args[0] = SC_BoxRowRefCon(target);
         return size_t{1};
     };
@@ -93,7 +88,7 @@ auto RefConOnly() {
 
 template <class Boxer>
 auto RefConAnd(Boxer boxValue) {
-    return [boxValue](const SC_CallTarget& target, PyObject** args) {
+    return [boxValue](const SC_CallRecord& target, PyObject** args) {
         args[0] = SC_BoxRowRefCon(target);
         args[1] = boxValue();
         return size_t{2};
@@ -104,7 +99,7 @@ auto RefConAnd(Boxer boxValue) {
 // touched before the entry guard and the owner checks), and kept in `list` for the copy back.
 template <class MakeList>
 auto RefConListOffsetCount(SC_Ref& list, MakeList makeList, int offset, int count) {
-    return [&list, makeList, offset, count](const SC_CallTarget& target, PyObject** args) {
+    return [&list, makeList, offset, count](const SC_CallRecord& target, PyObject** args) {
         args[0] = SC_BoxRowRefCon(target);
         list = makeList();
         args[1] = SC_Boxed(list.get());

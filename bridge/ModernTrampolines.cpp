@@ -15,7 +15,7 @@ constexpr SC_KindValues<float> kFlightLoopObject{1.0f, 0.0f, -1.0f, "Cannot find
 int CallUserCommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase inPhase, void* inRefcon) {
     return SC_CallUser(
         SC_CommandHandlerFamily, inRefcon, kCommandHandler,
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             // The row's command, boxed once: the one this handler was registered for, which is
             // the one the host runs it for.
             args[0] = target.boxedHandle ? SC_Boxed(target.boxedHandle) : SC_HandleToPython(inCommand);

@@ -13,10 +13,7 @@ constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidget
 // widget gives the callable.
 auto FindByWidget(XPWidgetID widget) {
     return SC_FinderWithHit{[widget]() SC_ALWAYS_INLINE { return SCTestTable->HitWidgetCall(widget); },
-                            [widget](SC_CallTarget& target, int*) {
-                                SC_TargetOf(SCTestTable->FindWidgetCall(widget), target);
-                                return true;
-                            }};
+                            [widget](int*) { return &SCTestTable->FindWidgetCall(widget); }};
 }
 
 // The host tells every callback of a widget it destroys, once. After that the widget's rows lead
@@ -32,7 +29,7 @@ int CallUserWidget(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, 
     bool declared = false;
     const int answer = SC_CallScript(
         kWidgetKind, FindByWidget(widget),
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxInt(message);
             // The widget id at full width: the row's int, boxed when it was recorded, else a new one.
             args[1] = target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(widget);

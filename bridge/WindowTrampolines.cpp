@@ -28,10 +28,7 @@ constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightC
 // row of that window leads to the kind's callable and its owner.
 auto FindByWindow(int kind, XPLMWindowID window) {
     return SC_FinderWithHit{[kind, window]() SC_ALWAYS_INLINE { return SCTestTable->HitWindowCall(kind, window); },
-                            [kind, window](SC_CallTarget& target, int*) {
-                                SC_TargetOf(SCTestTable->FindWindowCall(kind, window), target);
-                                return true;
-                            }};
+                            [kind, window](int*) { return &SCTestTable->FindWindowCall(kind, window); }};
 }
 
 // For the kinds a modern window may leave without a callable: none is the kind's not-found answer,
@@ -41,21 +38,21 @@ auto FindOptionalByWindow(int kind, XPLMWindowID window) {
                                 const SC_CallRecord* hit = SCTestTable->HitWindowCall(kind, window);
                                 return hit && hit->callable ? hit : nullptr;
                             },
-                            [kind, window](SC_CallTarget& target, int* answer) {
-                                if (!FindByWindow(kind, window)(target, answer)) return false;
-                                return target.callable != nullptr;
+                            [kind, window](int*) -> const SC_CallRecord* {
+                                const SC_CallRecord& record = SCTestTable->FindWindowCall(kind, window);
+                                return record.callable ? &record : nullptr;
                             }};
 }
 
 // The window handle at full width: the row's int, boxed when it was recorded, else a new one.
-PyObject* BoxWindow(const SC_CallTarget& target) {
+PyObject* BoxWindow(const SC_CallRecord& target) {
     return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(target.key);
 }
 PyObject* BoxRefCon(void* refcon) { return SC_BoxRefCon(reinterpret_cast<intptr_t>(refcon)); }
 
 // A click, left or right: (window, x, y, status, refCon).
 auto BoxClick(int x, int y, XPLMMouseStatus status, void* refcon) {
-    return [=](const SC_CallTarget& target, PyObject** args) {
+    return [=](const SC_CallRecord& target, PyObject** args) {
         args[0] = BoxWindow(target);
         args[1] = SC_BoxInt(x);
         args[2] = SC_BoxInt(y);
@@ -71,7 +68,7 @@ PyObject* BoxSignedChar(char value) { return SC_BoxInt(static_cast<signed char>(
 int CallUserDrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) {
     return SC_CallScript(
         kDrawKind, FindByWindow(kDraw, inWindowID),
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = BoxWindow(target);
             args[1] = BoxRefCon(inRefcon);
             return size_t{2};
@@ -83,7 +80,7 @@ int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlag
                         void* inRefcon, int losingFocus) {
     return SC_CallScript(
         kKeyKind, FindByWindow(kKey, inWindowID),
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = BoxWindow(target);
             args[1] = BoxSignedChar(inKey);
             args[2] = SC_BoxInt(inFlags);
@@ -104,7 +101,7 @@ int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseS
 XPLMCursorStatus CallUserCursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon) {
     return SC_CallScript(
         kCursorKind, FindOptionalByWindow(kSC_WindowCursorKind, inWindowID),
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = BoxWindow(target);
             args[1] = SC_BoxInt(x);
             args[2] = SC_BoxInt(y);
@@ -117,7 +114,7 @@ XPLMCursorStatus CallUserCursorCallback(XPLMWindowID inWindowID, int x, int y, v
 int CallUserMouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel, int clicks, void* inRefcon) {
     return SC_CallScript(
         kWheelKind, FindOptionalByWindow(kSC_WindowWheelKind, inWindowID),
-        [&](const SC_CallTarget& target, PyObject** args) {
+        [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = BoxWindow(target);
             args[1] = SC_BoxInt(x);
             args[2] = SC_BoxInt(y);

@@ -22,6 +22,18 @@ PyObject* OwnerOf(const SC_ScriptTable& table, const SC_AccessorFamily& family, 
 
 }  // namespace
 
+void SC_ScriptTable::MakeAccessorCall(const SC_AccessorFamily& family, PyObject* callable, SC_CallRecord& record) const {
+    PyObject* instance = (callable && PyMethod_Check(callable)) ? PyMethod_GET_SELF(callable) : nullptr;
+    if (instance) FillCallRecord(family, callable, record);
+    if (instance && record.owner == instance) return;
+    // Not the usual case: nothing is kept, and the trampoline decides by the callable.
+    const void* key = record.key;
+    const uint16_t callFamily = record.family;
+    record = SC_CallRecord{};
+    record.key = key;
+    record.family = callFamily;
+}
+
 void SC_ScriptTable::SetAccessorRow(const SC_AccessorFamily& family, PyObject* script, PyObject* callback,
                                     intptr_t refCon, void* dataRef, const void* block) {
     SC_DataAccessorRow row = SC_MakeCallbackRow<SC_DataAccessorRow>(callback, refCon);

@@ -246,7 +246,7 @@ constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind
 
 // The records, by (family, key): a few slots tried from the key's own; a slot made in an older
 // generation is free. When every slot tried is taken the first one is made again.
-constexpr int kSC_CallRecordSlotBits = 10;
+constexpr int kSC_CallRecordSlotBits = 12;
 constexpr size_t kSC_CallRecordSlots = size_t{1} << kSC_CallRecordSlotBits;
 constexpr size_t kSC_CallRecordProbes = 4;
 // Registration tokens are handed out one step apart (SC_NewRegistrationToken), never twice.

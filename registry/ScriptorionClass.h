@@ -355,6 +355,24 @@ public:
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
     // Inline, as FindWidgetCall.
+    // A data accessor's call by the block the host hands back, for the kind whose callable is the
+    // block's field: when that callable is bound to the instance owning its row (the usual case), the
+    // record FindCallRecord(family, callable) answers, kept by the block, so a call reads neither the
+    // block nor the callable to find it. Otherwise a record with no owner for this call only: the
+    // trampoline then decides by the callable. Good while the table does not change, as every record:
+    // a block's fields are set when its registration is made and let go only with the table's rows.
+    SC_LOOKUP_INLINE const SC_CallRecord* HitAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
+                                                          const void* block) const {
+        return HitCallRecord(SC_CallFamily(family.id, kSC_AccessorByBlock), block);
+    }
+    template <class Block>
+    SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
+                                                           const void* block, SC_Ref Block::*field) const {
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id, kSC_AccessorByBlock),
+                                 block, [this, &family, block, field](SC_CallRecord& record) {
+                                     MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
+                                 });
+    }
     SC_LOOKUP_INLINE const SC_CallRecord* HitWindowCall(int kind, void* window) const {
         return HitCallRecord(SC_CallFamily(kSC_WindowFamily, kind & 7), window);
     }
@@ -387,6 +405,10 @@ private:
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
     void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
+    void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
+                          SC_CallRecord& record) const;
+    // The call-record kind of an accessor's records by block (those by callable are kind 0).
+    static constexpr int kSC_AccessorByBlock = 1;
     // A call record for the row the key leads to (left empty, owner null, when none).
     template <class Row>
     void FillCallRecord(const SC_RowFamily<Row>& family, const void* key, SC_CallRecord& record) const;
