@@ -26,11 +26,8 @@ PyObject* BoundInstance(PyObject* callable) {
 // callable may unregister its own item and free the block.
 template <class Block, class Result>
 auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family, Result defaultValue) {
-    // The usual answer, kept by the block: the callable's record, owned by the instance it is bound to.
-    auto hit = [block, &family]() SC_ALWAYS_INLINE -> const SC_CallRecord* {
-        return block ? SCTestTable->HitAccessorCall(family, block) : nullptr;
-    };
-    auto find = [block, field, &family, defaultValue](Result* answer) -> const SC_CallRecord* {
+    // The usual answer is kept by the block: the callable's record, owned by the instance it is bound to.
+    return [block, field, &family, defaultValue](Result* answer) -> const SC_CallRecord* {
         if (!block) return nullptr;
         const SC_CallRecord& byBlock = SCTestTable->FindAccessorCall(family, block, field);
         if (byBlock.owner) return &byBlock;
@@ -44,7 +41,6 @@ auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamil
         }
         return &record;  // no owner: not found
     };
-    return SC_FinderWithHit{hit, find};
 }
 
 template <class Block, class Result, class Box, class Finish>

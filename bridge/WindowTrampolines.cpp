@@ -27,21 +27,16 @@ constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightC
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last
 // row of that window leads to the kind's callable and its owner.
 auto FindByWindow(int kind, XPLMWindowID window) {
-    return SC_FinderWithHit{[kind, window]() SC_ALWAYS_INLINE { return SCTestTable->HitWindowCall(kind, window); },
-                            [kind, window](int*) { return &SCTestTable->FindWindowCall(kind, window); }};
+    return [kind, window](int*) { return &SCTestTable->FindWindowCall(kind, window); };
 }
 
 // For the kinds a modern window may leave without a callable: none is the kind's not-found answer,
-// without Python and without an error (so only a record with a callable is a hit).
+// without Python and without an error.
 auto FindOptionalByWindow(int kind, XPLMWindowID window) {
-    return SC_FinderWithHit{[kind, window]() SC_ALWAYS_INLINE -> const SC_CallRecord* {
-                                const SC_CallRecord* hit = SCTestTable->HitWindowCall(kind, window);
-                                return hit && hit->callable ? hit : nullptr;
-                            },
-                            [kind, window](int*) -> const SC_CallRecord* {
-                                const SC_CallRecord& record = SCTestTable->FindWindowCall(kind, window);
-                                return record.callable ? &record : nullptr;
-                            }};
+    return [kind, window](int*) -> const SC_CallRecord* {
+        const SC_CallRecord& record = SCTestTable->FindWindowCall(kind, window);
+        return record.callable ? &record : nullptr;
+    };
 }
 
 // The window handle at full width: the row's int, boxed when it was recorded, else a new one.

@@ -322,9 +322,6 @@ public:
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
     // The same as a call record (boxedValue: the widget id's int). Inline: the trampolines ask at
     // every message; making a record is MakeWidgetCall's, out of line.
-    SC_LOOKUP_INLINE const SC_CallRecord* HitWidgetCall(void* widgetId) const {
-        return HitCallRecord(SC_CallFamily(kSC_WidgetFamily), widgetId);
-    }
     SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId) const {
         return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WidgetFamily), widgetId,
                                  [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
@@ -361,10 +358,6 @@ public:
     // block nor the callable to find it. Otherwise a record with no owner for this call only: the
     // trampoline then decides by the callable. Good while the table does not change, as every record:
     // a block's fields are set when its registration is made and let go only with the table's rows.
-    SC_LOOKUP_INLINE const SC_CallRecord* HitAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
-                                                          const void* block) const {
-        return HitCallRecord(SC_CallFamily(family.id, kSC_AccessorByBlock), block);
-    }
     template <class Block>
     SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
                                                            const void* block, SC_Ref Block::*field) const {
@@ -372,9 +365,6 @@ public:
                                  block, [this, &family, block, field](SC_CallRecord& record) {
                                      MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
                                  });
-    }
-    SC_LOOKUP_INLINE const SC_CallRecord* HitWindowCall(int kind, void* window) const {
-        return HitCallRecord(SC_CallFamily(kSC_WindowFamily, kind & 7), window);
     }
     SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
         return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7),
