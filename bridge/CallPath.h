@@ -164,7 +164,7 @@ auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* token) {
     return SC_FinderWithHit{[&family, token]() SC_ALWAYS_INLINE {
                                 return SCTestTable->HitCallRecord(SC_CallFamily(family.id), token);
                             },
-                            [&family, token](auto*) {
+                            [&family, token](auto*) SC_ALWAYS_INLINE {
                                 if constexpr (kSC_RowHoldsItsToken<Row>)
                                     return &SCTestTable->FindCallRecord(family, token);
                                 else

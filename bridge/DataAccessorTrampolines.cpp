@@ -24,22 +24,30 @@ PyObject* BoundInstance(PyObject* callable) {
 // that callable (none: notFound) must be the instance it is bound to (another instance: notFound when
 // that instance is no enabled script, else the default). The block is read before the call: the
 // callable may unregister its own item and free the block.
+//
+// The usual answer is kept by the block (FindAccessorCall): the callable's record, owned by the
+// instance it is bound to, found inline. Everything else is decided by the callable, out of line.
+template <class Result>
+SC_LOOKUP_OUT_OF_LINE const SC_CallRecord* FindByCallable(PyObject* callable, const SC_AccessorFamily& family,
+                                                          Result defaultValue, Result* answer) {
+    PyObject* instance = BoundInstance(callable);
+    if (!instance) return nullptr;
+    const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
+    if (record.owner && instance != record.owner) {
+        if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
+        return nullptr;
+    }
+    return &record;  // no owner: not found
+}
+
 template <class Block, class Result>
 auto FindByBlock(const void* block, SC_Ref Block::*field, const SC_AccessorFamily& family, Result defaultValue) {
-    // The usual answer is kept by the block: the callable's record, owned by the instance it is bound to.
-    return [block, field, &family, defaultValue](Result* answer) -> const SC_CallRecord* {
+    return [block, field, &family, defaultValue](Result* answer) SC_ALWAYS_INLINE -> const SC_CallRecord* {
         if (!block) return nullptr;
         const SC_CallRecord& byBlock = SCTestTable->FindAccessorCall(family, block, field);
-        if (byBlock.owner) return &byBlock;
-        PyObject* callable = (static_cast<const Block*>(block)->*field).get();
-        PyObject* instance = BoundInstance(callable);
-        if (!instance) return nullptr;
-        const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
-        if (record.owner && instance != record.owner) {
-            if (SCTestTable->GetScriptEnabledStatus(instance)) *answer = defaultValue;
-            return nullptr;
-        }
-        return &record;  // no owner: not found
+        if (byBlock.owner) [[likely]]
+            return &byBlock;
+        return FindByCallable((static_cast<const Block*>(block)->*field).get(), family, defaultValue, answer);
     };
 }
 

@@ -12,7 +12,7 @@ constexpr SC_KindValues<int> kWidgetKind{1, 0, 0, "Cannot find method UserWidget
 // Widgets by id: the last record holding a row for the widget owns it, and its first row for the
 // widget gives the callable.
 auto FindByWidget(XPWidgetID widget) {
-    return [widget](int*) { return &SCTestTable->FindWidgetCall(widget); };
+    return [widget](int*) SC_ALWAYS_INLINE { return &SCTestTable->FindWidgetCall(widget); };
 }
 
 // The host tells every callback of a widget it destroys, once. After that the widget's rows lead

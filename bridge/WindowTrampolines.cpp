@@ -27,13 +27,13 @@ constexpr SC_KindValues<int> kRightClickKind{0, 0, 0, "Cannot find method RightC
 // Windows by handle: the host calls every window's trampolines with the window handle, and the last
 // row of that window leads to the kind's callable and its owner.
 auto FindByWindow(int kind, XPLMWindowID window) {
-    return [kind, window](int*) { return &SCTestTable->FindWindowCall(kind, window); };
+    return [kind, window](int*) SC_ALWAYS_INLINE { return &SCTestTable->FindWindowCall(kind, window); };
 }
 
 // For the kinds a modern window may leave without a callable: none is the kind's not-found answer,
 // without Python and without an error.
 auto FindOptionalByWindow(int kind, XPLMWindowID window) {
-    return [kind, window](int*) -> const SC_CallRecord* {
+    return [kind, window](int*) SC_ALWAYS_INLINE -> const SC_CallRecord* {
         const SC_CallRecord& record = SCTestTable->FindWindowCall(kind, window);
         return record.callable ? &record : nullptr;
     };
