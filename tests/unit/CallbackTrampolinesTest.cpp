@@ -5,9 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CallbackTrampolines.h"
+#include "HostThread.h"
+#include "ThreadOutput.h"
 #include "TrampolineTestBase.h"
 
 
@@ -226,5 +229,26 @@ TEST_F(Trampolines, MenuCallableGetsTheRowsRefConAndTheItemReferenceAtFullWidth)
     table_->SetMenuCallback(script_, reinterpret_cast<void*>(0x100001000ull), callable, 12);
     SC_MenuCallback(HostRefCon(SC_MenuFamily, callable), reinterpret_cast<void*>(0x123456789abull));
     EXPECT_EQ(Calls(), "[(12, " + std::to_string(0x123456789abull) + ")]");
+    Py_DECREF(callable);
+}
+
+// A trampoline reads its call record before it takes the interpreter lock; when taking the lock wrote
+// what a script's thread had queued (the plugin's own code ran meanwhile), it finds the record again
+// and still reaches its callable, with the text written first.
+TEST_F(Trampolines, ACallStillReachesItsCallableWhenTakingTheLockWroteThreadsText) {
+    PyObject* callable = Eval("recorder(0)");
+    ASSERT_NE(callable, nullptr);
+    table_->SetDrawCallback(script_, callable, 3);
+    void* token = SC_HoldHostToken(SC_DrawFamily.id, callable);
+    EXPECT_EQ(SC_DrawCallback(50, 1, token), 0);  // its record made
+    SC_NoteHostThread();                           // as the plugin's start does
+    bool queued = false;
+    std::thread([&] { queued = SC_QueueOffHostThread(SC_OutputTarget::OutputFile, "from a thread\n", 14); }).join();
+    EXPECT_TRUE(queued);
+    EXPECT_TRUE(gSC_ThreadOutputWaiting.load());
+    EXPECT_EQ(SC_DrawCallback(50, 0, token), 0);
+    EXPECT_FALSE(gSC_ThreadOutputWaiting.load());
+    EXPECT_EQ(Calls(), "[(50, 1, 3), (50, 0, 3)]");
+    gSC_HostThread.known.store(false);  // the other tests drive the plugin without a host
     Py_DECREF(callable);
 }
