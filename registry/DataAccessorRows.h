@@ -69,6 +69,9 @@ struct SC_DataAccessorRegistration {
 // The blocks of every registration not yet unregistered.
 class SC_AccessorBlocks {
 public:
+    // Every change to the blocks moves this generation on (the script table's): the table keeps call
+    // records by block, made from a block's fields.
+    void CountChangesIn(uint64_t* generation) { changes_ = generation; }
     // A new pair of blocks holding the six readers and six writers (int, float, double, int array,
     // float array, data), each with its own reference.
     SC_DataAccessorRegistration* Add(PyObject* const readers[kSC_AccessorKinds],
@@ -79,6 +82,7 @@ public:
             registration->set.*kSC_SetFields[i] = SC_Ref::Borrowed(writers[i]);
         }
         registrations_.push_back(std::move(registration));
+        Changed();
         return registrations_.back().get();
     }
     // Frees the blocks of every registration with this data reference (call once the host no longer
@@ -93,6 +97,7 @@ public:
                 ++it;
             }
         }
+        Changed();
     }
     // Empties every block's fields, keeping the blocks where they are; the references move to
     // released, for the caller to let go once the table is consistent.
@@ -101,6 +106,7 @@ public:
             for (auto field : kSC_GetFields) released.push_back(std::move(registration->get.*field));
             for (auto field : kSC_SetFields) released.push_back(std::move(registration->set.*field));
         }
+        Changed();
     }
     size_t Size() const { return registrations_.size(); }
     bool Holds(const void* block) const {
@@ -110,5 +116,9 @@ public:
     }
 
 private:
+    void Changed() {
+        if (changes_) ++*changes_;
+    }
     std::vector<std::unique_ptr<SC_DataAccessorRegistration>> registrations_;
+    uint64_t* changes_ = nullptr;
 };

@@ -3,6 +3,7 @@
 SC_ScriptTable* SCTestTable = nullptr;
 
 SC_ScriptTable::SC_ScriptTable() {
+    accessorBlocks.CountChangesIn(&rowIndex.generation);
     // The calls only the plugin's table counts (the trampolines charge through SCTestTable).
     SC_SetPendingCallFolder([](bool forget) {
         if (SCTestTable) SCTestTable->FoldCallCounts(forget);

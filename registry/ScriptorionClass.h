@@ -356,8 +356,8 @@ public:
     // block's field: when that callable is bound to the instance owning its row (the usual case), the
     // record FindCallRecord(family, callable) answers, kept by the block, so a call reads neither the
     // block nor the callable to find it. Otherwise a record with no owner for this call only: the
-    // trampoline then decides by the callable. Good while the table does not change, as every record:
-    // a block's fields are set when its registration is made and let go only with the table's rows.
+    // trampoline then decides by the callable. Good while the table does not change, as every record
+    // (adding, freeing or emptying blocks is a change of the table).
     template <class Block>
     SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
                                                            const void* block, SC_Ref Block::*field) const {
