@@ -13,12 +13,6 @@
 
 namespace {
 
-// The instance a callable is bound to, or null (None, a plain function or any other object has
-// none). Leaves no Python error set.
-PyObject* BoundInstance(PyObject* callable) {
-    return (callable && PyMethod_Check(callable)) ? PyMethod_GET_SELF(callable) : nullptr;
-}
-
 // Data accessors by block: the host hands back the registration's block of its side, and the kind's
 // callable is taken out of it. It must be a bound method (else notFound), and the registry's owner of
 // that callable (none: notFound) must be the instance it is bound to (another instance: notFound when
@@ -30,7 +24,7 @@ PyObject* BoundInstance(PyObject* callable) {
 template <class Result>
 SC_LOOKUP_OUT_OF_LINE const SC_CallRecord* FindByCallable(PyObject* callable, const SC_AccessorFamily& family,
                                                           Result defaultValue, Result* answer) {
-    PyObject* instance = BoundInstance(callable);
+    PyObject* instance = SC_BoundInstance(callable);
     if (!instance) return nullptr;
     const SC_CallRecord& record = SCTestTable->FindCallRecord(family, callable);
     if (record.owner && instance != record.owner) {

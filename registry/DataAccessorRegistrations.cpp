@@ -23,15 +23,12 @@ PyObject* OwnerOf(const SC_ScriptTable& table, const SC_AccessorFamily& family, 
 }  // namespace
 
 void SC_ScriptTable::MakeAccessorCall(const SC_AccessorFamily& family, PyObject* callable, SC_CallRecord& record) const {
-    PyObject* instance = (callable && PyMethod_Check(callable)) ? PyMethod_GET_SELF(callable) : nullptr;
+    PyObject* instance = SC_BoundInstance(callable);
     if (instance) FillCallRecord(family, callable, record);
     if (instance && record.owner == instance) return;
-    // Not the usual case: nothing is kept, and the trampoline decides by the callable.
-    const void* key = record.key;
-    const uint16_t callFamily = record.family;
-    record = SC_CallRecord{};
-    record.key = key;
-    record.family = callFamily;
+    // Not the usual case: no owner, for this call only; the trampoline decides by the callable.
+    record.owner = nullptr;
+    record.generation = 0;
 }
 
 void SC_ScriptTable::SetAccessorRow(const SC_AccessorFamily& family, PyObject* script, PyObject* callback,

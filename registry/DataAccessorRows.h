@@ -38,6 +38,12 @@ inline constexpr SC_Ref _DataAccessorSetCallbacks::*kSC_SetFields[kSC_AccessorKi
     &_DataAccessorSetCallbacks::setDatad,  &_DataAccessorSetCallbacks::setDatavi,
     &_DataAccessorSetCallbacks::setDatavf, &_DataAccessorSetCallbacks::setDatab};
 
+// The instance an accessor's callable is bound to, or null (None, a plain function or any other
+// object has none): a script's accessors are its bound methods. Leaves no Python error set.
+inline PyObject* SC_BoundInstance(PyObject* callable) {
+    return (callable && PyMethod_Check(callable)) ? PyMethod_GET_SELF(callable) : nullptr;
+}
+
 // One row layout serves the twelve reader and writer families: the callable of its kind, the
 // script's read (get rows) or write (set rows) reference value, boxed once when recorded, the host's
 // data reference of the registration, and the registration's block of its side.

@@ -228,6 +228,21 @@ public:
     // operations (Add, Free, Size, Holds) are what callers use.
     SC_AccessorBlocks accessorBlocks;
 
+    // A data accessor's call by the block the host hands back, for the kind whose callable is the
+    // block's field: when that callable is bound to the instance owning its row (the usual case), the
+    // record FindCallRecord(family, callable) answers, kept by the block, so a call reads neither the
+    // block nor the callable to find it. Otherwise a record with no owner for this call only: the
+    // trampoline then decides by the callable. Good while the table does not change, as every record
+    // (adding, freeing or emptying blocks is a change of the table).
+    template <class Block>
+    SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
+                                                           const void* block, SC_Ref Block::*field) const {
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id, kSC_AccessorByBlock),
+                                 block, [this, &family, block, field](SC_CallRecord& record) {
+                                     MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
+                                 });
+    }
+
     int GetNumberOfCameraControlScriptUsers() const { return counters_.cameraControlScriptUsers; }
     int GetNumberOfDrawScriptUsers() const { return counters_.drawScriptUsers; }
     int GetNumberOfDrawWindowScriptUsers() const { return counters_.drawWindowScriptUsers; }
@@ -352,20 +367,6 @@ public:
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
     // Inline, as FindWidgetCall.
-    // A data accessor's call by the block the host hands back, for the kind whose callable is the
-    // block's field: when that callable is bound to the instance owning its row (the usual case), the
-    // record FindCallRecord(family, callable) answers, kept by the block, so a call reads neither the
-    // block nor the callable to find it. Otherwise a record with no owner for this call only: the
-    // trampoline then decides by the callable. Good while the table does not change, as every record
-    // (adding, freeing or emptying blocks is a change of the table).
-    template <class Block>
-    SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
-                                                           const void* block, SC_Ref Block::*field) const {
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id, kSC_AccessorByBlock),
-                                 block, [this, &family, block, field](SC_CallRecord& record) {
-                                     MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
-                                 });
-    }
     SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
         return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7),
                                  window, [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
