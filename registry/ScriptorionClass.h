@@ -237,10 +237,11 @@ public:
     template <class Block>
     SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
                                                            const void* block, SC_Ref Block::*field) const {
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id, kSC_AccessorByBlock),
-                                 block, [this, &family, block, field](SC_CallRecord& record) {
-                                     MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
-                                 });
+        const int callFamily = SC_CallFamily(family.id, kSC_AccessorByBlock);
+        if (const SC_CallRecord* hit = SC_HitCallRecord(callRecords.data(), rowIndex.generation, callFamily, block))
+            [[likely]]
+            return *hit;
+        return MissedAccessorCall(family, block, field);
     }
 
     int GetNumberOfCameraControlScriptUsers() const { return counters_.cameraControlScriptUsers; }
@@ -338,8 +339,11 @@ public:
     // The same as a call record (boxedValue: the widget id's int). Inline: the trampolines ask at
     // every message; making a record is MakeWidgetCall's, out of line.
     SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId) const {
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WidgetFamily), widgetId,
-                                 [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
+        if (const SC_CallRecord* hit =
+                SC_HitCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WidgetFamily), widgetId))
+            [[likely]]
+            return *hit;
+        return MissedWidgetCall(widgetId);
     }
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
@@ -368,8 +372,11 @@ public:
     // FindWindowTarget answers the same with the owner's record.
     // Inline, as FindWidgetCall.
     SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7),
-                                 window, [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
+        if (const SC_CallRecord* hit =
+                SC_HitCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7), window))
+            [[likely]]
+            return *hit;
+        return MissedWindowCall(kind, window);
     }
     const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
                                             PyObject** boxedWindow) const;
@@ -396,6 +403,29 @@ private:
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
     void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
+    // The rare road of FindWidgetCall, FindWindowCall and FindAccessorCall (the record in another
+    // slot, or made): out of line with plain arguments, the maker made there, so that the usual call
+    // stores nothing for it (a maker made by the caller and handed on by reference is written to the
+    // stack on every call, hit or not).
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWidgetCall(void* widgetId) const {
+        const int callFamily = SC_CallFamily(kSC_WidgetFamily);
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, callFamily, widgetId,
+                                 [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
+    }
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWindowCall(int kind, void* window) const {
+        const int callFamily = SC_CallFamily(kSC_WindowFamily, kind & 7);
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, callFamily, window,
+                                 [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
+    }
+    template <class Block>
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
+                                                                  const void* block, SC_Ref Block::*field) const {
+        const int callFamily = SC_CallFamily(family.id, kSC_AccessorByBlock);
+        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, callFamily, block,
+                                 [this, &family, block, field](SC_CallRecord& record) {
+                                     MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
+                                 });
+    }
     void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
                           SC_CallRecord& record) const;
     // The call-record kind of an accessor's records by block (those by callable are kind 0).
