@@ -353,10 +353,23 @@ SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MissedCallRecord(SC_CallRecord* sl
     return *slot;
 }
 
+// The key's own slot, slots[SC_CallSlotOf(family, key)]. A token's is taken as a byte offset at once
+// (a record is a whole number of token steps long): one mask and one scaled add, not a shift each way.
+SC_LOOKUP_INLINE const SC_CallRecord& SC_HomeSlot(const SC_CallRecord* slots, int family, const void* key) {
+    if (SC_KeyedByToken(family)) {
+        static_assert(sizeof(SC_CallRecord) % kSC_RegistrationTokenStep == 0, "a record is whole token steps");
+        constexpr uintptr_t kStepsMask = (kSC_CallRecordSlots - 1) * kSC_RegistrationTokenStep;
+        const uintptr_t offset =
+            (reinterpret_cast<uintptr_t>(key) & kStepsMask) * (sizeof(SC_CallRecord) / kSC_RegistrationTokenStep);
+        return *reinterpret_cast<const SC_CallRecord*>(reinterpret_cast<const char*>(slots) + offset);
+    }
+    return slots[SC_CallSlotOf(family, key)];
+}
+
 // The record in the key's own slot when it is current and for the key, else null.
 SC_LOOKUP_INLINE const SC_CallRecord* SC_HitCallRecord(const SC_CallRecord* slots, uint64_t generation, int family,
                                                        const void* key) {
-    const SC_CallRecord& slot = slots[SC_CallSlotOf(family, key)];
+    const SC_CallRecord& slot = SC_HomeSlot(slots, family, key);
     if (slot.generation == generation && slot.key == key && slot.family == family) [[likely]]
         return &slot;
     return nullptr;
