@@ -2,10 +2,16 @@
 
 SC_ErrorScene* gSC_Scene = nullptr;
 
+namespace {
+std::string (*gModuleOf)(PyObject* owner) = nullptr;
+}
+
+void SC_SetSceneModuleFinder(std::string (*moduleOf)(PyObject* owner)) { gModuleOf = moduleOf; }
+
 std::string SC_SceneModule(const SC_ErrorScene& scene) {
     std::string module;
     if (scene.module) module = scene.module;
-    else if (scene.moduleOf && scene.owner) module = scene.moduleOf(scene.owner);
+    else if (gModuleOf && scene.owner) module = gModuleOf(scene.owner);
     return module.empty() ? "(no script)" : module;
 }
 

@@ -24,24 +24,26 @@ struct SC_ErrorScene {
     const char* what = "";          // "flight loop callback", "XPluginStart", "import", ...
     PyObject* owner = nullptr;      // the script instance called, or null
     PyObject* callable = nullptr;   // the callable called (its __name__ is shown), or null
-    const char* module = nullptr;   // the script's module when the caller knows it (loads), else null
-    std::string (*moduleOf)(PyObject* owner) = nullptr;  // else this finds it from the owner
+    SC_ErrorScene* outer = nullptr;
+    const char* module = nullptr;   // the script's module when the caller knows it (loads), else
+                                    // found from the owner (SC_SetSceneModuleFinder)
     SC_SceneStage stage = SC_SceneStage::Call;
     bool trimImportFrames = false;  // a load: the import machinery's frames are left out
-    SC_ErrorScene* outer = nullptr;
 };
+
+// How a scene's owner (a script instance) leads to its module's name, "" for none: set by the script
+// table, which knows its scripts' modules. Unset, an owner names no module.
+void SC_SetSceneModuleFinder(std::string (*moduleOf)(PyObject* owner));
 
 // The innermost scene, or null when the plugin is not calling into a script.
 extern SC_ErrorScene* gSC_Scene;
 
 class SC_SceneScope {
 public:
-    SC_SceneScope(const char* what, PyObject* owner, PyObject* callable,
-                  std::string (*moduleOf)(PyObject*) = nullptr) {
+    SC_SceneScope(const char* what, PyObject* owner, PyObject* callable) {
         scene.what = what;
         scene.owner = owner;
         scene.callable = callable;
-        scene.moduleOf = moduleOf;
         scene.outer = gSC_Scene;
         gSC_Scene = &scene;
     }

@@ -125,7 +125,7 @@ void VisitFeature(const char* feature, void* ref) {
     auto* visit = static_cast<FeatureVisit*>(ref);
     // The script is the one whose call is asking for the enumeration (while it loads, known by its module).
     const SC_ErrorScene* asking = gSC_Scene;
-    SC_SceneScope scope("feature enumerator", asking ? asking->owner : nullptr, visit->callable, SC_ModuleOfScript);
+    SC_SceneScope scope("feature enumerator", asking ? asking->owner : nullptr, visit->callable);
     if (asking) scope.scene.module = asking->module;
     if (!SC_NestingAllowed(scope.scene)) return;
     SC_Ref name = SC_Ref::Stolen(SC_TextToPython(feature));

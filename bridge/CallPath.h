@@ -123,10 +123,10 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
             if (SC_PrintPythonError()) SC_WriteToLog(values.missingCallable);
             return values.defaultValue;
         }
-        SC_CallHold hold(target.callable, target.owner);
-        // The scene names the script and the callable in every error printed until
+        // The scene holds the callable and its owner and names them in every error printed until
         // the call returns; a kind nested too deeply is refused.
-        SC_SceneScope scope(values.what, hold.owner.get(), hold.callable.get(), SC_ModuleOfScript);
+        SC_HeldScene scope(values.what, target.owner, target.callable);
+        PyObject* const callable = target.callable;
         if (!SC_NestingAllowed(scope.scene)) return values.defaultValue;
         // Every call into a script passes here, with its owner held: it is charged to the owner's
         // module and the kind (timed one call in kSC_CostSampleEvery), counted in the call record
@@ -143,9 +143,9 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
         // slower).
         PyObject* result;
         if (timedCost) [[unlikely]]
-            result = SC_CallScriptTimed(*timedCost, hold.callable.get(), args, count);
+            result = SC_CallScriptTimed(*timedCost, callable, args, count);
         else
-            result = SC_CallScriptCallable(hold.callable.get(), args, count);
+            result = SC_CallScriptCallable(callable, args, count);
         scope.scene.stage = SC_SceneStage::Result;
         Result value = values.defaultValue;
         finish(result, &value);

@@ -35,7 +35,3 @@ bool SC_RefuseNestedCall(SC_ErrorScene& scene) {
     return false;
 }
 
-std::string SC_ModuleOfScript(PyObject* instance) {
-    const _SC_ScriptEntry* entry = SCTestTable ? SCTestTable->FindEntry(instance) : nullptr;
-    return entry ? entry->moduleName : std::string();
-}

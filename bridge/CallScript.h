@@ -32,9 +32,6 @@ inline bool SC_NestingAllowed(SC_ErrorScene& scene) {
     return depth <= kSC_MaxNestedCalls || SC_RefuseNestedCall(scene);
 }
 
-// The module name of the script the instance is ("" when it is none), for the error lines.
-std::string SC_ModuleOfScript(PyObject* instance);
-
 // Out of line: the error paths, which print through the one error printer and answer failure.
 PyObject* SC_FailedBoxing(PyObject** args, size_t count);
 bool SC_ResultTypeError(const char* expected, PyObject* result);
@@ -120,11 +117,28 @@ inline PyObject* SC_Boxed(PyObject* object) {
     return object;
 }
 
-// Held for the length of a call: the callable and its owner stay alive even when the callable
-// unregisters itself or destroys its own window during the call.
-struct SC_CallHold {
-    SC_Ref callable;
-    SC_Ref owner;
-    SC_CallHold(PyObject* callableObject, PyObject* ownerObject)
-        : callable(SC_Ref::Borrowed(callableObject)), owner(SC_Ref::Borrowed(ownerObject)) {}
+// For the length of a call: the scene that names the callable and its owner in every error printed,
+// holding both, so that they stay alive even when the callable unregisters itself or destroys its
+// own window during the call. The scene's own fields are the references (not a second copy of
+// them); it is popped before they are let go, since letting go can run Python code that prints.
+class SC_HeldScene {
+public:
+    SC_HeldScene(const char* what, PyObject* owner, PyObject* callable) {
+        Py_INCREF(callable);
+        Py_INCREF(owner);
+        scene.what = what;
+        scene.owner = owner;
+        scene.callable = callable;
+        scene.outer = gSC_Scene;
+        gSC_Scene = &scene;
+    }
+    ~SC_HeldScene() {
+        gSC_Scene = scene.outer;
+        Py_DECREF(scene.owner);
+        Py_DECREF(scene.callable);
+    }
+    SC_HeldScene(const SC_HeldScene&) = delete;
+    SC_HeldScene& operator=(const SC_HeldScene&) = delete;
+
+    SC_ErrorScene scene;
 };

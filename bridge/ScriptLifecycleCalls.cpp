@@ -79,7 +79,7 @@ int CallLifecycle(SC_SceneScope& scope, PyObject* instance, const char* methodNa
 }
 
 int CallLifecycle(PyObject* instance, const char* methodName, SC_CostKind kind) {
-    SC_SceneScope scope(methodName, instance, nullptr, SC_ModuleOfScript);
+    SC_SceneScope scope(methodName, instance, nullptr);
     return CallLifecycle(scope, instance, methodName, kind);
 }
 
@@ -87,7 +87,7 @@ int CallLifecycle(PyObject* instance, const char* methodName, SC_CostKind kind) 
 
 int CallXPluginStart(PyObject* instance) {
     PyObject* result = nullptr;
-    SC_SceneScope scope("XPluginStart", instance, nullptr, SC_ModuleOfScript);
+    SC_SceneScope scope("XPluginStart", instance, nullptr);
     if (!CallLifecycle(scope, instance, "XPluginStart", SC_CostKind::Start, nullptr, 0, &result)) return 0;
     if (result) {
         std::string texts[3];
@@ -110,7 +110,7 @@ int CallXPluginDisable(PyObject* instance) {
 
 int CallXPluginReceiveMessage(PyObject* instance, long sender, long message, void* parameter) {
     if (!Enabled(instance)) return 0;
-    SC_SceneScope scope("XPluginReceiveMessage", instance, nullptr, SC_ModuleOfScript);
+    SC_SceneScope scope("XPluginReceiveMessage", instance, nullptr);
     PyObject* args[3] = {PyLong_FromLong(sender), PyLong_FromLong(message), PyLong_FromLong(static_cast<long>(reinterpret_cast<intptr_t>(parameter)))};
     int result = 1;
     if (args[0] && args[1] && args[2])

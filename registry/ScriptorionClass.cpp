@@ -1,9 +1,16 @@
 #include "ScriptorionClass.h"
 
+#include "ErrorScene.h"
+
 SC_ScriptTable* SCTestTable = nullptr;
 
 SC_ScriptTable::SC_ScriptTable() {
     accessorBlocks.CountChangesIn(&rowIndex.generation);
+    // Error lines name the script they come from by its module, which its record here holds.
+    SC_SetSceneModuleFinder([](PyObject* instance) {
+        const _SC_ScriptEntry* entry = SCTestTable ? SCTestTable->FindEntry(instance) : nullptr;
+        return entry ? entry->moduleName : std::string();
+    });
     // The calls only the plugin's table counts (the trampolines charge through SCTestTable).
     SC_SetPendingCallFolder([](bool forget) {
         if (SCTestTable) SCTestTable->FoldCallCounts(forget);
