@@ -149,7 +149,8 @@ bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
 // Every item Python turns into a float counts, as for a scalar reader: floats and ints directly,
 // anything else (Fraction, Decimal, numpy scalars) through its __float__ or __index__. Only that
 // last road runs script code, which may change the list: the item is held while it does.
-bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
+// A plain float, what nearly every list holds, is read inline; the rest out of line.
+SC_LOOKUP_OUT_OF_LINE bool ItemToFloatOtherwise(Py_ssize_t i, PyObject* item, float* value) {
     double wide;
     if (PyFloat_Check(item)) {
         wide = PyFloat_AS_DOUBLE(item);
@@ -167,6 +168,14 @@ bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
     }
     *value = SC_NarrowToFloat(wide);
     return true;
+}
+
+inline bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
+    if (PyFloat_CheckExact(item)) [[likely]] {
+        *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
+        return true;
+    }
+    return ItemToFloatOtherwise(i, item, value);
 }
 
 bool ItemToByte(Py_ssize_t i, PyObject* item, unsigned char* value) {
