@@ -64,8 +64,9 @@ inline SC_CallRecord& SC_CountingRecord(const SC_CallRecord& record) { return co
 // the interpreter lock, so its loads overlap with taking the lock (the call's one chain of dependent
 // loads, token -> slot -> callable, would otherwise follow it). Anything else is left to find.
 // The callbacks found by token say so (flight loops and drawing, what a frame calls: there it took
-// about 4 ns off the bridge's time per callback); windows, widgets and data accessors do not (their
-// benchmarks ran 5 to 15 % slower with it, and the frame does not call them).
+// about 4 ns off the bridge's time per callback); windows, widgets and data accessors do not (over
+// 40 code layouts their benchmarks measured the same with it and without, within -2 to +2 %, and
+// the frame does not call them).
 template <class Hit, class Find>
 struct SC_FinderWithHit {
     Hit hit;
