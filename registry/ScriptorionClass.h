@@ -237,9 +237,7 @@ public:
     template <class Block>
     SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
                                                            const void* block, SC_Ref Block::*field) const {
-        const int callFamily = SC_CallFamily(family.id, kSC_AccessorByBlock);
-        if (const SC_CallRecord* hit = SC_HitCallRecord(callRecords.data(), rowIndex.generation, callFamily, block))
-            [[likely]]
+        if (const SC_CallRecord* hit = HitCallRecord(SC_CallFamily(family.id, kSC_AccessorByBlock), block)) [[likely]]
             return *hit;
         return MissedAccessorCall(family, block, field);
     }
@@ -339,9 +337,7 @@ public:
     // The same as a call record (boxedValue: the widget id's int). Inline: the trampolines ask at
     // every message; making a record is MakeWidgetCall's, out of line.
     SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId) const {
-        if (const SC_CallRecord* hit =
-                SC_HitCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WidgetFamily), widgetId))
-            [[likely]]
+        if (const SC_CallRecord* hit = HitCallRecord(SC_CallFamily(kSC_WidgetFamily), widgetId)) [[likely]]
             return *hit;
         return MissedWidgetCall(widgetId);
     }
@@ -372,9 +368,7 @@ public:
     // FindWindowTarget answers the same with the owner's record.
     // Inline, as FindWidgetCall.
     SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
-        if (const SC_CallRecord* hit =
-                SC_HitCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(kSC_WindowFamily, kind & 7), window))
-            [[likely]]
+        if (const SC_CallRecord* hit = HitCallRecord(SC_CallFamily(kSC_WindowFamily, kind & 7), window)) [[likely]]
             return *hit;
         return MissedWindowCall(kind, window);
     }
@@ -408,23 +402,26 @@ private:
     // stores nothing for it (a maker made by the caller and handed on by reference is written to the
     // stack on every call, hit or not).
     SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWidgetCall(void* widgetId) const {
-        const int callFamily = SC_CallFamily(kSC_WidgetFamily);
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, callFamily, widgetId,
-                                 [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
+        return MissedCall(SC_CallFamily(kSC_WidgetFamily), widgetId,
+                          [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
     }
     SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWindowCall(int kind, void* window) const {
-        const int callFamily = SC_CallFamily(kSC_WindowFamily, kind & 7);
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, callFamily, window,
-                                 [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
+        return MissedCall(SC_CallFamily(kSC_WindowFamily, kind & 7), window,
+                          [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
     }
     template <class Block>
     SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
                                                                   const void* block, SC_Ref Block::*field) const {
-        const int callFamily = SC_CallFamily(family.id, kSC_AccessorByBlock);
-        return SC_FindCallRecord(callRecords.data(), rowIndex.generation, callFamily, block,
-                                 [this, &family, block, field](SC_CallRecord& record) {
-                                     MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
-                                 });
+        return MissedCall(SC_CallFamily(family.id, kSC_AccessorByBlock), block,
+                          [this, &family, block, field](SC_CallRecord& record) {
+                              MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
+                          });
+    }
+    // After the hit check failed: the record in another slot, or made.
+    template <class Make>
+    const SC_CallRecord& MissedCall(int callFamily, const void* key, Make&& make) const {
+        return SC_MissedCallRecord(callRecords.data(), SC_CallSlotOf(callFamily, key), rowIndex.generation, callFamily,
+                                   key, make);
     }
     void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
                           SC_CallRecord& record) const;

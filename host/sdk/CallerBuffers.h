@@ -7,9 +7,6 @@
 
 namespace simhost {
 
-// Copies text into a caller's buffer of size bytes (the size the SDK documents for that buffer),
-// always zero-terminated and cut at a UTF-8 character boundary when it does not fit. A null buffer or
-// a size of 0 is left alone.
 // The length of text's first max bytes or fewer that ends at a character boundary.
 inline std::size_t CharacterCut(const std::string& text, std::size_t max) {
     if (text.size() <= max) return text.size();
@@ -26,6 +23,9 @@ inline std::string CutAtCharacter(const char* text, std::size_t max) {
     return cut;
 }
 
+// Copies text into a caller's buffer of size bytes (the size the SDK documents for that buffer),
+// always zero-terminated and cut at a UTF-8 character boundary when it does not fit. A null buffer or
+// a size of 0 is left alone.
 inline void CopyToCallerBuffer(char* out, std::size_t size, const std::string& text) {
     if (out == nullptr || size == 0) return;
     const std::size_t length = CharacterCut(text, size - 1);
