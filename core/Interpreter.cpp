@@ -5,6 +5,7 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "HostSignals.h"
 #include "ModuleTable.h"
 
 bool SC_EnsureInterpreter() {
@@ -15,7 +16,7 @@ bool SC_EnsureInterpreter() {
 
     PyConfig config;
     PyConfig_InitPythonConfig(&config);
-    config.install_signal_handlers = 0;  // SIGINT belongs to the host
+    config.install_signal_handlers = 0;  // SIGINT belongs to the host (HostSignals.h)
     config.parse_argv = 0;
     // subprocess and multiprocessing must start Python, not the simulator.
     PyStatus status = PyConfig_SetBytesString(&config, &config.executable, SCRIPTORION_PYTHON_EXECUTABLE);
@@ -24,6 +25,7 @@ bool SC_EnsureInterpreter() {
     if (!PyStatus_Exception(status)) status = Py_InitializeFromConfig(&config);
     PyConfig_Clear(&config);
     if (PyStatus_Exception(status) || !Py_IsInitialized()) return false;
+    SC_KeepHostInterrupt();
     PyObject* sys = PyImport_ImportModule("sys");
     PyObject* done = sys ? PyObject_CallMethod(sys, "setswitchinterval", "d", kSC_SwitchIntervalSeconds) : nullptr;
     Py_XDECREF(done);

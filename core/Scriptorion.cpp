@@ -12,6 +12,7 @@
 #include "CostReport.h"
 #include "EntryGuard.h"
 #include "ErrorReport.h"
+#include "HostSignals.h"
 #include "HostThread.h"
 #include "InterpreterLock.h"
 #include "Interpreter.h"
@@ -179,6 +180,7 @@ void StopPython(int mode) {
 
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     SC_NoteHostThread();
+    SC_IgnoreBrokenPipes();
     const bool firstStart = !Py_IsInitialized();
     SC_InstallCoreHooks({StartPython, StopPython});
     StartPlugin();
@@ -202,6 +204,7 @@ void SC_XPluginStop() {
     } catch (...) {
     }
     DestroyTable();
+    SC_RestoreBrokenPipes();
 }
 
 // Always 1: a disabled script must not keep the whole plugin, and every other script, disabled.
