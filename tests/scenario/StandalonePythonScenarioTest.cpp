@@ -76,3 +76,29 @@ TEST(StandalonePythonScenario, ABrokenPipeRaisesAndSigintStaysTheHosts) {
         }
     }
 }
+
+// The host ends its process while a script's thread is still printing: its late text is written or
+// dropped, and nothing it touches is freed under it (the host exits cleanly, and under the sanitizers
+// without a report).
+TEST(StandalonePythonScenario, AThreadPrintingWhileTheHostExitsCorruptsNothing) {
+    TempRoot root;
+    WriteScript(root, "SC_chatter.py", R"(
+        |import threading
+        |def chatter():
+        |    while True:
+        |        print('tick')
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        threading.Thread(target=chatter, daemon=True).start()
+        |        return 'Chatter', 'test.chatter', 'prints until the end'
+    )");
+    // The race is won or lost at every exit: ten exits lost it at least once before the fix.
+    for (int run = 0; run < 10; ++run) {
+        const CommandResult result = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "3"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        // What ASan, or the C library's heap checks, say when the heap is hurt.
+        for (const char* report : {"AddressSanitizer", "corruption", "invalid pointer", "double free"})
+            EXPECT_EQ(result.err.find(report), std::string::npos) << result.err;
+    }
+    EXPECT_NE(root.Output().find("tick\n"), std::string::npos);
+}
