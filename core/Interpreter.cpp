@@ -49,6 +49,15 @@ void SC_ReportFaultsTo(const std::string& logPath) {
     PyErr_Clear();  // no script folder: no log file to write to, and no report
 }
 
+void SC_RunExitHandlers() {
+    if (!Py_IsInitialized()) return;
+    PyObject* atexit = PyImport_ImportModule("atexit");
+    PyObject* done = atexit ? PyObject_CallMethod(atexit, "_run_exitfuncs", nullptr) : nullptr;
+    Py_XDECREF(done);
+    Py_XDECREF(atexit);
+    SC_PrintPythonError();
+}
+
 void SC_PrepareImports() {
     PySys_SetObject("dont_write_bytecode", Py_True);
     PyObject* importlib = PyImport_ImportModule("importlib");

@@ -157,7 +157,11 @@ void StartPython(int mode) {
     });
 }
 
-void StopPython(int mode) {
+namespace {
+
+// The plugin's own stop is where a standalone interpreter would end: there the atexit handlers run,
+// after every script's XPluginStop and while the scripts' modules are still importable.
+void StopScripts(int mode, bool pluginStops) {
     SC_InterpreterHold hold;
     SC_LogFilesHeldOpen logFiles;
     if (Py_IsInitialized()) {
@@ -165,6 +169,7 @@ void StopPython(int mode) {
             if (mode == 1) CallXPluginDisable(instance);
             CallXPluginStop(instance);
         });
+        if (pluginStops) SC_RunExitHandlers();
         // The interpreter lives on: the scripts and their modules go, and the next start imports them
         // afresh from disk.
         if (SCTestTable) SCTestTable->ClearScriptTable();
@@ -177,6 +182,10 @@ void StopPython(int mode) {
     SC_ReportErrors();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
+
+}  // namespace
+
+void StopPython(int mode) { StopScripts(mode, false); }
 
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     SC_NoteHostThread();
@@ -196,7 +205,7 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
 void SC_XPluginStop() {
     SC_InterpreterHold hold;
     try {
-        StopPython(0);
+        StopScripts(0, true);
     } catch (...) {
     }
     try {

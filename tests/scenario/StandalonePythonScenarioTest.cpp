@@ -102,3 +102,35 @@ TEST(StandalonePythonScenario, AThreadPrintingWhileTheHostExitsCorruptsNothing) 
     }
     EXPECT_NE(root.Output().find("tick\n"), std::string::npos);
 }
+
+// The plugin's stop is the interpreter's end: atexit handlers run there, after every XPluginStop,
+// newest first, once each (an import of the next start registers them anew); one that raises is
+// reported and the others still run.
+TEST(StandalonePythonScenario, AtexitHandlersRunAtThePluginsStop) {
+    TempRoot root;
+    root.WriteScript("SC_leaving.py", R"(
+        |import atexit
+        |atexit.register(print, 'handler registered first')
+        |@atexit.register
+        |def failing():
+        |    raise ValueError('handler fails')
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Leaving', 'test.leaving', 'says goodbye'
+        |    def XPluginStop(self):
+        |        print('XPluginStop')
+        |    def XPluginEnable(self):
+        |        pass
+        |    def XPluginDisable(self):
+        |        pass
+        |    def XPluginReceiveMessage(self, sender, message, param):
+        |        pass
+    )");
+    std::string expected;
+    for (int start = 1; start <= 2; ++start) {
+        { PluginSession session(root); }
+        expected += "XPluginStop\nhandler registered first\n";
+        EXPECT_EQ(root.Output(), expected);
+        EXPECT_EQ(CountOf(root.Log(), "ValueError: handler fails"), start) << root.Log();
+    }
+}
