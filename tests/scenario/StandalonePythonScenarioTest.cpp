@@ -134,3 +134,87 @@ TEST(StandalonePythonScenario, AtexitHandlersRunAtThePluginsStop) {
         EXPECT_EQ(CountOf(root.Log(), "ValueError: handler fails"), start) << root.Log();
     }
 }
+
+// Numbers as Python means them: what has __index__ is an int (a handle too), what has __float__ a
+// float, and the array setters take any sequence or buffer of numbers, read back exactly; a refusal
+// names the function and the argument.
+TEST(StandalonePythonScenario, ArraySettersAndHandlesTakeWhatPythonTakesAsNumbers) {
+    TempRoot root;
+    WriteScript(root, "SC_numbers.py", R"(
+        |import array
+        |import XPLMDataAccess as D
+        |class Index:
+        |    def __init__(self, value):
+        |        self.value = value
+        |    def __index__(self):
+        |        return self.value
+        |class Shrinking(Index):
+        |    def __index__(self):
+        |        del shared[:]
+        |        return 1
+        |shared = []
+        |def attempt(setter, ref, values, count):
+        |    try:
+        |        setter(ref, values, 0, count)
+        |    except Exception as error:
+        |        return type(error).__name__ + ': ' + str(error)
+        |    out = []
+        |    (D.XPLMGetDatavi if setter is D.XPLMSetDatavi else D.XPLMGetDatavf)(ref, out, 0, count)
+        |    return out
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        D.XPLMShareData(self, 'test/vi', D.xplmType_IntArray, None, 0)
+        |        D.XPLMShareData(self, 'test/vf', D.xplmType_FloatArray, None, 0)
+        |        vi, vf = D.XPLMFindDataRef('test/vi'), D.XPLMFindDataRef('test/vf')
+        |        vf_by_index = Index(vf)
+        |        shared.extend([Shrinking(0), 2, 3])
+        |        cases = [
+        |            ('floats array', D.XPLMSetDatavf, vf_by_index, array.array('f', [0.5, 1.5, 2.5]), 3),
+        |            ('doubles memoryview', D.XPLMSetDatavf, vf, memoryview(array.array('d', [1, 2, 3, 4]))[::2], 2),
+        |            ('ints to floats', D.XPLMSetDatavf, vf, [1, True, Index(3)], 3),
+        |            ('ints array', D.XPLMSetDatavi, vi, array.array('q', [-1, 2, 3]), 3),
+        |            ('unsigned bytes', D.XPLMSetDatavi, vi, memoryview(b'\x07\x08'), 2),
+        |            ('index items', D.XPLMSetDatavi, vi, (Index(4), 5), 2),
+        |            ('floats to ints', D.XPLMSetDatavi, vi, array.array('f', [1.0]), 1),
+        |            ('too wide', D.XPLMSetDatavi, vi, array.array('q', [2**40]), 1),
+        |            ('text', D.XPLMSetDatavf, vf, 'abc', 3),
+        |            ('changes size', D.XPLMSetDatavi, vi, shared, 3),
+        |        ]
+        |        try:
+        |            import numpy
+        |            cases += [
+        |                ('numpy float32', D.XPLMSetDatavf, numpy.int64(vf), numpy.arange(8, dtype=numpy.float32), 8),
+        |                ('numpy big-endian', D.XPLMSetDatavf, vf, numpy.array([0.25, 4], dtype='>f8'), 2),
+        |                ('numpy int16', D.XPLMSetDatavi, vi, numpy.array([[1, 2], [3, 4]], dtype=numpy.int16)[:, 1], 2),
+        |                ('numpy float to ints', D.XPLMSetDatavi, vi, numpy.array([1.5]), 1),
+        |            ]
+        |        except ImportError:
+        |            print('no numpy')
+        |        for name, setter, ref, values, count in cases:
+        |            print(name + ':', attempt(setter, ref, values, count))
+        |        return 'Numbers', 'test.numbers', 'numbers of every kind'
+    )");
+    PluginSession session(root);
+    const std::string output = root.Output();
+    for (const char* line : {
+             "floats array: [0.5, 1.5, 2.5]\n",
+             "doubles memoryview: [1.0, 3.0]\n",
+             "ints to floats: [1.0, 1.0, 3.0]\n",
+             "ints array: [-1, 2, 3]\n",
+             "unsigned bytes: [7, 8]\n",
+             "index items: [4, 5]\n",
+             "floats to ints: TypeError: XPLMSetDatavi() argument 2: item 0 must be an int, not float\n",
+             "too wide: OverflowError: XPLMSetDatavi() argument 2: item 0 does not fit a C int\n",
+             "text: TypeError: XPLMSetDatavf() argument 2: expected a sequence or buffer of numbers, not str\n",
+             "changes size: ValueError: XPLMSetDatavi() argument 2: the sequence changed size while it was read\n",
+         })
+        EXPECT_NE(output.find(line), std::string::npos) << line << output << root.Log();
+    if (output.find("no numpy") != std::string::npos) return;
+    for (const char* line : {
+             "numpy float32: [0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0]\n",
+             "numpy big-endian: [0.25, 4.0]\n",
+             "numpy int16: [2, 4]\n",
+             "numpy float to ints: TypeError: XPLMSetDatavi() argument 2: item 0 must be an int, not float\n",
+         })
+        EXPECT_NE(output.find(line), std::string::npos) << line << output << root.Log();
+}
