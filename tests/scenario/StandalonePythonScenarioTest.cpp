@@ -218,3 +218,110 @@ TEST(StandalonePythonScenario, ArraySettersAndHandlesTakeWhatPythonTakesAsNumber
          })
         EXPECT_NE(output.find(line), std::string::npos) << line << output << root.Log();
 }
+
+// The catchers answer what code written for Python's own text files asks of them, and their binary
+// buffer writes through the same path.
+TEST(StandalonePythonScenario, TheStandardStreamsBehaveAsTextFiles) {
+    TempRoot root;
+    WriteScript(root, "SC_streams.py", R"(
+        |import io, sys
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        out, err = sys.stdout, sys.stderr
+        |        print([(s.encoding, s.errors, s.mode, s.line_buffering, s.isatty(), s.writable(), s.closed)
+        |               for s in (out, err)])
+        |        print(isinstance(out, io.TextIOBase), out.buffer.mode, sys.__stdout__ is out)
+        |        out.buffer.write(b'bytes\n')
+        |        err.buffer.write(memoryview(b'to the log\n'))
+        |        out.reconfigure(line_buffering=True, newline='\r\n')
+        |        print(out.line_buffering, 'crlf')
+        |        out.reconfigure(encoding='latin-1', newline=None)
+        |        print(out.encoding, out.errors, 'caf\u00e9')
+        |        for bad in ({'encoding': 'no-such-codec'}, {'errors': 'no-such-handler'}, {'newline': 'x'}):
+        |            try:
+        |                out.reconfigure(**bad)
+        |            except (LookupError, ValueError) as error:
+        |                print(type(error).__name__)
+        |        out.reconfigure(encoding='utf-8', errors='surrogateescape')
+        |        out.close()
+        |        print('still open', out.closed)
+        |        return 'Streams', 'test.streams', 'text files'
+    )");
+    PluginSession session(root);
+    const std::string output = root.Output();
+    EXPECT_NE(output.find("[('utf-8', 'surrogateescape', 'w', False, False, True, False), "
+                          "('utf-8', 'surrogateescape', 'w', True, False, True, False)]\n"
+                          "True wb True\n"
+                          "bytes\n"
+                          "True crlf\r\n"
+                          "latin-1 strict caf\xe9\n"
+                          "LookupError\nLookupError\nValueError\n"
+                          "still open False\n"),
+              std::string::npos)
+        << output << root.Log();
+    EXPECT_NE(root.Log().find("to the log\n"), std::string::npos);
+}
+
+// A script that replaces sys.stdout or sys.stderr replaces them for itself: its own writes (from
+// its code, helpers and threads alike) go to its object, every other script's still reach the files
+// and start, and the next start puts the catchers back.
+TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNextStart) {
+    TempRoot root;
+    WriteScript(root, "SC_a_replaces.py", R"(
+        |import contextlib, io, sys, threading
+        |class Raising:
+        |    def write(self, text):
+        |        raise OSError('no output here')
+        |    def flush(self):
+        |        pass
+        |sys.stdout = Raising()
+        |sys.stderr = Raising()
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        buffer = io.StringIO()
+        |        with contextlib.redirect_stdout(buffer):
+        |            print('captured by A')
+        |            worker = threading.Thread(target=lambda: print('from A thread'))
+        |            worker.start()
+        |            worker.join()
+        |        sys.__stdout__.write('A kept ' + repr(buffer.getvalue()) + '\n')
+        |        try:
+        |            print('A to its raising stream')
+        |        except OSError as error:
+        |            sys.__stdout__.write('A raised ' + str(error) + '\n')
+        |        return 'Replacer', 'test.replacer', 'replaces both streams'
+    )");
+    WriteScript(root, "SC_b_prints.py", R"(
+        |import sys, threading
+        |import XPLMProcessing
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.loop = self.failing
+        |        XPLMProcessing.XPLMRegisterFlightLoopCallback(self, self.loop, -1.0, 0)
+        |        print('B starts; catchers in place:', sys.stdout is sys.__stdout__)
+        |        print('B to stderr', file=sys.stderr)
+        |        worker = threading.Thread(target=lambda: print('from B thread'))
+        |        worker.start()
+        |        worker.join()
+        |        return 'Printer', 'test.printer', 'prints'
+        |    def failing(self, sinceCall, sinceLoop, counter, refCon):
+        |        raise RuntimeError('B fails in a flight loop')
+    )");
+    {
+        PluginSession session(root);
+        simhost::StepFrame();
+    }
+    const std::string output = root.Output();
+    for (const char* line : {"A kept 'captured by A\\nfrom A thread\\n'\n", "A raised no output here\n",
+                             "B starts; catchers in place:", "from B thread\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << output << root.Log();
+    EXPECT_NE(root.Log().find("B to stderr\n"), std::string::npos) << root.Log();
+    EXPECT_NE(root.Log().find("RuntimeError: B fails in a flight loop"), std::string::npos) << root.Log();
+    EXPECT_NE(root.Log().find("'SC_b_prints' successfully loaded"), std::string::npos);
+
+    root.RemoveScript("SC_a_replaces.py");
+    {
+        PluginSession session(root);
+    }
+    EXPECT_NE(root.Output().find("B starts; catchers in place: True\n"), std::string::npos) << root.Output();
+}
