@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "ChildProcesses.h"
 #include "ConsoleText.h"
 #include "CoreHooks.h"
 #include "CostReport.h"
@@ -136,6 +137,7 @@ void StartPython(int mode) {
     SC_ShareSkyrigItems();
     SC_PrepareImports();
     SC_RegisterAllModules(importPath);
+    SC_PrepareChildProcesses();
 
     bool folderMissing = !FolderExists(scriptFolderPath);
     std::printf("ScriptDirectoryInvalid = %d\n", folderMissing ? 1 : 0);

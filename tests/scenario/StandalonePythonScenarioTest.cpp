@@ -325,3 +325,37 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
     }
     EXPECT_NE(root.Output().find("B starts; catchers in place: True\n"), std::string::npos) << root.Output();
 }
+
+// A pool of spawned or forkserver children runs a script's function: the children import the
+// script's module, finding the plugin's modules as stand-ins with their constants whose functions
+// raise (a fork's child is a copy of the host and needs none).
+TEST(StandalonePythonScenario, MultiprocessingChildrenRunAScriptsFunctions) {
+    TempRoot root;
+    WriteScript(root, "SC_pool.py", R"(
+        |import multiprocessing
+        |import XPLMUtilities
+        |from XPLMProcessing import xplm_FlightLoop_Phase_AfterFlightModel as AFTER
+        |def work(value):
+        |    try:
+        |        XPLMUtilities.XPLMDebugString('from a child')
+        |        called = 'called'
+        |    except RuntimeError as error:
+        |        called = str(error)
+        |    return value * value, AFTER, called
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        for method in ('spawn', 'forkserver', 'fork'):
+        |            with multiprocessing.get_context(method).Pool(1) as pool:
+        |                print(method, pool.apply_async(work, (7,)).get(timeout=60))
+        |        return 'Pool', 'test.pool', 'children'
+    )");
+    { PluginSession session(root); }
+    const std::string output = root.Output();
+    for (const char* method : {"spawn", "forkserver"})
+        EXPECT_NE(output.find(std::string(method) +
+                              " (49, 1, 'XPLMUtilities.XPLMDebugString() can only be called inside the simulator, "
+                              "not in a child process')\n"),
+                  std::string::npos)
+            << output << root.Log();
+    EXPECT_NE(output.find("fork (49, 1, "), std::string::npos) << output << root.Log();
+}
