@@ -269,6 +269,7 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
     TempRoot root;
     WriteScript(root, "SC_a_replaces.py", R"(
         |import contextlib, io, sys, threading
+        |import XPLMProcessing
         |class Raising:
         |    def write(self, text):
         |        raise OSError('no output here')
@@ -278,6 +279,8 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
         |sys.stderr = Raising()
         |class Scriptorion:
         |    def XPluginStart(self):
+        |        self.loop = self.failing
+        |        XPLMProcessing.XPLMRegisterFlightLoopCallback(self, self.loop, -1.0, 0)
         |        buffer = io.StringIO()
         |        with contextlib.redirect_stdout(buffer):
         |            print('captured by A')
@@ -290,6 +293,8 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
         |        except OSError as error:
         |            sys.__stdout__.write('A raised ' + str(error) + '\n')
         |        return 'Replacer', 'test.replacer', 'replaces both streams'
+        |    def failing(self, sinceCall, sinceLoop, counter, refCon):
+        |        raise RuntimeError('A fails in a flight loop')
     )");
     WriteScript(root, "SC_b_prints.py", R"(
         |import sys, threading
@@ -316,7 +321,9 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
                              "B starts; catchers in place:", "from B thread\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << output << root.Log();
     EXPECT_NE(root.Log().find("B to stderr\n"), std::string::npos) << root.Log();
-    EXPECT_NE(root.Log().find("RuntimeError: B fails in a flight loop"), std::string::npos) << root.Log();
+    for (const char* script : {"A", "B"})
+        EXPECT_NE(root.Log().find(std::string("RuntimeError: ") + script + " fails in a flight loop"), std::string::npos)
+            << root.Log();
     EXPECT_NE(root.Log().find("'SC_b_prints' successfully loaded"), std::string::npos);
 
     root.RemoveScript("SC_a_replaces.py");
