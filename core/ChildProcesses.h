@@ -8,6 +8,6 @@
 // needs none.
 #pragma once
 
-// Every start: prepares multiprocessing's preparation of spawned children (at once when it is
-// already imported, otherwise when it is), with the plugin's current modules.
+// Prepares multiprocessing's preparation of spawned children (at once when it is already imported,
+// otherwise when it is imported), once for the interpreter's life; every start may call it.
 void SC_PrepareChildProcesses();
