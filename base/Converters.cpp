@@ -218,42 +218,53 @@ bool FloatItem(PyObject* item, Py_ssize_t i, float* into) {
     return true;
 }
 
-// An item's __index__ or __float__ is Python code, which may change the very list being read: each
-// item is looked up afresh and held while it converts.
-template <class T, class Convert>
-bool ReadFast(PyObject* fast, Py_ssize_t count, T* into, Convert convert) {
+// An item's __index__ or __float__ is Python code, which may change the very list being read: an item
+// of any other type than int or float is held while it converts, and each item is looked up afresh.
+// The plain items convert inline; everything else out of line.
+bool ChangedSize() {
+    PyErr_SetString(PyExc_ValueError, "the sequence changed size while it was read");
+    return false;
+}
+
+template <class T, bool (*Convert)(PyObject*, Py_ssize_t, T*)>
+__attribute__((noinline)) bool HeldItem(PyObject* item, Py_ssize_t i, T* into) {
+    Py_INCREF(item);
+    const bool converted = Convert(item, i, into);
+    Py_DECREF(item);
+    return converted;
+}
+
+bool ReadFast(PyObject* fast, Py_ssize_t count, float* into) {
     for (Py_ssize_t i = 0; i < count; ++i) {
-        if (i >= PySequence_Fast_GET_SIZE(fast)) {
-            PyErr_SetString(PyExc_ValueError, "the sequence changed size while it was read");
+        if (i >= PySequence_Fast_GET_SIZE(fast)) [[unlikely]] return ChangedSize();
+        PyObject* item = PySequence_Fast_GET_ITEM(fast, i);
+        if (PyFloat_CheckExact(item)) [[likely]] {
+            into[i] = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
+        } else if (!HeldItem<float, FloatItem>(item, i, &into[i])) {
             return false;
         }
+    }
+    return true;
+}
+
+bool ReadFast(PyObject* fast, Py_ssize_t count, int* into) {
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        if (i >= PySequence_Fast_GET_SIZE(fast)) [[unlikely]] return ChangedSize();
         PyObject* item = PySequence_Fast_GET_ITEM(fast, i);
-        if (PyLong_CheckExact(item) || PyFloat_CheckExact(item)) [[likely]] {
-            if (!convert(item, i, &into[i])) return false;
-            continue;
+        int overflow = 0;
+        const long value = PyLong_CheckExact(item) ? PyLong_AsLongAndOverflow(item, &overflow) : 0;
+        if (PyLong_CheckExact(item) && !overflow && value >= INT_MIN && value <= INT_MAX) [[likely]] {
+            into[i] = static_cast<int>(value);
+        } else if (!HeldItem<int, IntItem>(item, i, &into[i])) {
+            return false;
         }
-        Py_INCREF(item);
-        const bool converted = convert(item, i, &into[i]);
-        Py_DECREF(item);
-        if (!converted) return false;
     }
     return true;
 }
 
 }  // namespace
 
-SC_NumberSequence::~SC_NumberSequence() {
-    Py_XDECREF(fast_);
-    if (viewing_) PyBuffer_Release(&view_);
-}
-
-bool SC_NumberSequence::Open(PyObject* values) {
-    if (PyList_Check(values) || PyTuple_Check(values)) {
-        Py_INCREF(values);
-        fast_ = values;
-        count_ = PySequence_Fast_GET_SIZE(values);
-        return true;
-    }
+bool SC_NumberSequence::OpenOther(PyObject* values) {
     // Texts are sequences and buffers too, but of characters, not of numbers.
     if (PyUnicode_Check(values) || PyBytes_Check(values) || PyByteArray_Check(values)) {
         PyErr_Format(PyExc_TypeError, "expected a sequence or buffer of numbers, not %.200s", Py_TYPE(values)->tp_name);
@@ -291,7 +302,7 @@ bool SC_NumberSequence::Open(PyObject* values) {
 }
 
 bool SC_NumberSequence::Read(int* into) const {
-    if (fast_) return ReadFast(fast_, count_, into, IntItem);
+    if (fast_) return ReadFast(fast_, count_, into);
     const Stored stored = StoredAs(view_);
     for (Py_ssize_t i = 0; i < count_; ++i) {
         if (IsFloatStored(stored)) {
@@ -308,7 +319,7 @@ bool SC_NumberSequence::Read(int* into) const {
 }
 
 bool SC_NumberSequence::Read(float* into) const {
-    if (fast_) return ReadFast(fast_, count_, into, FloatItem);
+    if (fast_) return ReadFast(fast_, count_, into);
     const Stored stored = StoredAs(view_);
     for (Py_ssize_t i = 0; i < count_; ++i) {
         long long whole = 0;

@@ -80,18 +80,31 @@ inline float SC_NarrowToFloat(double value) {
 class SC_NumberSequence {
 public:
     SC_NumberSequence() = default;
-    ~SC_NumberSequence();
+    ~SC_NumberSequence() {
+        Py_XDECREF(fast_);
+        if (viewing_) PyBuffer_Release(&view_);
+    }
     SC_NumberSequence(const SC_NumberSequence&) = delete;
     SC_NumberSequence& operator=(const SC_NumberSequence&) = delete;
 
     // False with a Python error raised when the object holds no numbers to read.
-    bool Open(PyObject* values);
+    bool Open(PyObject* values) {
+        if (PyList_Check(values) || PyTuple_Check(values)) [[likely]] {
+            Py_INCREF(values);
+            fast_ = values;
+            count_ = PySequence_Fast_GET_SIZE(values);
+            return true;
+        }
+        return OpenOther(values);
+    }
     Py_ssize_t size() const { return count_; }
     // Every item, converted into place; false with a Python error raised at the first that fails.
     bool Read(int* into) const;
     bool Read(float* into) const;
 
 private:
+    bool OpenOther(PyObject* values);
+
     PyObject* fast_ = nullptr;   // a list or tuple whose items are read, or null
     Py_buffer view_{};           // the buffer read from memory, when viewing
     bool viewing_ = false;
