@@ -551,19 +551,23 @@ constexpr bool IsNameCharacter(char c) {
 }
 
 // The host function's own name, as the compiler spells the template argument in the function's
-// signature (GCC "[with auto Host = XPLMGetDatai; ...]", Clang "[Host = &XPLMGetDatai]"). C++ has no
-// other way to a function's name, and the name written out beside the function could name another.
+// signature (GCC "[with auto Host = XPLMGetDatai; ...]", Clang "[Host = &XPLMGetDatai]"), without a
+// namespace. C++ has no other way to a function's name, and a name written out beside the function
+// could name another.
 template <auto Host>
 constexpr std::string_view SpelledName() {
     constexpr std::string_view signature = __PRETTY_FUNCTION__;
     constexpr std::string_view marker = "Host = ";
     const size_t at = signature.find(marker);
     if (at == std::string_view::npos) return {};
-    size_t start = at + marker.size();
-    if (start < signature.size() && signature[start] == '&') ++start;
-    size_t end = start;
-    while (end < signature.size() && IsNameCharacter(signature[end])) ++end;
-    return signature.substr(start, end - start);
+    std::string_view spelled = signature.substr(at + marker.size());
+    spelled = spelled.substr(0, spelled.find_first_of(";]"));
+    const size_t scope = spelled.rfind("::");
+    if (scope != std::string_view::npos) spelled.remove_prefix(scope + 2);
+    if (!spelled.empty() && spelled.front() == '&') spelled.remove_prefix(1);
+    for (char c : spelled)
+        if (!IsNameCharacter(c)) return {};
+    return spelled;
 }
 
 // The name as a text with its end, for the method table and the errors of the call.
