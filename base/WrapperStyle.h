@@ -594,9 +594,10 @@ PyObject* MirrorMethod(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 
 // The whole of a mirrored function: its row in the module's method table, named as the host function
 // is, with SC_Mirror<Host> as its wrapper, whose errors name the function and carry the style's error
-// word. A fallback after the style is what a caught failure answers instead of 0.
+// word. A fallback after the style is what a caught failure answers instead of 0. (Not constexpr: the
+// table's slot takes the wrapper only through a cast, which no constant expression may make.)
 template <auto Host, const SC_ModuleStyle& Style, auto... Fallback>
-inline PyMethodDef SC_MirrorRow(const char* doc) {
+PyMethodDef SC_MirrorRow(const char* doc) {
     return {sc_style::HostName<Host>::text.data(), SC_AsMethod(sc_style::MirrorMethod<Host, Style, Fallback...>),
             METH_FASTCALL, doc};
 }
