@@ -171,6 +171,7 @@ TEST(StandalonePythonScenario, ArraySettersAndHandlesTakeWhatPythonTakesAsNumber
         |        cases = [
         |            ('floats array', D.XPLMSetDatavf, vf_by_index, array.array('f', [0.5, 1.5, 2.5]), 3),
         |            ('doubles memoryview', D.XPLMSetDatavf, vf, memoryview(array.array('d', [1, 2, 3, 4]))[::2], 2),
+        |            ('reversed view', D.XPLMSetDatavf, vf, memoryview(array.array('d', [1, 2, 3]))[::-1], 3),
         |            ('ints to floats', D.XPLMSetDatavf, vf, [1, True, Index(3)], 3),
         |            ('ints array', D.XPLMSetDatavi, vi, array.array('q', [-1, 2, 3]), 3),
         |            ('unsigned bytes', D.XPLMSetDatavi, vi, memoryview(b'\x07\x08'), 2),
@@ -199,6 +200,7 @@ TEST(StandalonePythonScenario, ArraySettersAndHandlesTakeWhatPythonTakesAsNumber
     for (const char* line : {
              "floats array: [0.5, 1.5, 2.5]\n",
              "doubles memoryview: [1.0, 3.0]\n",
+             "reversed view: [3.0, 2.0, 1.0]\n",
              "ints to floats: [1.0, 1.0, 3.0]\n",
              "ints array: [-1, 2, 3]\n",
              "unsigned bytes: [7, 8]\n",
