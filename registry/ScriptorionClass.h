@@ -597,3 +597,9 @@ inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;
+
+// Installs the two seams through which the layer below reads the live table (SCTestTable): the module
+// an error's script is named by (ErrorScene.h) and the calls its call records counted (ScriptCost.h).
+// Core installs them when the plugin starts; tests and benchmarks that make a table of their own call
+// it too.
+void SC_InstallTableSeams();
