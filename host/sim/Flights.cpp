@@ -112,9 +112,9 @@ struct Start {
 };
 
 bool FindAirport(const std::string& id, NavAid* airport) {
-    const XPLMNavRef ref = FindNavAidById(id, xplm_Nav_Airport);
+    const XPLMNavRef ref = sim::FindNavAidById(id, xplm_Nav_Airport);
     if (ref == XPLM_NAV_NOT_FOUND) return false;
-    *airport = NavAids()[static_cast<std::size_t>(ref)];
+    *airport = sim::NavAids()[static_cast<std::size_t>(ref)];
     return true;
 }
 
@@ -181,7 +181,7 @@ bool IsStartKey(const std::string& key) {
 void NoteIgnored(const char* function, const JsonValue& flight) {
     for (const auto& member : flight.members)
         if (member.first != "aircraft" && !IsStartKey(member.first))
-            HostLog(std::string("Flight: ") + function + ": \"" + member.first +
+            sim::HostLog(std::string("Flight: ") + function + ": \"" + member.first +
                     "\" is not simulated by the substitute host; ignored");
 }
 
@@ -208,14 +208,14 @@ bool ParseFlight(const char* function, const char* json, JsonValue* flight, XPLM
 
 }  // namespace
 
-FlightState CurrentFlight() { return State(); }
+FlightState sim::CurrentFlight() { return State(); }
 void ResetFlights() { State() = FlightState(); }
 
 void PlaceUser(double latitude, double longitude, double elevation, double heading, double speed) {
     // The ground there: the terrain model's (local heights), or the sea's surface.
     double x, y, z, groundLatitude, groundLongitude, ground;
     XPLMWorldToLocal(latitude, longitude, 0.0, &x, &y, &z);
-    XPLMLocalToWorld(x, std::max(0.0, TerrainHeight(x, z)), z, &groundLatitude, &groundLongitude, &ground);
+    XPLMLocalToWorld(x, std::max(0.0, sim::TerrainHeight(x, z)), z, &groundLatitude, &groundLongitude, &ground);
     WriteNumber("sim/flightmodel/position/latitude", latitude);
     WriteNumber("sim/flightmodel/position/longitude", longitude);
     WriteNumber("sim/flightmodel/position/elevation", std::max(elevation, ground));
@@ -248,7 +248,7 @@ void PlaceUserAtLocation(double latitude, double longitude, float elevation, flo
         return;
     }
     PlaceUser(latitude, longitude, elevation, heading, speed);
-    HostLog("Planes: the user is placed at " + std::to_string(latitude) + ", " + std::to_string(longitude) + ", " +
+    sim::HostLog("Planes: the user is placed at " + std::to_string(latitude) + ", " + std::to_string(longitude) + ", " +
             std::to_string(static_cast<int>(std::lround(elevation))) + " m, heading " +
             std::to_string(static_cast<int>(std::lround(heading))) + ", " +
             std::to_string(static_cast<int>(std::lround(speed))) + " m/s");
@@ -279,7 +279,7 @@ XPLMInitResult InitFlight(const char* json) {
         return Refuse(function, xplm_Init_Invalid,
                       "no start (one of runway_start, ramp_start, lle_ground_start, lle_air_start, boat_start)");
     // The aircraft's path is relative to the simulator root; its liveries lie beside it.
-    const std::string full = Root() + path->text;
+    const std::string full = sim::Root() + path->text;
     if (path->text.empty() || path->text[0] == '/' || !IsFile(full))
         return Refuse(function, xplm_Init_MissingAircraft, "no aircraft " + path->text);
     if (livery != nullptr) {
@@ -298,7 +298,7 @@ XPLMInitResult InitFlight(const char* json) {
     state.aircraft = path->text;
     state.livery = livery != nullptr ? livery->text : "";
     state.start = start.describe;
-    HostLog("Flight: a new flight with " + path->text + (livery ? " (" + livery->text + ")" : std::string()) + ", " +
+    sim::HostLog("Flight: a new flight with " + path->text + (livery ? " (" + livery->text + ")" : std::string()) + ", " +
             start.describe);
     return xplm_Init_Success;
 }

@@ -6,15 +6,13 @@
 
 #include "XPLMDefs.h"
 #include "XPLMPlanes.h"
+#include "WorldRecords.h"
 
 namespace simhost {
 
-// What the last flight the host started is (for tests and the host log): its aircraft and start.
-struct FlightState {
-    int flights = 0;  // started since the host's reset
-    std::string aircraft, livery, start;
-};
+namespace sim {
 FlightState CurrentFlight();
+}  // namespace sim
 void ResetFlights();
 
 // Puts the user's aircraft there, never below the ground: position items follow from the next frame,

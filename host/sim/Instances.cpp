@@ -86,7 +86,7 @@ void Place(Instance& instance, double x, double y, double z, double pitch, doubl
 
 }  // namespace
 
-std::vector<InstanceState> Instances() {
+std::vector<InstanceState> LiveInstances() {
     std::vector<InstanceState> all;
     for (const auto& instance : Table().live) all.push_back(instance->state);
     return all;

@@ -8,24 +8,15 @@
 #include "XPLMDefs.h"
 #include "XPLMInstance.h"
 #include "XPLMScenery.h"
+#include "WorldRecords.h"
 
 namespace simhost {
 
-// One instance as it stands: its object's path, where it is (local metres, degrees) and the value of
-// each data item named at its creation.
-struct InstanceState {
-    XPLMInstanceRef handle = nullptr;
-    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
-    std::string object;
-    double x = 0, y = 0, z = 0, pitch = 0, heading = 0, roll = 0;
-    bool placed = false;     // a position was given since creation
-    bool autoShift = false;  // XPLMInstanceSetAutoShift was called
-    std::vector<std::string> items;
-    std::vector<float> values;
-};
-
 // Every live instance, in the order made.
-std::vector<InstanceState> Instances();
+std::vector<InstanceState> LiveInstances();
+namespace sim {
+inline std::vector<InstanceState> Instances() { return LiveInstances(); }
+}  // namespace sim
 
 // A plugin's instances go when it stops or is unloaded, with the references they hold on objects.
 void ForgetPluginInstances(XPLMPluginID plugin);

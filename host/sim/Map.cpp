@@ -203,7 +203,7 @@ void DrawMap() {
     state.labels.clear();
 }
 
-void OpenUserMap() {
+void sim::OpenUserMap() {
     MapState& state = State();
     if (state.open) return;
     state.open = true;
@@ -211,7 +211,7 @@ void OpenUserMap() {
     state.centreLatitude = ItemNumber("sim/flightmodel/position/latitude");
     state.centreLongitude = ItemNumber("sim/flightmodel/position/longitude");
     state.projection = NewHandle();
-    HostLog("Map: " XPLM_MAP_USER_INTERFACE " opened");
+    sim::HostLog("Map: " XPLM_MAP_USER_INTERFACE " opened");
     // Hooks made by a hook are not called for this opening.
     const std::vector<Hook> hooks = state.hooks;
     for (const Hook& hook : hooks) {
@@ -221,7 +221,7 @@ void OpenUserMap() {
     }
 }
 
-void CloseUserMap() {
+void sim::CloseUserMap() {
     MapState& state = State();
     if (!state.open) return;
     const std::vector<LayerRef> layers = state.layers;
@@ -231,15 +231,15 @@ void CloseUserMap() {
     state.projection = nullptr;
     state.drawnIcons.clear();
     state.drawnLabels.clear();
-    HostLog("Map: " XPLM_MAP_USER_INTERFACE " closed");
+    sim::HostLog("Map: " XPLM_MAP_USER_INTERFACE " closed");
 }
 
-bool UserMapOpen() { return State().open; }
+bool sim::UserMapOpen() { return State().open; }
 
-std::vector<MapIcon> MapIconsDrawn() { return State().drawnIcons; }
-std::vector<MapLabel> MapLabelsDrawn() { return State().drawnLabels; }
-std::vector<MapCall> MapCalls() { return State().calls; }
-int MapLayerCount() { return static_cast<int>(State().layers.size()); }
+std::vector<MapIcon> sim::MapIconsDrawn() { return State().drawnIcons; }
+std::vector<MapLabel> sim::MapLabelsDrawn() { return State().drawnLabels; }
+std::vector<MapCall> sim::MapCalls() { return State().calls; }
+int sim::MapLayerCount() { return static_cast<int>(State().layers.size()); }
 
 void ForgetPluginMap(XPLMPluginID plugin) {
     MapState& state = State();

@@ -8,50 +8,30 @@
 
 #include "XPLMDefs.h"
 #include "XPLMMap.h"
+#include "WorldRecords.h"
 
 namespace simhost {
-
-// What a frame's layers queued, in map units and on the screen.
-struct MapIcon {
-    std::string sheet;
-    int s = 0, t = 0, ds = 0, dt = 0;
-    float mapX = 0, mapY = 0, rotation = 0, width = 0;
-    int orientation = 0;
-    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
-};
-struct MapLabel {
-    std::string text;
-    float mapX = 0, mapY = 0, rotation = 0;
-    int orientation = 0;
-    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
-};
-
-// One callback the map made, for tests: the layer's name and which callback ("prepare", "draw",
-// "icon", "label", "deleted"), or "created MAP" for a creation hook.
-struct MapCall {
-    std::string layer;
-    std::string what;
-};
 
 // The frame's map stage, inside the window phase before the windows: the map, then every layer's
 // callbacks in the simulator's order (prepare-cache where due, then drawing, icons and labels, fill
 // layers before markings layers), then the icons and labels they queued.
 void DrawMap();
 
-// Opens or closes the user's map (the creation hooks hear an opening; a closing deletes its layers).
-void OpenUserMap();
-void CloseUserMap();
-bool UserMapOpen();
-
+// Opening or closing the user's map: the creation hooks hear an opening; a closing deletes its layers.
 // The map's fixed view while open: its centre (the user's aircraft when it opened) and scale.
 constexpr float kMapUnitsPerMetre = 0.01f;
 // The visible bounds in map units (left, top, right, bottom): the whole screen, the centre at (0, 0).
 constexpr float kMapBounds[4] = {-512.0f, 384.0f, 512.0f, -384.0f};
 
+namespace sim {
+void OpenUserMap();
+void CloseUserMap();
+bool UserMapOpen();
 std::vector<MapIcon> MapIconsDrawn();
 std::vector<MapLabel> MapLabelsDrawn();
 std::vector<MapCall> MapCalls();  // since the map last opened (at most the last 1000)
 int MapLayerCount();
+}  // namespace sim
 
 void ForgetPluginMap(XPLMPluginID plugin);
 void ResetMap();

@@ -41,7 +41,7 @@ const Sheet& LoadSheet(const std::string& path) {
     auto found = Sheets().find(path);
     if (found != Sheets().end()) return found->second;
     Sheet& sheet = Sheets()[path];
-    const std::string full = !path.empty() && path[0] == '/' ? path : Root() + path;
+    const std::string full = !path.empty() && path[0] == '/' ? path : sim::Root() + path;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -55,7 +55,7 @@ const Sheet& LoadSheet(const std::string& path) {
                                    -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)), nullptr) != 0;
     }
     if (!ok) {
-        HostLog("Map icon sheet not loaded: " + path + ": " + (image.message[0] ? image.message : "not a PNG file"));
+        sim::HostLog("Map icon sheet not loaded: " + path + ": " + (image.message[0] ? image.message : "not a PNG file"));
         png_image_free(&image);
         return sheet;
     }

@@ -113,7 +113,7 @@ float Length(const FMOD_VECTOR& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.
 // out to the maximum, and no further beyond it; times the cone's factor.
 float SpatialGain(const SoundState& s) {
     if (!s.threeD) return 1.0f;
-    const XPLMCameraPosition_t camera = CameraPosition();
+    const XPLMCameraPosition_t camera = sim::CameraPosition();
     const FMOD_VECTOR toListener{camera.x - s.position.x, camera.y - s.position.y, camera.z - s.position.z};
     const float distance = Length(toListener);
     float gain = 1.0f;
@@ -227,15 +227,15 @@ void RunSoundFrame(double now) {
     }
 }
 
-std::vector<SoundState> Sounds() {
+std::vector<SoundState> sim::Sounds() {
     std::vector<SoundState> all;
     for (const SoundRef& sound : Table().sounds)
         if (!sound->failed) all.push_back(sound->state);
     return all;
 }
 
-bool SetAudioOutput(const std::string& path, std::string* error) {
-    FinishAudioOutput();
+bool sim::SetAudioOutput(const std::string& path, std::string* error) {
+    sim::FinishAudioOutput();
     if (path.empty()) return true;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
@@ -247,12 +247,12 @@ bool SetAudioOutput(const std::string& path, std::string* error) {
     return true;
 }
 
-void FinishAudioOutput() {
+void sim::FinishAudioOutput() {
     WavOut& wav = Table().wav;
     if (wav.file == nullptr) return;
     WriteWavHeader(wav.file, wav.frames);
     std::fclose(wav.file);
-    HostLog("Audio written: " + wav.path + " (" + std::to_string(wav.frames) + " frames at " +
+    sim::HostLog("Audio written: " + wav.path + " (" + std::to_string(wav.frames) + " frames at " +
             std::to_string(kAudioRate) + " Hz)");
     wav = WavOut();
 }
@@ -270,7 +270,7 @@ void ForgetPluginSounds(XPLMPluginID plugin) {
 }
 
 void ResetSound() {
-    FinishAudioOutput();
+    sim::FinishAudioOutput();
     SoundTable& table = Table();
     table.sounds.clear();
     table.handles.Clear();

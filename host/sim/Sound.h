@@ -9,6 +9,7 @@
 
 #include "XPLMDefs.h"
 #include "XPLMSound.h"
+#include "WorldRecords.h"
 
 namespace simhost {
 
@@ -20,34 +21,17 @@ constexpr int kFmodErrInvalidParam = 31;
 // What the host hears: 48 kHz, two channels, 16 bits.
 constexpr int kAudioRate = 48000;
 
-// One sound being played or waiting for the next sound stage.
-struct SoundState {
-    FMOD_CHANNEL* handle = nullptr;
-    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
-    int bus = 0;
-    int rate = 0, channels = 0;
-    bool loop = false;
-    bool started = false;
-    double secondsPlayed = 0;  // of the sound's own time (pitch speeds it up)
-    double length = 0;         // in seconds at the sound's own rate
-    float volume = 1, pitchHz = 0;
-    bool threeD = false;
-    FMOD_VECTOR position{0, 0, 0}, velocity{0, 0, 0};
-    float minDistance = 1, maxDistance = 10000;
-    float coneInside = 360, coneOutside = 360, coneOutsideVolume = 1;
-    FMOD_VECTOR coneOrientation{0, 0, 0};
-};
-
 // The frame's sound stage (at the frame's time): mixes what played since the last stage, finishes what
 // ended or was stopped, starts what was asked for since, then calls the completion callbacks.
 void RunSoundFrame(double now);
 
-std::vector<SoundState> Sounds();
-
 // The WAV file what is heard goes to, from the next sound stage on ("" for none); it is complete after
-// FinishAudioOutput (the end of the run). False with *error when the file cannot be written.
+// FinishAudioOutput (the end of the run, or a reset). False with *error when the file cannot be written.
+namespace sim {
+std::vector<SoundState> Sounds();
 bool SetAudioOutput(const std::string& path, std::string* error);
 void FinishAudioOutput();
+}  // namespace sim
 
 // A plugin's sounds stop without their callbacks when it is unloaded.
 void ForgetPluginSounds(XPLMPluginID plugin);

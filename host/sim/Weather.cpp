@@ -199,9 +199,9 @@ double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
 }
 
 bool AirportPosition(const std::string& id, double* latitude, double* longitude) {
-    const XPLMNavRef ref = FindNavAidById(id, xplm_Nav_Airport);
+    const XPLMNavRef ref = sim::FindNavAidById(id, xplm_Nav_Airport);
     if (ref == XPLM_NAV_NOT_FOUND) return false;
-    const NavAid airport = NavAids()[static_cast<std::size_t>(ref)];
+    const NavAid airport = sim::NavAids()[static_cast<std::size_t>(ref)];
     *latitude = airport.latitude;
     *longitude = airport.longitude;
     return true;
@@ -227,8 +227,8 @@ Model ModelAt(double latitude, double longitude, double alt) {
 
 // 1 when an airport with a report, or with a plugin's record, lies near the point.
 int Detailed(double latitude, double longitude) {
-    for (const NavAid& navAid : NavAids()) {
-        if (navAid.type != xplm_Nav_Airport || MetarFor(navAid.id).empty()) continue;
+    for (const NavAid& navAid : sim::NavAids()) {
+        if (navAid.type != xplm_Nav_Airport || sim::MetarFor(navAid.id).empty()) continue;
         if (DistanceNm(latitude, longitude, navAid.latitude, navAid.longitude) <= kDetailRadiusNm) return 1;
     }
     for (const auto& plugin : State().records)
@@ -353,7 +353,7 @@ void DropStaleBatches() {
     for (auto& entry : State().batches) {
         Batch& batch = entry.second;
         if (!batch.open || PluginCallRunning(batch.call)) continue;
-        HostLog("Weather: plugin " + std::to_string(entry.first) + " began a weather update and did not end it in "
+        sim::HostLog("Weather: plugin " + std::to_string(entry.first) + " began a weather update and did not end it in "
                 "the same callback; its " + std::to_string(batch.ops.size()) + " changes are discarded");
         batch = Batch();
     }
@@ -379,7 +379,7 @@ void MakeMetars() {
     if (state.metarsMade) return;
     state.metarsMade = true;
     const Model m = Region();
-    for (const NavAid& airport : NavAids()) {
+    for (const NavAid& airport : sim::NavAids()) {
         if (airport.type != xplm_Nav_Airport) continue;
         const Wind wind = WindAt(m, airport.height);
         char text[150];
@@ -434,11 +434,11 @@ void RunWeatherFrame(double now) {
     WriteItem("sim/weather/wind_now_z_msc", static_cast<float>(-wind.speed * std::cos(toward)));
 }
 
-void SetDownloadedMetar(const std::string& airport, const std::string& report) {
+void sim::SetDownloadedMetar(const std::string& airport, const std::string& report) {
     State().metars[Upper(airport)] = report.substr(0, 149);
 }
 
-std::string MetarFor(const std::string& airport) {
+std::string sim::MetarFor(const std::string& airport) {
     MakeMetars();
     const WeatherState& state = State();
     const std::string id = Upper(airport);
@@ -466,7 +466,7 @@ void GetMetar(const char* airport, XPLMFixedString150_t* out) {
         ReportPluginError("XPLMGetMETARForAirport: no buffer given");
         return;
     }
-    const std::string text = airport != nullptr ? MetarFor(airport) : std::string();
+    const std::string text = airport != nullptr ? sim::MetarFor(airport) : std::string();
     std::memset(out->buffer, 0, sizeof out->buffer);
     std::memcpy(out->buffer, text.data(), std::min(text.size(), sizeof out->buffer - 1));
 }
@@ -538,8 +538,8 @@ void SetWeatherAtAirport(const char* airport, const XPLMWeatherInfo_t* info) {
     op.kind = OpKind::SetAirport;
     op.airport = Upper(airport);
     double elevation = 0;
-    const XPLMNavRef ref = FindNavAidById(op.airport, xplm_Nav_Airport);
-    if (ref != XPLM_NAV_NOT_FOUND) elevation = NavAids()[static_cast<std::size_t>(ref)].height;
+    const XPLMNavRef ref = sim::FindNavAidById(op.airport, xplm_Nav_Airport);
+    if (ref != XPLM_NAV_NOT_FOUND) elevation = sim::NavAids()[static_cast<std::size_t>(ref)].height;
     op.record.located = AirportPosition(op.airport, &op.record.latitude, &op.record.longitude);
     op.record.model = FromInfo(*info, elevation);
     batch->ops.push_back(op);

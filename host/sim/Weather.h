@@ -22,10 +22,11 @@ void RunWeatherFrame(double now);
 
 // Gives an airport the report it "downloaded" (at most 149 characters), instead of the one made from
 // the region's weather at the start.
+namespace sim {
 void SetDownloadedMetar(const std::string& airport, const std::string& report);
-
 // The airport's report, "" when it has none.
 std::string MetarFor(const std::string& airport);
+}  // namespace sim
 
 void ForgetPluginWeather(XPLMPluginID plugin);
 void ResetWeather();

@@ -55,7 +55,7 @@ void Transform(const Matrix m, const double in[4], double out[4]) {
 }  // namespace
 
 ViewMatrices CameraView() {
-    const XPLMCameraPosition_t camera = CameraPosition();
+    const XPLMCameraPosition_t camera = sim::CameraPosition();
     ViewMatrices view;
     const double zoom = camera.zoom > 0.0f ? camera.zoom : 1.0;
     const double halfWidth = kNear * std::tan(kFieldOfViewDegrees * kPi / 360.0) / zoom;
@@ -80,7 +80,7 @@ ViewMatrices CameraView() {
     return view;
 }
 
-bool ProjectToScreen(double x, double y, double z, float* screenX, float* screenY) {
+bool sim::ProjectToScreen(double x, double y, double z, float* screenX, float* screenY) {
     const ViewMatrices view = CameraView();
     const double point[4] = {x, y, z, 1.0};
     double eye[4], clip[4];
@@ -106,9 +106,9 @@ void UseWorldProjection() {
 
 void PaintWorldMarkers() {
     if (!HasPictureContext()) return;
-    for (const InstanceState& instance : Instances()) {
+    for (const InstanceState& instance : LiveInstances()) {
         float sx, sy;
-        if (!instance.placed || !ProjectToScreen(instance.x, instance.y, instance.z, &sx, &sy)) continue;
+        if (!instance.placed || !sim::ProjectToScreen(instance.x, instance.y, instance.z, &sx, &sy)) continue;
         constexpr float kHalf = 6.0f;
         glDisable(GL_TEXTURE_2D);
         glColor4f(1.0f, 0.55f, 0.1f, 1.0f);

@@ -16,7 +16,9 @@ ViewMatrices CameraView();
 
 // Where a point of the local coordinates appears on the screen (pixels, y up); false when it lies
 // behind the camera or outside the view.
+namespace sim {
 bool ProjectToScreen(double x, double y, double z, float* screenX, float* screenY);
+}  // namespace sim
 
 // The 3-D phases draw with the camera's view; without a picture context this does nothing.
 void UseWorldProjection();
