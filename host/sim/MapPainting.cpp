@@ -50,9 +50,9 @@ const Sheet& LoadSheet(const std::string& path) {
     if (ok) {
         image.format = PNG_FORMAT_RGBA;
         rgba.resize(PNG_IMAGE_SIZE(image));
-        // Rows from the bottom, as OpenGL takes them (a negative stride).
-        ok = png_image_finish_read(&image, nullptr, rgba.data() + PNG_IMAGE_ROW_STRIDE(image) * (image.height - 1),
-                                   -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)), nullptr) != 0;
+        // Rows from the bottom, as OpenGL takes them: libpng's negative stride stores the last row first.
+        ok = png_image_finish_read(&image, nullptr, rgba.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image)),
+                                   nullptr) != 0;
     }
     if (!ok) {
         sim::HostLog("Map icon sheet not loaded: " + path + ": " + (image.message[0] ? image.message : "not a PNG file"));
