@@ -19,7 +19,9 @@
 // (temperature_ambient_c, barometer_current_inhg, wind_now_x/y/z_msc) follow the model every frame.
 //
 // A weather file holds "NAME VALUE" lines for weather data items (names under sim/weather/, values as
-// --set takes them) and "metar ICAO REPORT" lines; blank lines and lines starting with # are skipped.
+// --set takes them) and "metar ICAO REPORT" lines (the report as downloaded, which itself begins with
+// the station: "metar KSEA KSEA 011200Z 00000KT CAVOK 20/10 Q1020"); blank lines and lines starting with
+// # are skipped.
 #pragma once
 
 #include <string>

@@ -58,11 +58,13 @@ bool LoadWeatherFile(const std::string& path, std::string* error) {
             return false;
         };
         if (first == "metar") {
-            std::istringstream report(rest);
-            std::string airport;
-            if (!(report >> airport) || rest.size() > 149)
+            std::istringstream fields(rest);
+            std::string airport, report;
+            fields >> airport;
+            std::getline(fields >> std::ws, report);
+            if (airport.empty() || report.empty() || report.size() > 149)
                 return fail("expected \"metar ICAO REPORT\", the report at most 149 characters");
-            sim::SetDownloadedMetar(airport, rest);
+            sim::SetDownloadedMetar(airport, report);
             continue;
         }
         if (first.compare(0, 12, "sim/weather/") != 0) return fail(first + " is no weather data item (sim/weather/...)");
