@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "HostTestUtil.h"
+#include "SimHost.h"
 #include "SimHostSound.h"
+#include "XPLMSound.h"
 
 namespace {
 
@@ -108,6 +110,69 @@ TEST(HostSound, AOneSecondToneEndsOneSimulatedSecondLaterAndIsInTheWav) {
     const double loopPlayed = NumberAfter(log, "sound: loop played at ");
     EXPECT_NEAR(static_cast<double>(spans[1].first), fileFrame(loopPlayed + frame), 20);
     EXPECT_NEAR(static_cast<double>(spans[1].last + 1), fileFrame(stopped), 20);
+}
+
+// How loud and how long a steady sound is heard, as the host itself plays it: volume, distance from the
+// camera (at 0, 10, 0), cone, pitch.
+TEST(HostSound, VolumeDistanceConeAndPitchShapeWhatIsHeard) {
+    struct Case {
+        const char* what;
+        float volume;
+        FMOD_VECTOR position;  // y 0: not placed
+        float minDistance, maxDistance;
+        FMOD_VECTOR cone;      // zero: no cone
+        float pitch;           // 0: the sound's own rate
+        double gain, seconds;
+    };
+    const Case cases[] = {
+        {"as made", 1, {0, 0, 0}, 0, 0, {0, 0, 0}, 0, 1.0, 0.2},
+        {"half volume", 0.5f, {0, 0, 0}, 0, 0, {0, 0, 0}, 0, 0.5, 0.2},
+        {"inside the minimum", 1, {0, 10, -5}, 10, 100, {0, 0, 0}, 0, 1.0, 0.2},
+        {"four minimums away", 1, {0, 10, -40}, 10, 100, {0, 0, 0}, 0, 0.25, 0.2},
+        {"past the maximum", 1, {0, 10, -500}, 10, 100, {0, 0, 0}, 0, 0.1, 0.2},
+        {"back to 2-D", 1, {0, 10, -500}, -1, -1, {0, 0, 0}, 0, 1.0, 0.2},
+        {"facing the camera", 1, {0, 10, -5}, 10, 100, {0, 0, 1}, 0, 1.0, 0.2},
+        {"facing away", 1, {0, 10, -5}, 10, 100, {0, 0, -1}, 0, 0.2, 0.2},
+        {"twice the rate", 1, {0, 0, 0}, 0, 0, {0, 0, 0}, 16000, 1.0, 0.1},
+    };
+    std::vector<std::int16_t> steady(1600, 16384);  // 0.2 s at 8 kHz
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        simhost::Reset();
+        TempDir root;
+        ASSERT_TRUE(simhost::SetRoot(root.path()));
+        const std::string path = root.path() + "/heard.wav";
+        ASSERT_TRUE(simhost::SetAudioOutput(path));
+        simhost::StepFrame();
+        FMOD_CHANNEL* channel = XPLMPlayPCMOnBus(steady.data(), steady.size() * 2, FMOD_SOUND_FORMAT_PCM16, 8000, 1, 0,
+                                                 xplm_AudioExteriorAircraft, nullptr, nullptr);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(XPLMSetAudioVolume(channel, c.volume), FMOD_OK);
+        FMOD_VECTOR still{0, 0, 0};
+        if (c.position.y != 0) {
+            FMOD_VECTOR at = c.position;
+            EXPECT_EQ(XPLMSetAudioPosition(channel, &at, &still), FMOD_OK);
+            EXPECT_EQ(XPLMSetAudioFadeDistance(channel, c.minDistance, c.maxDistance), FMOD_OK);
+        }
+        if (c.cone.z != 0) {
+            FMOD_VECTOR toward = c.cone;
+            EXPECT_EQ(XPLMSetAudioCone(channel, 90, 180, 0.2f, &toward), FMOD_OK);
+        }
+        if (c.pitch != 0) EXPECT_EQ(XPLMSetAudioPitch(channel, c.pitch), FMOD_OK);
+        simhost::StepFrames(30);
+        simhost::FinishAudioOutput();
+        const Wav wav = ReadWav(ReadFile(path));
+        ASSERT_FALSE(wav.samples.empty());
+        int peak = 0, heard = 0;
+        for (std::size_t i = 0; i < wav.samples.size(); i += 2) {
+            peak = std::max(peak, std::abs(int(wav.samples[i])));
+            heard += wav.samples[i] != 0;
+        }
+        EXPECT_NEAR(peak, 16384 * c.gain, 16384 * 0.01);
+        EXPECT_NEAR(heard, 48000 * c.seconds, 2);
+        EXPECT_TRUE(simhost::Sounds().empty());
+    }
+    simhost::Reset();
 }
 
 }  // namespace
