@@ -68,8 +68,11 @@ TEST(HostSound, AOneSecondToneEndsOneSimulatedSecondLaterAndIsInTheWav) {
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     // The refused sound's callback hears FMOD_ERR_FORMAT at the next stage, once.
     EXPECT_NEAR(NumberAfter(log, "sound: bad complete at "), played + frame, 1e-3);
-    for (const std::string& line : Lines(log))
-        if (line.find("sound: bad complete") != std::string::npos) EXPECT_NE(line.find(" status 19"), std::string::npos) << line;
+    for (const std::string& line : Lines(log)) {
+        if (line.find("sound: bad complete") != std::string::npos) {
+            EXPECT_NE(line.find(" status 19"), std::string::npos) << line;
+        }
+    }
     const double stopped = NumberAfter(log, "sound: loop stopped at ");
     const double loopDone = NumberAfter(log, "sound: loop complete at ");
     EXPECT_NEAR(loopDone - stopped, frame, 1e-3) << log;
@@ -158,7 +161,9 @@ TEST(HostSound, VolumeDistanceConeAndPitchShapeWhatIsHeard) {
             FMOD_VECTOR toward = c.cone;
             EXPECT_EQ(XPLMSetAudioCone(channel, 90, 180, 0.2f, &toward), FMOD_OK);
         }
-        if (c.pitch != 0) EXPECT_EQ(XPLMSetAudioPitch(channel, c.pitch), FMOD_OK);
+        if (c.pitch != 0) {
+            EXPECT_EQ(XPLMSetAudioPitch(channel, c.pitch), FMOD_OK);
+        }
         simhost::StepFrames(30);
         simhost::FinishAudioOutput();
         const Wav wav = ReadWav(ReadFile(path));

@@ -45,7 +45,7 @@ TEST_F(HostWeather, ReadAtAPointAndAnAirportSetAndErasedInBatches) {
     char v1[160];
     std::snprintf(v1, sizeof v1, "weather: v1 at KSEA detailed 1 temperature %.2f pressure %.0f tail intact 1",
                   15 - 0.0065 * 131, Pressure(131));
-    for (const std::string line : {
+    for (const std::string& line : {
              std::string("weather: metar KSEA [KSEA 010000Z 20008KT 9999 SCT035 14/08 Q1013]"),
              std::string("weather: metar EGLL []"), std::string(v1), std::string("weather: size 100 answers 0"),
              std::string("Plugin error: XPLMGetWeatherAtLocation: structSize 100 is not 424 or 548"),
