@@ -3,8 +3,8 @@
 //
 // An instance keeps a reference of its own to its object (XPLMCreateInstance needs a loaded object and
 // a data item list ended by a null entry), so the plugin may unload the object at once. Each frame the
-// host shows every placed instance where it was last put, as an orange diamond in pictures (the camera's
-// perspective, SimHostWorld's ProjectToScreen), and "world-text FILE" lists them at the end of the frame.
+// host shows every placed instance where it was last put, as an orange diamond in pictures where the
+// camera sees it (ProjectToScreen below), and "world-text FILE" lists them at the end of the frame.
 // Refused (a plugin error, the call has no effect): a handle that is no instance of the calling plugin,
 // a null position, a structSize other than 28 (XPLMDrawInfo_t) or 56 (XPLMDrawInfoDouble_t), no values
 // for an instance with data items, and positions given from a drawing callback. XPLMInstanceSetAutoShift
