@@ -26,7 +26,7 @@ if [ -z "$from" ]; then
   from="$src/build-package"
   echo "== building the plugin in $from =="
   export PATH="/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"
-  cmake -S "$src" -B "$from" -DCMAKE_BUILD_TYPE=Release -DSCRIPTORION_BENCH=OFF >/dev/null
+  cmake -S "$src" -B "$from" -DCMAKE_BUILD_TYPE=Release -DSCRIPTORION_BENCH=OFF -DSCRIPTORION_TESTS=OFF >/dev/null
   cmake --build "$from" --target Scriptorion -j "$(nproc)"
 fi
 built="$from/plugins/Scriptorion/64"
