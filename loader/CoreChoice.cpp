@@ -104,11 +104,10 @@ SC_CoreChoice SC_ChooseCore(const std::string& folder) {
     std::vector<std::string> lacks;
     std::string missing;
     SC_CoreEntries entries;
-    for (const SC_CoreFile& file : cores)
-        if (void* core = dlopen(file.path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
-            if (FindEntries(core, &entries, &missing)) return Chose(&choice, entries, file, "keeps"), choice;
-            lacks.push_back(NotWhole(file, missing));
-        }
+    for (const SC_CoreFile& file : cores) {
+        void* core = dlopen(file.path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+        if (core && FindEntries(core, &entries, &missing)) return Chose(&choice, entries, file, "keeps"), choice;
+    }
 
     int firstMissingPython = -1;
     for (const SC_CoreFile& file : cores) {
