@@ -15,9 +15,15 @@ target_link_options(scriptorion_python_core PRIVATE
   -Wl,--version-script=${CMAKE_SOURCE_DIR}/core/exports.map -Wl,-z,nodelete -Wl,--exclude-libs,ALL)
 set_property(TARGET scriptorion_python_core APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/core/exports.map)
 
-add_library(Scriptorion MODULE loader/LoaderEntryPoints.cpp loader/CoreChoice.cpp)
-target_include_directories(Scriptorion PRIVATE ${CMAKE_SOURCE_DIR}/loader ${SCRIPTORION_SDK_INCLUDES})
-target_link_libraries(Scriptorion PRIVATE ${CMAKE_DL_LIBS})
+# The loader's choice of a core is a library of its own, for the unit tests too.
+add_library(scriptorion_loader STATIC loader/CoreChoice.cpp)
+target_include_directories(scriptorion_loader PUBLIC ${CMAKE_SOURCE_DIR}/loader)
+target_link_libraries(scriptorion_loader PUBLIC ${CMAKE_DL_LIBS})
+set_target_properties(scriptorion_loader PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+
+add_library(Scriptorion MODULE loader/LoaderEntryPoints.cpp)
+target_include_directories(Scriptorion PRIVATE ${SCRIPTORION_SDK_INCLUDES})
+target_link_libraries(Scriptorion PRIVATE scriptorion_loader)
 set_target_properties(Scriptorion PROPERTIES
   PREFIX "" OUTPUT_NAME "lin" SUFFIX ".xpl"
   LIBRARY_OUTPUT_DIRECTORY ${SCRIPTORION_PLUGIN_FOLDER}
