@@ -34,7 +34,12 @@ else()
     list(GET configs 0 python_config)
   endif()
   if(NOT python_config OR NOT EXISTS "${python_config}")
-    message(FATAL_ERROR "No system CPython to embed: neither ${embed_module}.pc nor a /usr/bin/python3.X-config "
+    if(SCRIPTORION_PYTHON_VERSION)
+      set(config_hint /usr/bin/python${SCRIPTORION_PYTHON_VERSION}-config)
+    else()
+      set(config_hint "a /usr/bin/python3.X-config")
+    endif()
+    message(FATAL_ERROR "No system CPython to embed: neither ${embed_module}.pc nor ${config_hint} "
                         "(on Debian or Ubuntu: apt install python3-dev; on Fedora: dnf install python3-devel)")
   endif()
   string(REGEX REPLACE ".*/python(3\\.[0-9]+)-config$" "\\1" python_version ${python_config})
