@@ -2,6 +2,7 @@
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
+#include "Desktop.h"
 #include "Display.h"
 #include "Events.h"
 #include "FailedEvents.h"
@@ -57,6 +58,8 @@ void Reset() {
     ResetPluginErrors();
     ResetRoot();
     ResetLog();
+    // The cockpit and the desktop.
+    ResetDesktop();
 }
 
 }  // namespace simhost

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "DataStore.h"
+#include "Desktop.h"
 #include "Font.h"
 #include "GlContext.h"
 #include "ScreenText.h"
@@ -212,10 +213,10 @@ Rgb InterfaceColour(UiColour colour) {
 
 void UseScreenProjection() {
     if (!HasPictureContext()) return;
-    glViewport(0, 0, kScreenWidth, kScreenHeight);
+    glViewport(0, 0, ScreenWidth(), ScreenHeight());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, kScreenWidth, 0, kScreenHeight, -1, 1);
+    glOrtho(0, ScreenWidth(), 0, ScreenHeight(), -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // Pixel centres: a quad from x to x + w fills exactly w columns, a line along y = n exactly row n.

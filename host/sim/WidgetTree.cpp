@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "Display.h"
+#include "Features.h"
 #include "Handles.h"
 #include "Plugins.h"
 #include "ScreenText.h"
@@ -221,10 +222,26 @@ private:
 };
 int ExposureWatch::depth_ = 0;
 
+// A plugin that asked for native widget windows gets a modern window for each root widget, which it can
+// position (pop out, centre...) like any modern window; the widget draws its own decoration.
 void OpenRootWindow(HostWidget& root) {
     root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
-    if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
+    WindowRef window = FindWindowRef(root.window);
+    if (!window) return;
+    window->widget = root.id;
+    if (sim::FeatureEnabled(CurrentPlugin(), "XPLM_USE_NATIVE_WIDGET_WINDOWS")) {
+        window->modern = true;
+        window->layer = xplm_WindowLayerFloatingWindows;
+        BringWindowToFront(root.window);
+    }
+}
+
+void MoveDescendantsBy(const HostWidget& widget, int dx, int dy) {
+    for (const WidgetRef& child : widget.children) {
+        MoveDescendantsBy(*child, dx, dy);
+        MoveWidgetBy(child->id, dx, dy);
+    }
 }
 
 void SyncRootWindow(const HostWidget& widget) {
@@ -537,6 +554,13 @@ void ResetWidgets() {
         widget->children.clear();
     }
     State() = WidgetState();
+}
+
+void MoveRootWidgetWithWindow(void* root, int left, int top, int right, int bottom) {
+    WidgetRef widget = FindWidget(static_cast<XPWidgetID>(root));
+    if (!widget || !widget->isRoot) return;
+    MoveDescendantsBy(*widget, left - widget->left, top - widget->top);
+    SetGeometry(widget->id, left, top, right, bottom);
 }
 
 }  // namespace simhost
