@@ -226,6 +226,8 @@ void sim::BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const
 
 // ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
+bool KnownCommand(XPLMCommandRef command) { return Find(command) != nullptr; }
+
 XPLMCommandRef FindCommand(const char* inName) {
     const Command* command = inName ? FindByName(inName) : nullptr;
     return command ? command->info.handle : nullptr;

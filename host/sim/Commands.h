@@ -19,6 +19,8 @@ void RunCommandKeyBindings(XPLMKeyFlags flags, char virtualKey);
 void ForgetPluginCommands(XPLMPluginID plugin);
 void ResetCommands();
 
+// True for a command of the table (null and unknown handles are not).
+bool KnownCommand(XPLMCommandRef command);
 XPLMCommandRef FindCommand(const char* inName);
 XPLMCommandRef CreateCommand(const char* inName, const char* inDescription);
 void CommandBegin(XPLMCommandRef inCommand);
