@@ -15,6 +15,7 @@
 #include "FailedEvents.h"
 #include "Frames.h"
 #include "SimHost.h"
+#include "SimHostAvionics.h"
 #include "SimHostData.h"
 #include "SimHostMenus.h"
 #include "SimHostPictures.h"
@@ -198,6 +199,13 @@ void Key(const InputEvent& e) {
 void Type(const InputEvent& e) { TypeText(e.text); }
 void WriteScreenText(const InputEvent& e) { RequestScreenText(e.text, e.line); }
 void WriteScreenshot(const InputEvent& e) { RequestScreenshot(e.text, e.line); }
+void WriteAvionicsText(const InputEvent& e) { RequestAvionicsText(e.text, e.line); }
+void AvionicsPopup(const InputEvent& e) {
+    std::string error;
+    if (SetAvionicsPopup(e.text, e.value, &error)) return;
+    NoteFailedEvent();
+    HostLog("events line " + std::to_string(e.line) + ": " + error);
+}
 void Message(const InputEvent& e) {
     void* param = reinterpret_cast<void*>(static_cast<std::intptr_t>(e.numbers.size() > 1 ? e.numbers[1] : 0));
     for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, Number(e, 0), param);
@@ -220,6 +228,8 @@ const Verb kVerbs[] = {
     {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
     {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
     {"screenshot", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenshot},
+    {"avionics-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteAvionicsText},
+    {"avionics-popup", "DEVICE show|hide|pop-out", Args::NameValue, 0, 0, {}, {}, AvionicsPopup},
     {"command", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<RunCommandOnce>},
     {"command-begin", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<BeginCommand>},
     {"command-end", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<EndCommand>},

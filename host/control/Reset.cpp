@@ -1,4 +1,5 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Avionics.h"
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
@@ -59,6 +60,7 @@ void Reset() {
     ResetRoot();
     ResetLog();
     // The cockpit and the desktop.
+    ResetAvionics();
     ResetDesktop();
 }
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "Avionics.h"
 #include "Display.h"
 #include "HostDrawing.h"
+#include "ScreenText.h"
 #include "HostLog.h"
 #include "Plugins.h"
 #include "SimVersion.h"
@@ -65,10 +67,18 @@ void RunCallbacks(XPLMDrawingPhase phase, int before) {
     }
 }
 
+// A popped-out window draws every frame too, into its own OS window: nothing of it reaches the
+// simulator's screen, its picture or its texts.
 void DrawWindows() {
     for (const WindowRef& w : WindowSnapshot())
         if (w->alive && w->visible) {
             UseScreenProjection();
+            if (w->positioning != xplm_WindowPopOut) {
+                CallWindowDraw(*w);
+                continue;
+            }
+            ScreenTextRedirect away(nullptr);
+            ClipAllDrawing clip;
             CallWindowDraw(*w);
         }
 }
@@ -82,6 +92,8 @@ void Remove(const DrawRef& r) {
 }  // namespace
 
 void DrawFrame() {
+    // The cockpit's screens are drawn into their own textures first; the frame's picture starts after.
+    DrawAvionicsScreens();
     BeginPictureFrame();
     for (XPLMDrawingPhase phase : kPhases) {
         if (!SimCallsPhase(phase, nullptr)) continue;

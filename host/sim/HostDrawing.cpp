@@ -223,6 +223,17 @@ void UseScreenProjection() {
     glTranslatef(0.375f, 0.375f, 0.0f);
 }
 
+ClipAllDrawing::ClipAllDrawing() {
+    if (!HasPictureContext()) return;
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+}
+
+ClipAllDrawing::~ClipAllDrawing() {
+    if (HasPictureContext()) glPopAttrib();
+}
+
 void BeginPictureFrame() {
     if (!HasPictureContext()) return;
     glDisable(GL_SCISSOR_TEST);

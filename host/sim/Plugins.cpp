@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Avionics.h"
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
@@ -158,6 +159,7 @@ void Stop(LoadedPlugin& p) {
 void ForgetRegistrations(XPLMPluginID plugin) {
     ForgetPluginData(plugin);
     ForgetPluginWidgets(plugin);
+    ForgetPluginAvionics(plugin);
     ForgetPluginWindows(plugin);
     ForgetPluginDrawing(plugin);
     ForgetPluginInput(plugin);
