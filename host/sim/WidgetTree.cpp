@@ -237,12 +237,6 @@ void OpenRootWindow(HostWidget& root) {
     }
 }
 
-void MoveDescendantsBy(const HostWidget& widget, int dx, int dy) {
-    for (const WidgetRef& child : widget.children) {
-        MoveDescendantsBy(*child, dx, dy);
-        MoveWidgetBy(child->id, dx, dy);
-    }
-}
 
 void SyncRootWindow(const HostWidget& widget) {
     if (!widget.isRoot || !widget.window) return;
@@ -559,7 +553,6 @@ void ResetWidgets() {
 void MoveRootWidgetWithWindow(void* root, int left, int top, int right, int bottom) {
     WidgetRef widget = FindWidget(static_cast<XPWidgetID>(root));
     if (!widget || !widget->isRoot) return;
-    MoveDescendantsBy(*widget, left - widget->left, top - widget->top);
     SetGeometry(widget->id, left, top, right, bottom);
 }
 
