@@ -23,6 +23,7 @@
 #include "GlContext.h"
 #include "Handles.h"
 #include "HostLog.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
 #include "ScreenText.h"
 
@@ -187,15 +188,22 @@ DeviceRef DeviceFor(XPLMAvionicsID handle, const char* caller) {
     return nullptr;
 }
 
-// The hooks on a device, copied: a callback may register or unregister meanwhile.
+// Callbacks are called while their plugin is enabled (the simulator and the host's own callers, which
+// are no plugin of the directory, always are).
+bool Enabled(XPLMPluginID plugin) {
+    const PluginInfo* info = sim::FindPlugin(plugin);
+    return !info || info->enabled;
+}
+
+// The callbacks a device calls now, copied: a callback may register or unregister meanwhile.
 std::vector<Callbacks> CallbacksOf(const Device& d) {
     std::vector<Callbacks> list;
     if (!d.info.builtIn) {
-        list.push_back(d.own);
+        if (Enabled(d.own.owner)) list.push_back(d.own);
         return list;
     }
     for (const Hook& h : State().hooks)
-        if (h.device == d.info.handle) list.push_back(h.callbacks);
+        if (h.device == d.info.handle && Enabled(h.callbacks.owner)) list.push_back(h.callbacks);
     return list;
 }
 
@@ -342,7 +350,7 @@ void DrawScreen(Device& d) {
                 PluginCall call(c.owner);
                 c.after(d.info.deviceId, 0, c.refcon);
             }
-        } else if (d.own.screen) {
+        } else if (d.own.screen && Enabled(d.own.owner)) {
             PluginCall call(d.own.owner);
             d.own.screen(d.own.refcon);
         }
@@ -365,7 +373,7 @@ void AmbientLight(float* r, float* g, float* b) {
 void ChooseBrightness(Device& d) {
     const float rheo = Rheostat(d);
     d.info.shownBrightness = rheo;
-    if (d.info.builtIn || !d.info.bound || !d.own.brightness) return;
+    if (d.info.builtIn || !d.info.bound || !d.own.brightness || !Enabled(d.own.owner)) return;
     float r = 1, g = 1, b = 1;
     AmbientLight(&r, &g, &b);
     PluginCall call(d.own.owner);
@@ -411,7 +419,7 @@ void DrawPopup(XPLMWindowID, void* refcon) {
         glColor4f(0.16f, 0.16f, 0.17f, 1.0f);  // the bezel's own grey, under whatever a plugin draws on it
         ScreenDrawing::Quad(static_cast<float>(l), static_cast<float>(b), static_cast<float>(1LL * r - l), static_cast<float>(1LL * t - b));
     }
-    if (!d->info.builtIn && d->own.bezel) {
+    if (!d->info.builtIn && d->own.bezel && Enabled(d->own.owner)) {
         std::vector<ScreenTextLine> bezelText;
         {
             ScreenTextRedirect into(&bezelText);
@@ -611,6 +619,7 @@ void DrawAvionicsScreens() {
     const std::vector<DeviceRef> devices = State().devices;
     for (const DeviceRef& d : devices) {
         if (!FindDeviceByHandle(d->info.handle)) continue;  // destroyed by a callback before it
+        if (!d->info.builtIn && !Enabled(d->own.owner)) continue;
         const HostWindow* popup = PopupWindow(*d);
         const bool shown = popup && popup->visible;
         const bool due = d->info.builtIn ? d->info.bound || shown : !d->info.drawOnDemand || d->needsDrawing;
