@@ -1,10 +1,8 @@
 // The cockpit's devices: the simulator's own (found by their device ids, each with a screen the host
 // draws every frame it is used) and the ones plugins create (their screens drawn by the plugin into a
-// texture of their own). A device's popup is a modern window the host owns, so it takes part in the
-// z-order, the mouse, the keyboard focus, popping out and moving like any window. See SimHostAvionics.h.
+// texture of their own), with the SDK functions over them. Drawing is in AvionicsDrawing.cpp, the popup's
+// window in AvionicsPopup.cpp. See SimHostAvionics.h.
 #include "Avionics.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +12,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "AvionicsDevices.h"
 #include "CallerBuffers.h"
 #include "DataStore.h"
 #include "Desktop.h"
 #include "Display.h"
 #include "FailedEvents.h"
-#include "Font.h"
-#include "GlContext.h"
 #include "Handles.h"
 #include "HostLog.h"
 #include "PluginRecords.h"
@@ -28,6 +25,7 @@
 #include "ScreenText.h"
 
 namespace simhost {
+namespace avionics {
 namespace {
 
 // ---- the simulator's own devices -------------------------------------------------------------------
@@ -68,36 +66,6 @@ constexpr BuiltIn kBuiltIns[] = {
 constexpr const char* kBrightnessItem = "sim/cockpit2/switches/instrument_brightness_ratio";
 constexpr const char* kBusVoltsItem = "sim/cockpit2/electrical/bus_volts";
 
-// The callbacks a device calls, whoever gave them: a registration on a built-in device or the creator.
-struct Callbacks {
-    XPLMAvionicsCallback_f before = nullptr, after = nullptr;
-    XPLMAvionicsMouse_f bezelClick = nullptr, bezelRightClick = nullptr, screenTouch = nullptr, screenRightTouch = nullptr;
-    XPLMAvionicsMouseWheel_f bezelScroll = nullptr, screenScroll = nullptr;
-    XPLMAvionicsCursor_f bezelCursor = nullptr, screenCursor = nullptr;
-    XPLMAvionicsKeyboard_f keyboard = nullptr;
-    XPLMAvionicsScreenCallback_f screen = nullptr;
-    XPLMAvionicsBezelCallback_f bezel = nullptr;
-    XPLMAvionicsBrightness_f brightness = nullptr;
-    void* refcon = nullptr;
-    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
-};
-
-struct Hook {
-    XPLMAvionicsID handle = nullptr;
-    XPLMAvionicsID device = nullptr;
-    Callbacks callbacks;
-};
-
-enum class Part { None, Screen, Bezel };
-
-struct Device {
-    AvionicsInfo info;
-    Callbacks own;  // a created device's callbacks
-    bool needsDrawing = true;
-    GLuint texture = 0;
-    Part pressed = Part::None, rightPressed = Part::None;
-};
-using DeviceRef = std::shared_ptr<Device>;
 
 struct TextRequest {
     std::string path;
@@ -162,12 +130,6 @@ AvionicsState& State() {
     return state;
 }
 
-DeviceRef FindDeviceByHandle(const void* handle) {
-    AvionicsState& state = State();
-    auto it = state.byHandle.find(handle);
-    return it == state.byHandle.end() ? nullptr : it->second;
-}
-
 DeviceRef BuiltInDevice(XPLMDeviceID id) {
     for (const DeviceRef& d : State().devices)
         if (d->info.builtIn && d->info.deviceId == id) return d;
@@ -188,39 +150,6 @@ DeviceRef DeviceFor(XPLMAvionicsID handle, const char* caller) {
     return nullptr;
 }
 
-// Callbacks are called while their plugin is enabled (the simulator and the host's own callers, which
-// are no plugin of the directory, always are).
-bool Enabled(XPLMPluginID plugin) {
-    const PluginInfo* info = sim::FindPlugin(plugin);
-    return !info || info->enabled;
-}
-
-// The callbacks a device calls now, copied: a callback may register or unregister meanwhile.
-std::vector<Callbacks> CallbacksOf(const Device& d) {
-    std::vector<Callbacks> list;
-    if (!d.info.builtIn) {
-        if (Enabled(d.own.owner)) list.push_back(d.own);
-        return list;
-    }
-    for (const Hook& h : State().hooks)
-        if (h.device == d.info.handle && Enabled(h.callbacks.owner)) list.push_back(h.callbacks);
-    return list;
-}
-
-HostWindow* PopupWindow(const Device& d) {
-    WindowRef w = d.info.popupWindow ? FindWindowRef(d.info.popupWindow) : nullptr;
-    return w.get();
-}
-
-// The popup's bounds: its window's once it has one (the user may have moved it), else the stored ones.
-void PopupBounds(const Device& d, int* l, int* t, int* r, int* b) {
-    if (const HostWindow* w = PopupWindow(d)) {
-        *l = w->left, *t = w->top, *r = w->right, *b = w->bottom;
-        return;
-    }
-    *l = d.info.left, *t = d.info.top, *r = d.info.right, *b = d.info.bottom;
-}
-
 // ---- data items behind bound devices ------------------------------------------------------------
 
 float ReadArray(const char* name, int index, float fallback) {
@@ -230,345 +159,8 @@ float ReadArray(const char* name, int index, float fallback) {
     return fallback;
 }
 
-float BusVoltsRatio(const Device& d) {
-    if (!d.info.bound) return -1.0f;
-    return ReadArray(kBusVoltsItem, 0, kAvionicsBusVolts) / kAvionicsBusVolts;
-}
 
-// A bound built-in device's rheostat is its slot (its device id) of the brightness array; the others
-// keep their own.
-float Rheostat(const Device& d) {
-    if (d.info.builtIn && d.info.bound) return ReadArray(kBrightnessItem, d.info.deviceId, d.info.brightness);
-    return d.info.brightness;
-}
 
-// ---- drawing --------------------------------------------------------------------------------------
-
-int Clamped(int value, int high) { return std::max(0, std::min(value, high)); }
-
-// A device's screen is drawn at the framebuffer's lower left (as much of it as fits), starting from what
-// its texture held (a screen is not cleared between frames), and copied back into the texture.
-class ScreenDrawing {
-public:
-    explicit ScreenDrawing(Device& d) : d_(d) {
-        if (!HasPictureContext()) return;
-        width_ = Clamped(d.info.screenWidth, ScreenWidth());
-        height_ = Clamped(d.info.screenHeight, ScreenHeight());
-        glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(0, d.info.screenWidth, 0, d.info.screenHeight, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glViewport(0, 0, d.info.screenWidth, d.info.screenHeight);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, width_, height_);
-        if (!d.texture) {
-            glGenTextures(1, &d.texture);
-            glBindTexture(GL_TEXTURE_2D, d.texture);
-            std::vector<unsigned char> black(static_cast<std::size_t>(d.info.screenWidth) * d.info.screenHeight * 4, 0);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, d.info.screenWidth, d.info.screenHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         black.data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        }
-        glDisable(GL_BLEND);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, d.texture);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        Quad(0, 0, static_cast<float>(d.info.screenWidth), static_cast<float>(d.info.screenHeight));
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glDisable(GL_TEXTURE_2D);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glColor4f(1, 1, 1, 1);
-    }
-    ~ScreenDrawing() {
-        if (!HasPictureContext()) return;
-        glBindTexture(GL_TEXTURE_2D, d_.texture);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-        glPopAttrib();
-    }
-    ScreenDrawing(const ScreenDrawing&) = delete;
-    ScreenDrawing& operator=(const ScreenDrawing&) = delete;
-
-    static void Quad(float x, float y, float w, float h) {
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0), glVertex2f(x, y);
-        glTexCoord2f(1, 0), glVertex2f(x + w, y);
-        glTexCoord2f(1, 1), glVertex2f(x + w, y + h);
-        glTexCoord2f(0, 1), glVertex2f(x, y + h);
-        glEnd();
-    }
-
-private:
-    Device& d_;
-    int width_ = 0, height_ = 0;
-};
-
-// What the simulator draws on a built-in screen: a dark glass with the instrument's name at the top.
-void DrawBuiltInScreen(const Device& d) {
-    const int x = 8, y = d.info.screenHeight - 16;
-    NoteScreenText(x, y, d.info.name);
-    if (!HasPictureContext()) return;
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
-    glDisable(GL_TEXTURE_2D);
-    glClearColor(0.02f, 0.05f, 0.10f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const float green[3] = {0.2f, 0.95f, 0.4f};
-    DrawFontText(x, y, d.info.name, green, 0, 0);
-    glPopAttrib();
-}
-
-void DrawScreen(Device& d) {
-    std::vector<ScreenTextLine> text;
-    {
-        ScreenTextRedirect into(&text);
-        ScreenDrawing drawing(d);
-        if (d.info.builtIn) {
-            const std::vector<Callbacks> hooks = CallbacksOf(d);
-            bool simulatorDraws = true;
-            for (const Callbacks& c : hooks) {
-                if (!c.before) continue;
-                PluginCall call(c.owner);
-                if (c.before(d.info.deviceId, 1, c.refcon) == 0) simulatorDraws = false;
-            }
-            if (simulatorDraws) {
-                DrawBuiltInScreen(d);
-                ++d.info.simulatorDraws;
-            }
-            // The after hooks run whether or not the simulator drew: they draw over what the screen shows.
-            for (const Callbacks& c : hooks) {
-                if (!c.after) continue;
-                PluginCall call(c.owner);
-                c.after(d.info.deviceId, 0, c.refcon);
-            }
-        } else if (d.own.screen && Enabled(d.own.owner)) {
-            PluginCall call(d.own.owner);
-            d.own.screen(d.own.refcon);
-        }
-    }
-    ++d.info.screenDraws;
-    d.info.text = text;
-}
-
-// The light the cockpit is in, for the bezel's tint and a photocell's answer.
-void AmbientLight(float* r, float* g, float* b) {
-    const char* items[3] = {"sim/graphics/misc/cockpit_light_level_r", "sim/graphics/misc/cockpit_light_level_g",
-                            "sim/graphics/misc/cockpit_light_level_b"};
-    float* out[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i) {
-        const DataItem* item = FindItem(items[i]);
-        *out[i] = item ? std::max(0.0f, std::min(ReadFloat(*item), 1.0f)) : 1.0f;
-    }
-}
-
-void ChooseBrightness(Device& d) {
-    const float rheo = Rheostat(d);
-    d.info.shownBrightness = rheo;
-    if (d.info.builtIn || !d.info.bound || !d.own.brightness || !Enabled(d.own.owner)) return;
-    float r = 1, g = 1, b = 1;
-    AmbientLight(&r, &g, &b);
-    PluginCall call(d.own.owner);
-    const float chosen = d.own.brightness(rheo, (r + g + b) / 3.0f, BusVoltsRatio(d), d.own.refcon);
-    d.info.shownBrightness = std::isfinite(chosen) ? std::max(0.0f, std::min(chosen, 1.0f)) : rheo;
-}
-
-// ---- the popup: a modern window of the host's ----------------------------------------------------
-
-DeviceRef PopupDevice(void* refcon) { return FindDeviceByHandle(refcon); }
-
-// Window units to the bezel's texels (the popup may be drawn larger or smaller than the device).
-void ToBezel(const Device& d, int x, int y, int* bx, int* by) {
-    int l, t, r, b;
-    PopupBounds(d, &l, &t, &r, &b);
-    const double sx = r > l ? static_cast<double>(d.info.bezelWidth) / (1LL * r - l) : 1.0;
-    const double sy = t > b ? static_cast<double>(d.info.bezelHeight) / (1LL * t - b) : 1.0;
-    *bx = static_cast<int>(std::floor((1LL * x - l) * sx));
-    *by = static_cast<int>(std::floor((1LL * y - b) * sy));
-}
-
-bool OnScreen(const Device& d, int bx, int by) {
-    return bx >= d.info.screenOffsetX && bx < d.info.screenOffsetX + d.info.screenWidth && by >= d.info.screenOffsetY &&
-           by < d.info.screenOffsetY + d.info.screenHeight;
-}
-
-void DrawPopup(XPLMWindowID, void* refcon) {
-    DeviceRef d = PopupDevice(refcon);
-    if (!d) return;
-    int l, t, r, b;
-    PopupBounds(*d, &l, &t, &r, &b);
-    const float sx = static_cast<float>(1LL * r - l) / d->info.bezelWidth;
-    const float sy = static_cast<float>(1LL * t - b) / d->info.bezelHeight;
-    // What the bezel and the screen show is on the simulator's screen too: their texts where they appear.
-    auto noteOnScreen = [&](const std::vector<ScreenTextLine>& lines, int dx, int dy) {
-        for (const ScreenTextLine& line : lines)
-            NoteScreenText(l + static_cast<int>((line.x + dx) * sx), b + static_cast<int>((line.y + dy) * sy), line.text);
-    };
-    const bool gl = HasPictureContext();
-    if (gl) {
-        glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
-        glDisable(GL_TEXTURE_2D);
-        glColor4f(0.16f, 0.16f, 0.17f, 1.0f);  // the bezel's own grey, under whatever a plugin draws on it
-        ScreenDrawing::Quad(static_cast<float>(l), static_cast<float>(b), static_cast<float>(1LL * r - l), static_cast<float>(1LL * t - b));
-    }
-    if (!d->info.builtIn && d->own.bezel && Enabled(d->own.owner)) {
-        std::vector<ScreenTextLine> bezelText;
-        {
-            ScreenTextRedirect into(&bezelText);
-            if (gl) {
-                glMatrixMode(GL_MODELVIEW);
-                glPushMatrix();
-                glTranslatef(static_cast<float>(l), static_cast<float>(b), 0.0f);
-                glScalef(sx, sy, 1.0f);
-            }
-            float ar = 1, ag = 1, ab = 1;
-            AmbientLight(&ar, &ag, &ab);
-            {
-                PluginCall call(d->own.owner);
-                d->own.bezel(ar, ag, ab, d->own.refcon);
-            }
-            if (gl) {
-                glMatrixMode(GL_MODELVIEW);
-                glPopMatrix();
-            }
-        }
-        noteOnScreen(bezelText, 0, 0);
-    }
-    if (gl && d->texture) {
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, d->texture);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        glDisable(GL_BLEND);
-        ScreenDrawing::Quad(l + d->info.screenOffsetX * sx, b + d->info.screenOffsetY * sy, d->info.screenWidth * sx,
-                            d->info.screenHeight * sy);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    if (gl) glPopAttrib();
-    noteOnScreen(d->info.text, d->info.screenOffsetX, d->info.screenOffsetY);
-}
-
-// One mouse event on the popup: the part a press began on gets the drag and the release too. A built-in
-// device's hooks are asked in registration order until one consumes it; what none consumes is the
-// simulator's (counted).
-int PopupMouse(void* refcon, int x, int y, XPLMMouseStatus status, bool right) {
-    DeviceRef d = PopupDevice(refcon);
-    if (!d) return 1;
-    int bx, by;
-    ToBezel(*d, x, y, &bx, &by);
-    Part& pressed = right ? d->rightPressed : d->pressed;
-    if (status == xplm_MouseDown) pressed = OnScreen(*d, bx, by) ? Part::Screen : Part::Bezel;
-    const Part part = pressed;
-    if (status == xplm_MouseUp) pressed = Part::None;
-    if (part == Part::None) return 1;
-    if (part == Part::Screen) bx -= d->info.screenOffsetX, by -= d->info.screenOffsetY;
-    bool consumed = false;
-    for (const Callbacks& c : CallbacksOf(*d)) {
-        XPLMAvionicsMouse_f f = part == Part::Screen ? (right ? c.screenRightTouch : c.screenTouch)
-                                                     : (right ? c.bezelRightClick : c.bezelClick);
-        if (!f) continue;
-        PluginCall call(c.owner);
-        if (f(bx, by, status, c.refcon)) {
-            consumed = true;
-            break;
-        }
-    }
-    if (!consumed && d->info.builtIn && status == xplm_MouseDown) ++d->info.simulatorClicks;
-    return 1;
-}
-
-int PopupClick(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) { return PopupMouse(refcon, x, y, status, false); }
-int PopupRightClick(XPLMWindowID, int x, int y, XPLMMouseStatus status, void* refcon) {
-    return PopupMouse(refcon, x, y, status, true);
-}
-
-int PopupWheel(XPLMWindowID, int x, int y, int wheel, int clicks, void* refcon) {
-    DeviceRef d = PopupDevice(refcon);
-    if (!d) return 1;
-    int bx, by;
-    ToBezel(*d, x, y, &bx, &by);
-    const bool screen = OnScreen(*d, bx, by);
-    if (screen) bx -= d->info.screenOffsetX, by -= d->info.screenOffsetY;
-    for (const Callbacks& c : CallbacksOf(*d)) {
-        XPLMAvionicsMouseWheel_f f = screen ? c.screenScroll : c.bezelScroll;
-        if (!f) continue;
-        PluginCall call(c.owner);
-        if (f(bx, by, wheel, clicks, c.refcon)) break;
-    }
-    return 1;
-}
-
-XPLMCursorStatus PopupCursor(XPLMWindowID, int x, int y, void* refcon) {
-    DeviceRef d = PopupDevice(refcon);
-    if (!d) return xplm_CursorDefault;
-    int bx, by;
-    ToBezel(*d, x, y, &bx, &by);
-    const bool screen = OnScreen(*d, bx, by);
-    if (screen) bx -= d->info.screenOffsetX, by -= d->info.screenOffsetY;
-    for (const Callbacks& c : CallbacksOf(*d)) {
-        XPLMAvionicsCursor_f f = screen ? c.screenCursor : c.bezelCursor;
-        if (!f) continue;
-        PluginCall call(c.owner);
-        const XPLMCursorStatus status = f(bx, by, c.refcon);
-        if (status != xplm_CursorDefault) return status;
-    }
-    return xplm_CursorDefault;
-}
-
-void PopupKey(XPLMWindowID, char key, XPLMKeyFlags flags, char virtualKey, void* refcon, int losingFocus) {
-    DeviceRef d = PopupDevice(refcon);
-    if (!d) return;
-    for (const Callbacks& c : CallbacksOf(*d)) {
-        if (!c.keyboard) continue;
-        PluginCall call(c.owner);
-        // A losing-focus call goes to every keyboard callback; a key stops at the first that consumes it.
-        if (c.keyboard(key, flags, virtualKey, c.refcon, losingFocus) && !losingFocus) break;
-    }
-}
-
-// The popup's window, made the first time the popup is shown; the host owns it.
-HostWindow* OpenPopup(Device& d) {
-    if (HostWindow* w = PopupWindow(d)) return w;
-    XPLMCreateWindow_t params;
-    std::memset(&params, 0, sizeof params);
-    params.structSize = sizeof params;
-    params.left = d.info.left;
-    params.top = d.info.top;
-    params.right = d.info.right;
-    params.bottom = d.info.bottom;
-    params.visible = 0;
-    params.drawWindowFunc = DrawPopup;
-    params.handleMouseClickFunc = PopupClick;
-    params.handleKeyFunc = PopupKey;
-    params.handleCursorFunc = PopupCursor;
-    params.handleMouseWheelFunc = PopupWheel;
-    params.refcon = d.info.handle;
-    params.decorateAsFloatingWindow = xplm_WindowDecorationRoundRectangle;
-    params.layer = xplm_WindowLayerFloatingWindows;
-    params.handleRightClickFunc = PopupRightClick;
-    PluginCall asSimulator(XPLM_PLUGIN_XPLANE);
-    d.info.popupWindow = CreateWindowEx(&params);
-    SetWindowTitle(d.info.popupWindow, d.info.name.c_str());
-    return PopupWindow(d);
-}
-
-void ClosePopup(Device& d) {
-    XPLMWindowID window = d.info.popupWindow;
-    d.info.popupWindow = nullptr;
-    if (window) DestroyWindow(window);
-}
-
-void DeleteTexture(Device& d) {
-    if (d.texture && HasPictureContext()) glDeleteTextures(1, &d.texture);
-    d.texture = 0;
-}
 
 // Taken out of the tables first: the window's last calls find no device to call into.
 void RemoveDevice(const DeviceRef& d) {
@@ -612,6 +204,61 @@ bool IdTaken(const std::string& id) {
 bool Side(int value, int low) { return value >= low && value <= kMaxAvionicsSide; }
 
 }  // namespace
+
+DeviceRef FindDeviceByHandle(const void* handle) {
+    AvionicsState& state = State();
+    auto it = state.byHandle.find(handle);
+    return it == state.byHandle.end() ? nullptr : it->second;
+}
+
+// Callbacks are called while their plugin is enabled (the simulator and the host's own callers, which
+// are no plugin of the directory, always are).
+bool Enabled(XPLMPluginID plugin) {
+    const PluginInfo* info = sim::FindPlugin(plugin);
+    return !info || info->enabled;
+}
+
+// The callbacks a device calls now, copied: a callback may register or unregister meanwhile.
+std::vector<Callbacks> CallbacksOf(const Device& d) {
+    std::vector<Callbacks> list;
+    if (!d.info.builtIn) {
+        if (Enabled(d.own.owner)) list.push_back(d.own);
+        return list;
+    }
+    for (const Hook& h : State().hooks)
+        if (h.device == d.info.handle && Enabled(h.callbacks.owner)) list.push_back(h.callbacks);
+    return list;
+}
+
+HostWindow* PopupWindow(const Device& d) {
+    WindowRef w = d.info.popupWindow ? FindWindowRef(d.info.popupWindow) : nullptr;
+    return w.get();
+}
+
+// The popup's bounds: its window's once it has one (the user may have moved it), else the stored ones.
+void PopupBounds(const Device& d, int* l, int* t, int* r, int* b) {
+    if (const HostWindow* w = PopupWindow(d)) {
+        *l = w->left, *t = w->top, *r = w->right, *b = w->bottom;
+        return;
+    }
+    *l = d.info.left, *t = d.info.top, *r = d.info.right, *b = d.info.bottom;
+}
+
+float BusVoltsRatio(const Device& d) {
+    if (!d.info.bound) return -1.0f;
+    return ReadArray(kBusVoltsItem, 0, kAvionicsBusVolts) / kAvionicsBusVolts;
+}
+
+// A bound built-in device's rheostat is its slot (its device id) of the brightness array; the others
+// keep their own.
+float Rheostat(const Device& d) {
+    if (d.info.builtIn && d.info.bound) return ReadArray(kBrightnessItem, d.info.deviceId, d.info.brightness);
+    return d.info.brightness;
+}
+
+}  // namespace avionics
+
+using namespace avionics;
 
 // ---- the frame ------------------------------------------------------------------------------------
 
