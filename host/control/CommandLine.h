@@ -36,6 +36,8 @@ struct CommandLine {
     bool strict = false;   // exit 1 when any script failed to load or any error was printed
     // --monitors WxH[,WxH...]: the desktop's monitors, the main one first (empty: one 1024 x 768)
     std::vector<std::pair<int, int>> monitors;
+    std::string audio;     // "" = none; else the WAV file what was heard goes to
+    std::vector<std::string> weather;  // --weather FILE: the region's weather and airports' reports
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -163,7 +163,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     simhost::PaintDarkBox(inLeft, inTop, inRight, inBottom);
 }
 
-HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
+HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
                                  int* inWordWrapWidth, XPLMFontID inFontID) {
     HOST_ENTRY();
     simhost::DrawRecord record;

@@ -277,6 +277,30 @@ void SyncUserPosition() {
     WriteSlot(kHeightAboveGround, sync.local.b - ground);
 }
 
+// While the flight clocks run the aircraft flies on: the local position moves by the velocity items
+// for the frame's period and the world position follows it; it never sinks into the ground.
+void MoveUserAircraft(double period) {
+    const char* const names[] = {"sim/flightmodel/position/local_vx", "sim/flightmodel/position/local_vy",
+                                 "sim/flightmodel/position/local_vz"};
+    double velocity[3];
+    for (int i = 0; i < 3; ++i) {
+        const DataItem* item = FindItem(names[i]);
+        velocity[i] = item != nullptr ? ReadNumber(*item) : 0.0;
+        if (!std::isfinite(velocity[i])) velocity[i] = 0.0;
+    }
+    if (velocity[0] == 0.0 && velocity[1] == 0.0 && velocity[2] == 0.0) return;
+    PositionSync& sync = Sync();
+    Triple local{sync.local.a + velocity[0] * period, sync.local.b + velocity[1] * period,
+                 sync.local.c + velocity[2] * period};
+    const double ground = std::max(0.0, sim::TerrainHeight(local.a, local.c));
+    local.b = std::max(local.b, ground);
+    WriteTriple(kLocalX, local);
+    sync.local = ReadTriple(kLocalX);
+    WriteTriple(kLatitude, WorldOf(sync.local));
+    sync.world = ReadTriple(kLatitude);
+    WriteSlot(kHeightAboveGround, sync.local.b - ground);
+}
+
 void SyncMultiplayerPositions() {
     for (int n = 0; n < kMultiplayerPlanes; ++n) {
         const int first = kFirstPlane + n * kPlaneItems;
@@ -520,6 +544,7 @@ void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond) {
         }
     }
     SyncUserPosition();
+    if (paused == nullptr || ReadInt(*paused) == 0) MoveUserAircraft(period);
     SyncMultiplayerPositions();
 }
 

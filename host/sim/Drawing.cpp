@@ -9,8 +9,10 @@
 #include "HostDrawing.h"
 #include "ScreenText.h"
 #include "HostLog.h"
+#include "Map.h"
 #include "Plugins.h"
 #include "SimVersion.h"
+#include "WorldView.h"
 
 namespace simhost {
 namespace {
@@ -95,13 +97,30 @@ void DrawFrame() {
     // The cockpit's screens are drawn into their own textures first; the frame's picture starts after.
     DrawAvionicsScreens();
     BeginPictureFrame();
+    // The instances the simulator draws itself lie under everything plugins draw.
+    PaintWorldMarkers();
+    SetWorldDrawing(true);
     for (XPLMDrawingPhase phase : kPhases) {
         if (!SimCallsPhase(phase, nullptr)) continue;
-        UseScreenProjection();
+        // The 3-D phases draw in the world as the camera sees it, the others on the screen.
+        const bool world = phase <= xplm_Phase_Modern3D;
+        if (world)
+            UseWorldProjection();
+        else
+            UseScreenProjection();
         RunCallbacks(phase, 1);
-        if (phase == xplm_Phase_Window) DrawWindows();
+        if (phase == xplm_Phase_Window) {
+            // The map is a window of the simulator's, under the plugins' windows.
+            DrawMap();
+            DrawWindows();
+        }
+        if (world)
+            UseWorldProjection();
+        else
+            UseScreenProjection();
         RunCallbacks(phase, 0);
     }
+    SetWorldDrawing(false);
 }
 
 int sim::DrawCallbackCount() {

@@ -1,5 +1,5 @@
-// The offscreen OpenGL context: EGL on Mesa's software renderer (llvmpipe), a 1024 x 768 pbuffer and a
-// compatibility-profile context, since the plugin and scripts draw in immediate mode. The software
+// The offscreen OpenGL context: EGL on Mesa's software renderer (llvmpipe), a pbuffer of the main
+// monitor's size and a compatibility-profile context, since the plugin and scripts draw in immediate mode. The software
 // device is preferred even where a GPU exists, so a picture is the same on every machine.
 #include "GlContext.h"
 

@@ -1,6 +1,7 @@
 // Internal to the substitute host: which plugin's code is running.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
 private:
     XPLMPluginID saved_;
 };
+
+// Each call into a plugin has its own number, never reused; what must happen within one callback
+// (a weather update's begin and end) keeps the number of the call it began in.
+std::uint64_t CurrentPluginCall();
+bool PluginCallRunning(std::uint64_t call);
 
 // The frame's last stage: a reload of all plugins asked for during the frame.
 void RunDeferredPluginWork();
