@@ -12,6 +12,7 @@
 #include "HostTestUtil.h"
 #include "SimHost.h"
 #include "SimHostDesktop.h"
+#include "SimHostPictures.h"
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 #include "XPLMPlugin.h"
@@ -101,6 +102,8 @@ XPLMWindowID ModernWindow() {
 }
 
 TEST_F(HostDesktopInProcess, TheMainMonitorIsTheScreenAndOsGeometryIsOnlyForPoppedOutWindows) {
+    // The picture surface keeps the size it was made with (ctest runs each test in a process of its own).
+    if (simhost::PicturesAvailable()) GTEST_SKIP() << "pictures were started in this process";
     ASSERT_TRUE(simhost::SetMonitors({{1280, 1024}, {800, 600}}));
     int w = 0, h = 0, l = 0, t = 0, r = 0, b = 0;
     XPLMGetScreenSize(&w, &h);
