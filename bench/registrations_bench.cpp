@@ -1,0 +1,102 @@
+// The substitute host's own cost of registering and unregistering, per item, with 100, 10 000 and
+// 100 000 items of one kind alive: the SDK functions called directly, as a plugin calls them, with
+// the items unregistered in a shuffled order (neither the newest nor the oldest first). The limit is
+// the same number of inserts and erases in a hash table keyed as the host keys the kind, in the same
+// run: the least a registration that costs the same at any size must do. A flat host shows the same
+// time per item and the same ratio at every size.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "XPLMProcessing.h"
+
+namespace {
+
+float Loop(float, float, int, void*) { return 0.0f; }
+
+void* RefconOf(std::size_t i) { return reinterpret_cast<void*>(uintptr_t{0x1000} + 16 * i); }
+
+struct KeyHash {
+    std::size_t operator()(const std::pair<void*, void*>& key) const {
+        return std::hash<void*>()(key.first) * 31 + std::hash<void*>()(key.second);
+    }
+};
+
+// One kind's register and unregister of item i (its own handle in handles[i], when it has one).
+struct Kind {
+    const char* name;
+    void (*add)(std::size_t i, std::vector<void*>& handles);
+    void (*remove)(std::size_t i, std::vector<void*>& handles);
+};
+
+const Kind kKinds[] = {
+    {"FlightLoopCallback",
+     [](std::size_t i, std::vector<void*>&) { XPLMRegisterFlightLoopCallback(Loop, 1.0f, RefconOf(i)); },
+     [](std::size_t i, std::vector<void*>&) { XPLMUnregisterFlightLoopCallback(Loop, RefconOf(i)); }},
+};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void Registrations(benchmark::State& state, const Kind& kind, std::size_t count) {
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(20270103));
+    std::vector<void*> handles(count, nullptr);
+    std::vector<double> registerTimes, unregisterTimes, limitTimes, ratios;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < count; ++i) kind.add(i, handles);
+        const double added = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        for (std::size_t i : order) kind.remove(i, handles);
+        const double removed = Seconds(start);
+
+        start = std::chrono::steady_clock::now();
+        {
+            std::unordered_set<std::pair<void*, void*>, KeyHash> table;
+            for (std::size_t i = 0; i < count; ++i) table.insert({reinterpret_cast<void*>(&Loop), RefconOf(i)});
+            for (std::size_t i : order) table.erase({reinterpret_cast<void*>(&Loop), RefconOf(i)});
+            benchmark::DoNotOptimize(table.size());
+        }
+        const double limit = Seconds(start);
+
+        const double n = static_cast<double>(count);
+        registerTimes.push_back(added / n);
+        unregisterTimes.push_back(removed / n);
+        limitTimes.push_back(limit / n);
+        ratios.push_back((added + removed) / limit);
+        state.SetIterationTime((added + removed) / n);
+    }
+    state.counters["register_ns"] = bench::MedianOf(registerTimes) * 1e9;
+    state.counters["unregister_ns"] = bench::MedianOf(unregisterTimes) * 1e9;
+    state.counters["limit_ns"] = bench::MedianOf(limitTimes) * 1e9;
+    state.counters["ratio"] = bench::MedianOf(ratios);
+}
+
+const bool kRegistered = [] {
+    for (const Kind& kind : kKinds) {
+        for (std::size_t count : {std::size_t{100}, std::size_t{10000}, std::size_t{100000}}) {
+            std::string name = std::string("Host") + kind.name + "/" + std::to_string(count);
+            // About the same number of items at every size: the time per item is what is compared.
+            const auto iterations = static_cast<benchmark::IterationCount>(std::max<std::size_t>(2, 200000 / count));
+            benchmark::RegisterBenchmark(name.c_str(), Registrations, kind, count)
+                ->UseManualTime()
+                ->Unit(benchmark::kNanosecond)
+                ->Iterations(iterations)
+                ->Repetitions(5);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::Main(argc, argv); }
