@@ -10,15 +10,34 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "XPLMDataAccess.h"
+#include "XPLMDisplay.h"
 #include "XPLMProcessing.h"
+#include "XPWidgets.h"
 
 namespace {
 
 float Loop(float, float, int, void*) { return 0.0f; }
+int Draw(XPLMDrawingPhase, int, void*) { return 1; }
+int Sniff(char, XPLMKeyFlags, char, void*) { return 1; }
+void HotKey(void*) {}
+int ReadInt(void*) { return 0; }
+int WidgetFunction(XPWidgetMessage, XPWidgetID, intptr_t, intptr_t) { return 0; }
+
+// The data items' names, made once for the largest count.
+const std::vector<std::string>& ItemNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (std::size_t i = 0; i < 100000; ++i) made.push_back("bench/registrations/item_" + std::to_string(i));
+        return made;
+    }();
+    return names;
+}
 
 void* RefconOf(std::size_t i) { return reinterpret_cast<void*>(uintptr_t{0x1000} + 16 * i); }
 
@@ -39,6 +58,28 @@ const Kind kKinds[] = {
     {"FlightLoopCallback",
      [](std::size_t i, std::vector<void*>&) { XPLMRegisterFlightLoopCallback(Loop, 1.0f, RefconOf(i)); },
      [](std::size_t i, std::vector<void*>&) { XPLMUnregisterFlightLoopCallback(Loop, RefconOf(i)); }},
+    {"DrawCallback",
+     [](std::size_t i, std::vector<void*>&) { XPLMRegisterDrawCallback(Draw, xplm_Phase_Window, 0, RefconOf(i)); },
+     [](std::size_t i, std::vector<void*>&) { XPLMUnregisterDrawCallback(Draw, xplm_Phase_Window, 0, RefconOf(i)); }},
+    {"KeySniffer", [](std::size_t i, std::vector<void*>&) { XPLMRegisterKeySniffer(Sniff, 1, RefconOf(i)); },
+     [](std::size_t i, std::vector<void*>&) { XPLMUnregisterKeySniffer(Sniff, 1, RefconOf(i)); }},
+    {"HotKey",
+     [](std::size_t i, std::vector<void*>& handles) {
+         handles[i] = XPLMRegisterHotKey('A', xplm_ShiftFlag, "bench", HotKey, RefconOf(i));
+     },
+     [](std::size_t i, std::vector<void*>& handles) { XPLMUnregisterHotKey(handles[i]); }},
+    {"DataAccessor",
+     [](std::size_t i, std::vector<void*>& handles) {
+         handles[i] = XPLMRegisterDataAccessor(ItemNames()[i].c_str(), xplmType_Int, 0, ReadInt, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, nullptr, RefconOf(i), nullptr);
+     },
+     [](std::size_t i, std::vector<void*>& handles) { XPLMUnregisterDataAccessor(handles[i]); }},
+    {"Widget",
+     [](std::size_t i, std::vector<void*>& handles) {
+         handles[i] = XPCreateCustomWidget(0, 10, 10, 0, 0, "bench", 0, nullptr, WidgetFunction);
+     },
+     [](std::size_t i, std::vector<void*>& handles) { XPDestroyWidget(handles[i], 1); }},
 };
 
 double Seconds(std::chrono::steady_clock::time_point since) {

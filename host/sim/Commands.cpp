@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CommandRecords.h"
@@ -54,6 +55,7 @@ struct KeyBinding {
 struct CommandState {
     std::vector<std::unique_ptr<Command>> commands;  // creation order
     HandleTable<Command> handles;
+    std::unordered_map<std::string, Command*> byName;
     std::vector<KeyBinding> bindings;
     int runDepth = 0;
 };
@@ -63,6 +65,7 @@ Command& Add(CommandState& state, const std::string& name, const std::string& de
     command->info.name = name;
     command->info.description = description;
     command->info.handle = state.handles.Add(command.get());
+    state.byName.emplace(name, command.get());
     state.commands.push_back(std::move(command));
     return *state.commands.back();
 }
@@ -83,9 +86,9 @@ CommandState& State() {
 Command* Find(XPLMCommandRef handle) { return handle ? State().handles.Find(handle) : nullptr; }
 
 Command* FindByName(const std::string& name) {
-    for (const auto& command : State().commands)
-        if (command->info.name == name) return command.get();
-    return nullptr;
+    const CommandState& state = State();
+    auto found = state.byName.find(name);
+    return found == state.byName.end() ? nullptr : found->second;
 }
 
 void SimulatorHandling(Command& command, XPLMCommandPhase phase) {
@@ -191,6 +194,7 @@ void ResetCommands() {
         for (const HandlerRef& h : command->handlers) h->alive = false;
     state.commands.clear();
     state.handles.Clear();
+    state.byName.clear();
     state.bindings.clear();
     state.runDepth = 0;
     Seed(state);

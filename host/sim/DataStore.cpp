@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "DataTable.h"
 #include "Handles.h"
@@ -30,7 +30,7 @@ constexpr int kMaxNotifyDepth = 16;
 constexpr int kMaxGrownItems = 1 << 20;
 
 struct StoreState {
-    std::map<std::string, std::unique_ptr<DataItem>> items;
+    std::unordered_map<std::string, std::unique_ptr<DataItem>> items;  // by name: found at any count in one hash
     HandleTable<DataItem> handles;
     std::vector<DataItem*> listed;  // in the order made
     int notifyDepth = 0;

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "Display.h"
 #include "Handles.h"
+#include "OrderedRegistry.h"
 #include "Plugins.h"
 #include "ScreenText.h"
 #include "Widgets.h"
@@ -24,8 +24,7 @@ struct Record {
 
 struct WidgetState {
     std::vector<Record> liveRecords;  // innermost delivery last
-    std::vector<WidgetRef> all;       // creation order
-    std::unordered_map<const void*, WidgetRef> byId;
+    OrderedRegistry<const void*, HostWidget> widgets;  // creation order, found by id
     WidgetRef focused;
     WidgetRef mouseOwner;  // took the last mouse-down, until the up
 };
@@ -253,8 +252,7 @@ void Forget(const WidgetRef& widget) {
     widget->alive = false;
     if (state.focused == widget) state.focused = nullptr;
     if (state.mouseOwner == widget) state.mouseOwner = nullptr;
-    state.byId.erase(widget->id);
-    state.all.erase(std::remove(state.all.begin(), state.all.end(), widget), state.all.end());
+    state.widgets.Remove(widget->id);
 }
 
 void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
@@ -301,8 +299,7 @@ bool IsLiveRecord(intptr_t address, RecordKind kind) {
 
 WidgetRef FindWidget(XPWidgetID id) {
     if (!id) return nullptr;
-    auto it = State().byId.find(id);
-    return it == State().byId.end() ? nullptr : it->second;
+    return State().widgets.Find(id);
 }
 
 WidgetRef ParentOf(const HostWidget& widget) {
@@ -316,7 +313,7 @@ WidgetRef RootOf(const WidgetRef& widget) {
     return top && top->isRoot ? top : nullptr;
 }
 
-std::vector<WidgetRef> AllWidgets() { return State().all; }
+std::vector<WidgetRef> AllWidgets() { return State().widgets.Items(); }
 
 XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, const char* descriptor, int isRoot,
                         XPWidgetID container, XPWidgetClass widgetClass, XPWidgetFunc_t function) {
@@ -334,8 +331,7 @@ XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, c
     widget->owner = CurrentPlugin();
     widget->callbacks.push_back({function, widgetClass ? XPLM_PLUGIN_XPLANE : CurrentPlugin()});
     SetClassDefaults(*widget);
-    State().all.push_back(widget);
-    State().byId[widget->id] = widget;
+    State().widgets.Add(widget->id, widget);
     if (widget->isRoot) OpenRootWindow(*widget);
     const XPWidgetID id = widget->id;
     Send(widget, xpMsg_Create, xpMode_Direct, 0);
@@ -532,10 +528,10 @@ void ForgetPluginWidgets(XPLMPluginID plugin) {
 }
 
 void ResetWidgets() {
-    for (const WidgetRef& widget : State().all) {
+    State().widgets.ForEach([](const WidgetRef& widget) {
         widget->alive = false;
         widget->children.clear();
-    }
+    });
     State() = WidgetState();
 }
 
