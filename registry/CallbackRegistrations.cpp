@@ -7,8 +7,8 @@ namespace {
 template <class Row>
 void SetCallback(SC_ScriptTable& table, const SC_RowFamily<Row>& family, PyObject* script, Row row) {
     // A script holds at most one row per callable; only the callable is compared.
-    table.SetRow(family, script, std::move(row),
-                 [](const Row& existing, const Row& added) { return existing.callback.get() == added.callback.get(); });
+    PyObject* callable = row.callback.get();
+    table.SetRowUnlessHeld(family, script, std::move(row), family.id, callable);
 }
 
 template <class Row>
@@ -22,7 +22,7 @@ PyObject* OwnerOf(const SC_ScriptTable& table, const SC_RowFamily<Row>& family, 
 
 template <class Row>
 bool RemoveCallback(SC_ScriptTable& table, const SC_RowFamily<Row>& family, PyObject* script, PyObject* callback) {
-    return table.RemoveFirstRow(family, script, [callback](const Row& row) { return row.callback.get() == callback; });
+    return table.RemoveRowWithKey(family, script, callback);
 }
 
 template <class Row>

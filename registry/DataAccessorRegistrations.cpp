@@ -8,10 +8,6 @@ int _SC_ScriptEntry::*SideFlag(const SC_AccessorFamily& family) {
     return SC_IsGetSide(family) ? &_SC_ScriptEntry::getAccessorsRegistered : &_SC_ScriptEntry::setAccessorsRegistered;
 }
 
-bool SameCallable(const SC_DataAccessorRow& existing, const SC_DataAccessorRow& added) {
-    return existing.callback.get() == added.callback.get();
-}
-
 PyObject* OwnerOf(const SC_ScriptTable& table, const SC_AccessorFamily& family, PyObject* callback,
                   intptr_t* refConOut) {
     const SC_DataAccessorRow* row = nullptr;
@@ -37,10 +33,7 @@ void SC_ScriptTable::SetAccessorRow(const SC_AccessorFamily& family, PyObject* s
     row.dataRef = dataRef;
     row.accessors = block;
     // A callable the script already holds in the family records nothing and leaves the flag alone.
-    if (const _SC_ScriptEntry* entry = FindEntry(script))
-        for (const SC_DataAccessorRow& existing : entry->*family.list)
-            if (SameCallable(existing, row)) return;
-    SetRow(family, script, std::move(row), SameCallable);
+    if (!SetRowUnlessHeld(family, script, std::move(row), family.id, callback)) return;
     EntryFor(script).*SideFlag(family) = 1;
 }
 
