@@ -145,7 +145,8 @@ int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase
 int UnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon) {
     const int before = inWantsBefore != 0;
     if (!simhost::KnownPhase(inPhase)) return 0;
-    const DrawRef r = simhost::Registrations(inPhase, before).Find(DrawKey(inCallback, inRefcon, simhost::CurrentPlugin()));
+    const DrawKey key(inCallback, inRefcon, simhost::CurrentPlugin());
+    const DrawRef r = simhost::Registrations(inPhase, before).Find(key);
     if (!r) return 0;
     simhost::Remove(r);
     return 1;
