@@ -10,13 +10,13 @@
 #include <memory>
 #include <unordered_map>
 
+#include "Coordinates.h"
 #include "DataTable.h"
 #include "Handles.h"
 #include "HostLog.h"
 #include "PluginRecords.h"
 #include "Plugins.h"
 #include "Terrain.h"
-#include "XPLMGraphics.h"
 
 namespace simhost {
 namespace {
@@ -249,13 +249,13 @@ void WriteTriple(int first, const Triple& t) {
 
 Triple LocalOf(const Triple& world) {
     Triple local;
-    XPLMWorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
+    WorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
     return local;
 }
 
 Triple WorldOf(const Triple& local) {
     Triple world;
-    XPLMLocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
+    LocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
     return world;
 }
 

@@ -221,15 +221,15 @@ private:
 int ExposureWatch::depth_ = 0;
 
 void OpenRootWindow(HostWidget& root) {
-    root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
+    root.window = CreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
     if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
 }
 
 void SyncRootWindow(const HostWidget& widget) {
     if (!widget.isRoot || !widget.window) return;
-    XPLMSetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
-    XPLMSetWindowIsVisible(widget.window, widget.visible);
+    SetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
+    SetWindowIsVisible(widget.window, widget.visible);
 }
 
 bool IsAncestorOrSelf(const WidgetRef& candidate, const WidgetRef& widget) {
@@ -276,13 +276,13 @@ void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
     if (state.focused == widget) {
         state.focused = nullptr;
         WidgetRef root = RootOf(widget);
-        if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+        if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
     }
     Detach(widget);
     XPLMWindowID window = widget->window;
     widget->window = nullptr;
     Forget(widget);
-    if (window) XPLMDestroyWindow(window);
+    if (window) DestroyWindow(window);
 }
 
 }  // namespace
@@ -451,12 +451,12 @@ void SetProperty(XPWidgetID id, XPWidgetPropertyID property, intptr_t value) {
 
 void BringToFront(XPWidgetID id) {
     WidgetRef root = RootOf(FindWidget(id));
-    if (root && root->window) XPLMBringWindowToFront(root->window);
+    if (root && root->window) BringWindowToFront(root->window);
 }
 
 bool IsInFront(XPWidgetID id) {
     WidgetRef root = RootOf(FindWidget(id));
-    return root && root->window && XPLMIsWindowInFront(root->window);
+    return root && root->window && IsWindowInFront(root->window);
 }
 
 // The widget offered the focus takes it by handling xpMsg_KeyTakeFocus; only then does the holder lose it.
@@ -469,7 +469,7 @@ XPWidgetID SetFocus(XPWidgetID id) {
         if (old) {
             WidgetRef root = RootOf(old);
             Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 0);
-            if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+            if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
         }
         return nullptr;
     }
@@ -480,7 +480,7 @@ XPWidgetID SetFocus(XPWidgetID id) {
     state.focused = widget;
     if (old) Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 1);
     WidgetRef root = RootOf(widget);
-    if (root && root->window && state.focused == widget) XPLMTakeKeyboardFocus(root->window);
+    if (root && root->window && state.focused == widget) TakeKeyboardFocus(root->window);
     return WidgetWithFocus();
 }
 
@@ -498,7 +498,7 @@ void LoseFocus(XPWidgetID id) {
             return;
         }
     }
-    if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+    if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
 }
 
 XPWidgetID WidgetWithFocus() {
