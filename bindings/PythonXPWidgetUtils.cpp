@@ -100,24 +100,13 @@ PyObject* PY_XPUCreateWidgets(PyObject*, PyObject* const* args, Py_ssize_t nargs
     });
 }
 
-#define SC_UTIL_MIRROR(name)                                                  \
-    PyObject* PY_##name(PyObject*, PyObject* const* args, Py_ssize_t nargs) { \
-        return SC_Mirror<name>(kStyle.Call(#name), args, nargs);             \
-    }
-
-SC_UTIL_MIRROR(XPUMoveWidgetBy)
-SC_UTIL_MIRROR(XPUFixedLayout)
-SC_UTIL_MIRROR(XPUSelectIfNeeded)
-SC_UTIL_MIRROR(XPUDefocusKeyboard)
-SC_UTIL_MIRROR(XPUDragWidget)
-
 PyMethodDef XPWidgetUtilsMethods[] = {
     SC_METHOD(XPUCreateWidgets, "Create an XPU widget."),
-    SC_METHOD(XPUMoveWidgetBy, "Move a widget."),
-    SC_METHOD(XPUFixedLayout, "Fixed Layout."),
-    SC_METHOD(XPUSelectIfNeeded, "Select if needed."),
-    SC_METHOD(XPUDefocusKeyboard, "Defocus keyboard."),
-    SC_METHOD(XPUDragWidget, "Drag widget."),
+    SC_MirrorRow<XPUMoveWidgetBy, kStyle>("Move a widget."),
+    SC_MirrorRow<XPUFixedLayout, kStyle>("Fixed Layout."),
+    SC_MirrorRow<XPUSelectIfNeeded, kStyle>("Select if needed."),
+    SC_MirrorRow<XPUDefocusKeyboard, kStyle>("Defocus keyboard."),
+    SC_MirrorRow<XPUDragWidget, kStyle>("Drag widget."),
     SC_METHOD_END,
 };
 

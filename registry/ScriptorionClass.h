@@ -32,6 +32,7 @@
 
 #include "CallbackRows.h"
 #include "DataAccessorRows.h"
+#include "FamilyLists.h"
 #include "HostRegistrations.h"
 #include "ModernRows.h"
 #include "PyRef.h"
@@ -128,36 +129,12 @@ public:
     // holding it) with its row's refCon written to refConOut; null, refConOut untouched, when no row
     // holds it. Remove...: the script's first matching row, or for camera control and planes
     // available every row of the script; those removing by callable answer false when no row matched.
-    void SetFlightLoopCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetDrawCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetKeySnifferCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetHotKeyCallback(PyObject* script, void* hotKeyId, PyObject* callback, intptr_t refCon);
-    void SetSharedDataCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetMenuCallback(PyObject* script, void* menuId, PyObject* callback, intptr_t refCon);
-    void SetCameraControlCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetPlanesAvailableCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-
-    PyObject* GetScriptIdFromFlightLoopCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromDrawCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromKeySnifferCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromHotKeyCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSharedDataCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromMenuCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromCameraControlCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromPlanesAvailableCallback(PyObject* callback, intptr_t* refConOut) const;
+    SC_CALLBACK_FAMILIES(SC_DECLARE_CALLBACK_FAMILY)
     // The first record holding a menu row whose refCon is menuRef; null when none.
     PyObject* GetScriptIdFromMenuRef(intptr_t menuRef) const;
     // The callback of the script's first menu row whose refCon is the script object itself.
     PyObject* GetCallbackFromScriptId(PyObject* script) const;
 
-    bool RemoveFlightLoopCallback(PyObject* script, PyObject* callback);
-    bool RemoveDrawCallback(PyObject* script, PyObject* callback);
-    bool RemoveKeySnifferCallback(PyObject* script, PyObject* callback);
-    void RemoveHotKeyCallback(PyObject* script, void* hotKeyId);
-    bool RemoveSharedDataCallback(PyObject* script, PyObject* callback);
-    void RemoveMenuCallback(PyObject* script, void* menuId);
-    void RemoveCameraControlCallback(PyObject* script);
-    void RemovePlanesAvailableCallback(PyObject* script);
 
     // ---- data accessor registrations -----------------------------------------------------------
     // Set...: records (callback, refCon, dataRef, block) for the script unless it already holds that
@@ -165,56 +142,7 @@ public:
     // GetScriptIdFrom...: as for callbacks. Remove...: the script's first row with the data reference;
     // it clears the side's flag. Blocks are not freed here: they belong to their registration
     // (accessorBlocks), which the unregistration frees once the host has forgotten it.
-    void SetGetDataiCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDataiCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-    void SetGetDatafCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDatafCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-    void SetGetDatadCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDatadCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-    void SetGetDataviCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorGetCallbacks* block);
-    void SetSetDataviCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorSetCallbacks* block);
-    void SetGetDatavfCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorGetCallbacks* block);
-    void SetSetDatavfCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorSetCallbacks* block);
-    void SetGetDatabCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDatabCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-
-    PyObject* GetScriptIdFromGetDataiCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDataiCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatafCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatafCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatadCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatadCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDataviCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDataviCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatavfCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatavfCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatabCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatabCallback(PyObject* callback, intptr_t* refConOut) const;
-
-    void RemoveGetDataiCallback(PyObject* script, void* dataRef);
-    void RemoveSetDataiCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatafCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatafCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatadCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatadCallback(PyObject* script, void* dataRef);
-    void RemoveGetDataviCallback(PyObject* script, void* dataRef);
-    void RemoveSetDataviCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatavfCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatavfCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatabCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatabCallback(PyObject* script, void* dataRef);
+    SC_ACCESSOR_FAMILIES(SC_DECLARE_ACCESSOR_FAMILY)
 
     // One registration's twelve rows, in the host's order of kinds: callables[k] is the callable of
     // accessor family k (get int, set int, get float, ..., set data), recorded with the read refCon
@@ -241,16 +169,7 @@ public:
         });
     }
 
-    int GetNumberOfCameraControlScriptUsers() const { return counters_.cameraControlScriptUsers; }
-    int GetNumberOfDrawScriptUsers() const { return counters_.drawScriptUsers; }
-    int GetNumberOfDrawWindowScriptUsers() const { return counters_.drawWindowScriptUsers; }
-    int GetNumberOfFlightLoopScriptUsers() const { return counters_.flightLoopScriptUsers; }
-    int GetNumberOfHotKeyScriptUsers() const { return counters_.hotKeyScriptUsers; }
-    int GetNumberOfKeySnifferScriptUsers() const { return counters_.keySnifferScriptUsers; }
-    int GetNumberOfMenuScriptUsers() const { return counters_.menuScriptUsers; }
-    int GetNumberOfPlanesAvailableScriptUsers() const { return counters_.planesAvailableScriptUsers; }
-    int GetNumberOfSharedDataScriptUsers() const { return counters_.sharedDataScriptUsers; }
-    int GetNumberOfWidgetScriptUsers() const { return counters_.widgetScriptUsers; }
+    SC_COUNTED_FAMILIES(SC_DECLARE_COUNTER)
 
     // The record of an instance, or null. Records added by registrations start enabled.
     const _SC_ScriptEntry* FindEntry(PyObject* instance) const;
@@ -388,8 +307,6 @@ public:
     bool RemoveFlightLoopObject(PyObject* script, void* loop);
     // True while any script's row holds the loop.
     bool AnyRowHoldsFlightLoop(void* loop) const;
-    int GetNumberOfCommandHandlerScriptUsers() const { return counters_.commandHandlerScriptUsers; }
-    int GetNumberOfFlightLoopObjectScriptUsers() const { return counters_.flightLoopObjectScriptUsers; }
 
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
