@@ -1,9 +1,9 @@
 // The substitute host's own cost of registering and unregistering, per item, with 100, 10 000 and
-// 100 000 items of one kind alive: the SDK functions called directly, as a plugin calls them, with
-// the items unregistered in a shuffled order (neither the newest nor the oldest first). The limit is
-// the same number of inserts and erases in a hash table keyed as the host keys the kind, in the same
-// run: the least a registration that costs the same at any size must do. A flat host shows the same
-// time per item and the same ratio at every size.
+// 100 000 items of one kind alive (command handlers: on one command): the SDK functions called
+// directly, as a plugin calls them, with the items unregistered in a shuffled order (neither the newest
+// nor the oldest first). The limit is the same number of inserts and erases in a hash table keyed as
+// the host keys the kind, in the same run: the least a registration that costs the same at any size
+// must do. A flat host shows the same time per item and the same ratio at every size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "XPLMDataAccess.h"
 #include "XPLMDisplay.h"
 #include "XPLMProcessing.h"
+#include "XPLMUtilities.h"
 #include "XPWidgets.h"
 
 namespace {
@@ -28,6 +29,12 @@ int Sniff(char, XPLMKeyFlags, char, void*) { return 1; }
 void HotKey(void*) {}
 int ReadInt(void*) { return 0; }
 int WidgetFunction(XPWidgetMessage, XPWidgetID, intptr_t, intptr_t) { return 0; }
+int HandleCommand(XPLMCommandRef, XPLMCommandPhase, void*) { return 1; }
+// Every handler on one command: what a command's own list costs as it grows.
+XPLMCommandRef BenchCommand() {
+    static const XPLMCommandRef command = XPLMCreateCommand("bench/registrations/command", "bench");
+    return command;
+}
 
 // The data items' names, made once for the largest count.
 const std::vector<std::string>& ItemNames() {
@@ -63,6 +70,13 @@ const Kind kKinds[] = {
      [](std::size_t i, std::vector<void*>&) { XPLMUnregisterDrawCallback(Draw, xplm_Phase_Window, 0, RefconOf(i)); }},
     {"KeySniffer", [](std::size_t i, std::vector<void*>&) { XPLMRegisterKeySniffer(Sniff, 1, RefconOf(i)); },
      [](std::size_t i, std::vector<void*>&) { XPLMUnregisterKeySniffer(Sniff, 1, RefconOf(i)); }},
+    {"CommandHandler",
+     [](std::size_t i, std::vector<void*>&) {
+         XPLMRegisterCommandHandler(BenchCommand(), HandleCommand, 1, RefconOf(i));
+     },
+     [](std::size_t i, std::vector<void*>&) {
+         XPLMUnregisterCommandHandler(BenchCommand(), HandleCommand, 1, RefconOf(i));
+     }},
     {"HotKey",
      [](std::size_t i, std::vector<void*>& handles) {
          handles[i] = XPLMRegisterHotKey('A', xplm_ShiftFlag, "bench", HotKey, RefconOf(i));

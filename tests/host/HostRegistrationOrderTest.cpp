@@ -16,6 +16,7 @@
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 #include "XPLMProcessing.h"
+#include "XPLMUtilities.h"
 #include "XPWidgets.h"
 
 namespace {
@@ -36,6 +37,11 @@ int Sniff(char, XPLMKeyFlags, char, void* refcon) {
     return 1;
 }
 void Hot(void*) {}
+int Handle(XPLMCommandRef, XPLMCommandPhase phase, void* refcon) {
+    if (phase == xplm_CommandBegin) heard.push_back(IndexOf(refcon));
+    return 1;
+}
+XPLMCommandRef Command() { return XPLMCreateCommand("test/registration_order", "ordered handlers"); }
 int Quiet(XPWidgetMessage, XPWidgetID, intptr_t, intptr_t) { return 0; }
 
 std::vector<void*> handles(kItems + 1, nullptr);
@@ -67,6 +73,13 @@ const Kind kKinds[] = {
      [] {
          heard.clear();
          simhost::KeyEvent('k', xplm_DownFlag, 'K');
+         return heard;
+     }},
+    {"command handlers", [](int i) { XPLMRegisterCommandHandler(Command(), Handle, 1, RefconOf(i)); },
+     [](int i) { XPLMUnregisterCommandHandler(Command(), Handle, 1, RefconOf(i)); },
+     [] {
+         heard.clear();
+         XPLMCommandOnce(Command());
          return heard;
      }},
     {"hot keys", [](int i) { handles[i] = XPLMRegisterHotKey('H', xplm_DownFlag, "hot", Hot, RefconOf(i)); },
@@ -118,6 +131,20 @@ TEST_F(HostRegistrationOrder, ListsKeepTheirOrderAsItemsLeaveAndAreClosedUp) {
         for (int i : expected) kind.remove(i);
         EXPECT_EQ(kind.order(), std::vector<int>());
     }
+}
+
+// A command keeps every registration of the same handler: each runs, and each unregistering takes the
+// oldest of them.
+TEST_F(HostRegistrationOrder, ACommandHandlerRegisteredTwiceRunsTwiceUntilUnregisteredTwice) {
+    for (int i : {1, 2, 1}) XPLMRegisterCommandHandler(Command(), Handle, 1, RefconOf(i));
+    std::vector<std::vector<int>> rounds;
+    for (int round = 0; round < 3; ++round) {
+        heard.clear();
+        XPLMCommandOnce(Command());
+        rounds.push_back(heard);
+        XPLMUnregisterCommandHandler(Command(), Handle, 1, RefconOf(1));
+    }
+    EXPECT_EQ(rounds, (std::vector<std::vector<int>>{{1, 2, 1}, {2, 1}, {2}}));
 }
 
 }  // namespace
