@@ -219,6 +219,7 @@ void StartInterpreter() {
     if (!simhost::SetRoot(root.Path())) Fail("cannot set the simulator root");
     if (!SC_EnsureInterpreter()) Fail("the interpreter did not start");
     if (!SCTestTable) SCTestTable = new SC_ScriptTable();
+    SC_InstallTableSeams();
 }
 
 void Exec(const std::string& source) {
