@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostMenus.h"
 #include "TestSupport.h"
 
@@ -17,7 +17,7 @@ const std::string kPanelMenu = "  Scriptorion >\n    Control Panel\n    Script E
 // Loads the script, then picks each path in turn (every pick must succeed) and answers the output.
 std::string PickAll(const TempRoot& root, const std::vector<std::string>& paths, std::string* tree = nullptr) {
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         for (const std::string& path : paths) {
             std::string error;
             EXPECT_TRUE(simhost::PickMenuItem(path, &error)) << error;
@@ -91,7 +91,7 @@ TEST(MenusScenario, ItemStatesRenamesAndDestroyReachTheHost) {
         |        print('rebuild', XPLMClearAllMenuItems(self.menu), XPLMAppendMenuItem(self.menu, 'Fresh', 9, 0))
     )");
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         EXPECT_EQ(simhost::MenuTreeText(), "Plugins\n  States >\n    [x] Alpha\n    [ ] Beta 2\n    Gamma (disabled)\n" + kPanelMenu);
         std::string error;
         EXPECT_FALSE(simhost::PickMenuItem("Plugins/States/Gamma", &error));
