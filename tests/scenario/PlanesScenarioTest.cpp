@@ -62,9 +62,8 @@ TEST(PlanesScenario, RefusedAcquisitionStillAnswersOneAndTheCallableHearsWhenThe
         |        print(XPLMSetActiveAircraftCount(2), XPLMSetAircraftModel(4, '/fleet/four.acf'))
     )");
     // The traffic plugin holds the planes before Scriptorion asks for them.
-    simhost::Reset();
+    HostSession host(root);
     std::string error;
-    ASSERT_TRUE(simhost::SetRoot(root.Path(), &error)) << error;
     XPLMPluginID traffic = simhost::LoadPluginEntries(kTrafficPlugin, "traffic");
     ASSERT_EQ(simhost::AcquirePlanesAs(traffic, {}), 1);
     XPLMPluginID scriptorion = simhost::LoadPlugin(PluginPath(), &error);
