@@ -451,8 +451,8 @@ TEST(DataAccessScenario, SimhostSetsItemsScriptsReadAndPrintsItemsScriptsPublish
         |    def geti(self, refCon):
         |        return 42
     )"));
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--set", "sim/aircraft/view/acf_tailnum=G-ABCD",
-                                    "--print", "test/answer", "--print", "sim/aircraft/view/acf_tailnum"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--set", "sim/aircraft/view/acf_tailnum=G-ABCD",
+                                "--print", "test/answer", "--print", "sim/aircraft/view/acf_tailnum"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("test/answer = 42\nsim/aircraft/view/acf_tailnum = G-ABCD\n"), std::string::npos) << run.out;
     EXPECT_EQ(root.Output(), "tail ['G-ABCD']\n");

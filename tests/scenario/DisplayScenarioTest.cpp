@@ -396,12 +396,12 @@ TEST(DisplayScenario, SimhostReplaysAnEventsFileIntoAScriptsWindow) {
     )");
     const std::string events = root.Path() + "events.txt";
     WriteFile(events, "# click into the window, then type\n2 click 100 650\n3 type Hi\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", events});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", events});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(root.Output(), "mouse 100 650 1 [100] [650]\nmouse 100 650 3 [100] [650]\nkey H\nkey i\n");
 
     WriteFile(events, "2 click 100 650\n3 click 100\n");
-    run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", events});
+    run = RunChild({SimhostPath(), "--root", root.Path(), "--events", events});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 2: click takes X Y"), std::string::npos) << run.err;
 }

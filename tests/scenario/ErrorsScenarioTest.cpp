@@ -376,7 +376,7 @@ TEST(ErrorsScenario, SimhostSummarisesEachScriptsErrorsAndStrictRunsFailOnThem) 
     for (const Case& c : std::vector<Case>{{clean, false, 0}, {clean, true, 0}, {failing, false, 0}, {failing, true, 1}}) {
         std::vector<std::string> args = {SimhostPath(), "--root", c.root.Path(), "--frames", "5"};
         if (c.strict) args.push_back("--strict");
-        CommandResult run = RunCommand(args);
+        ChildResult run = RunChild(args);
         EXPECT_EQ(run.exitCode, c.status) << c.root.Path() << c.strict << run.err;
         if (&c.root == &clean) {
             EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;

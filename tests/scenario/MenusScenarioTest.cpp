@@ -172,19 +172,19 @@ TEST(MenusScenario, EventsFileChoosesItemsByPathAndReportsPathsThatNameNoItem) {
     )");
     std::string good = root.Path() + "good.events";
     WriteFile(good, "# choose the item twice\n2 menu Plugins/My Script/Do it\n4 menu Plugins/My Script/Do it  \n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", good});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", good});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(root.Output(), "chosen 7 3\nchosen 7 3\n");
 
     std::string bad = root.Path() + "bad.events";
     WriteFile(bad, "1 menu Plugins/My Script/Do it\n\n3 menu Plugins/My Script/Undo\n");
-    run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", bad});
+    run = RunChild({SimhostPath(), "--root", root.Path(), "--events", bad});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_NE(root.HostLog().find("events line 3: no item \"Undo\" in the menu \"My Script\""), std::string::npos)
         << root.HostLog();
 
     WriteFile(bad, "1 menu\n");
-    run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", bad});
+    run = RunChild({SimhostPath(), "--root", root.Path(), "--events", bad});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 1: menu takes PATH"), std::string::npos) << run.err;
 }

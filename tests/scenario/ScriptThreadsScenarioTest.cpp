@@ -158,7 +158,7 @@ TEST(ScriptThreadsScenario, ACrashInsideAScriptLeavesItsPythonTracebackInTheLog)
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     EXPECT_NE(run.exitCode, 0);
     const std::string log = root.Log();
     EXPECT_NE(log.find("Fatal Python error: Segmentation fault"), std::string::npos) << log;

@@ -105,9 +105,9 @@ TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
     root.WriteScript("SC_src.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('src')\n        return 'a','b','c'\n");
     std::string source = root.Path() + "compiled_source.py";
     WriteFile(source, "class Scriptorion:\n    def XPluginStart(self):\n        print('compiled')\n        return 'a','b','c'\n");
-    CommandResult compiled = RunCommand({"/usr/bin/python3.11", "-c",
-                                         "import py_compile,sys; py_compile.compile(sys.argv[1], cfile=sys.argv[2], doraise=True)",
-                                         source, root.ScriptFolder() + "sc_zcompiled.pyc"});
+    ChildResult compiled = RunChild({"/usr/bin/python3.11", "-c",
+                                     "import py_compile,sys; py_compile.compile(sys.argv[1], cfile=sys.argv[2], doraise=True)",
+                                     source, root.ScriptFolder() + "sc_zcompiled.pyc"});
     ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
     { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(), "src\ncompiled\n");
@@ -116,7 +116,7 @@ TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
 
 TEST(SpineScenario, MissingFolderIsReportedInTheHostLogAndNoLogFileIsMade) {
     TempRoot root(false);
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "2"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "2"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("ScriptDirectoryInvalid = 1\n"), std::string::npos) << run.out;
     std::string expected = "\n*** SCRIPTORION ERROR ***\nPath :- " + root.ScriptFolder() +
@@ -128,7 +128,7 @@ TEST(SpineScenario, MissingFolderIsReportedInTheHostLogAndNoLogFileIsMade) {
 
 TEST(SpineScenario, PresentFolderPrintsValidLineOnStdout) {
     TempRoot root;
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path()});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("ScriptDirectoryInvalid = 0\n"), std::string::npos) << run.out;
 }
@@ -269,7 +269,7 @@ TEST(SpineScenario, ModulesHaveBuiltinSpecsAndOnlyFunctionsInTheirNamespace) {
 }
 
 TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
-    CommandResult nm = RunCommand({"/usr/bin/nm", "-D", "--defined-only", PluginPath()});
+    ChildResult nm = RunChild({"/usr/bin/nm", "-D", "--defined-only", PluginPath()});
     ASSERT_EQ(nm.exitCode, 0) << nm.err;
     std::vector<std::string> functions;
     std::istringstream lines(nm.out);

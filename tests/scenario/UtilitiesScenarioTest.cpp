@@ -136,7 +136,7 @@ TEST(UtilitiesScenario, ExtractFileAndPathSplitsACopy) {
 TEST(UtilitiesScenario, DirectoryContentsFollowTheOutListRulesAndTheBufferSizes) {
     TempRoot root;
     std::string folder = root.Path() + "Listing";
-    ASSERT_EQ(RunCommand({"/bin/mkdir", folder}).exitCode, 0);
+    ASSERT_EQ(RunChild({"/bin/mkdir", folder}).exitCode, 0);
     for (const char* name : {"c.txt", "a.txt", "b.txt"}) WriteFile(folder + "/" + name, "x");
     std::string output = RunOnMessage(root, R"(
         |        folder = XPLMGetSystemPath() + 'Listing'
@@ -182,7 +182,7 @@ TEST(UtilitiesScenario, DirectoryContentsFollowTheOutListRulesAndTheBufferSizes)
 TEST(UtilitiesScenario, DirectoryContentsTakeTheMemoryTheListingNeedsNotTheSizesAsked) {
     TempRoot root;
     std::string folder = root.Path() + "Many";
-    ASSERT_EQ(RunCommand({"/bin/mkdir", folder}).exitCode, 0);
+    ASSERT_EQ(RunChild({"/bin/mkdir", folder}).exitCode, 0);
     for (int i = 0; i < 300; ++i) WriteFile(folder + "/file" + std::to_string(1000 + i) + ".txt", "x");
 #if !defined(__SANITIZE_ADDRESS__)
     struct rlimit saved {};
