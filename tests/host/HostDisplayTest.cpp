@@ -12,6 +12,8 @@
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 std::vector<std::string> calls;
@@ -110,8 +112,8 @@ TEST_F(HostDisplay, LegacyPhasesAreCalledUnderElevenOnlyAndAnUncalledRegistratio
     };
     for (const Case& c : cases) {
         simhost::Reset();
-        hosttest::TempDir root;
-        ASSERT_TRUE(simhost::SetRoot(root.path()));
+        TempRoot root{TempRoot::kNothing};
+        ASSERT_TRUE(simhost::SetRoot(root.Folder()));
         calls.clear();
         ASSERT_TRUE(simhost::SetSimVersion(c.version));
         const std::string before = simhost::ReadLog();

@@ -2,6 +2,7 @@
 // service as after start-up), on a simulator root when one is given, with one plugin loaded when asked:
 //
 //   HostSession host;                             the host alone (its own tests, the ui's widgets)
+//   HostSession host(LinkedEntries(e, name));     the host with a small plugin of the test's own
 //   HostSession host(root);                       the host on a root, no plugin
 //   HostSession host(root, PluginLibrary());      the built plugin, loaded as the simulator loads it
 //   HostSession host(root, LinkedCore());         the plugin core linked into the test (LinkedCore.h)
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "SimHost.h"
 #include "TestSupport.h"
@@ -45,15 +47,13 @@ inline PluginToLoad LinkedEntries(const simhost::PluginEntries& entries, const s
 
 class HostSession {
 public:
-    HostSession() { simhost::Reset(); }
-    // echoLog: the host's log lines also go to standard error, as simhost's own are.
+    // echoLog: the host's log lines also go to standard error, as simhost's own do.
+    explicit HostSession(PluginToLoad plugin = NoPlugin(), bool echoLog = false) : plugin_(std::move(plugin)) {
+        Begin(nullptr, echoLog);
+    }
     explicit HostSession(const TempRoot& root, PluginToLoad plugin = NoPlugin(), bool echoLog = false)
         : plugin_(std::move(plugin)) {
-        simhost::Reset();
-        simhost::SetLogEcho(echoLog);
-        std::string error;
-        EXPECT_TRUE(simhost::SetRoot(root.Path(), &error)) << error;
-        Load();
+        Begin(&root, echoLog);
     }
     ~HostSession() {
         if (plugin_.kind == PluginToLoad::kNothing) simhost::Reset();
@@ -84,6 +84,16 @@ public:
     }
 
 private:
+    void Begin(const TempRoot* root, bool echoLog) {
+        simhost::Reset();
+        simhost::SetLogEcho(echoLog);
+        std::string error;
+        if (root) {
+            EXPECT_TRUE(simhost::SetRoot(root->Path(), &error)) << error;
+        }
+        Load();
+    }
+
     PluginToLoad plugin_;
     XPLMPluginID id_ = XPLM_NO_PLUGIN_ID;
 };
