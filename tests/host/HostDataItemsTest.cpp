@@ -18,7 +18,7 @@ namespace {
 
 class HostDataItems : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
+    HostSession host_;
 };
 
 TEST_F(HostDataItems, BuiltInItemsHaveTheirTypesSizesAndWritability) {

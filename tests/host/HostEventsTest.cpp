@@ -68,7 +68,7 @@ TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
 }
 
 TEST(HostEvents, QueuedEventsApplyAtTheStartOfTheirFrames) {
-    simhost::Reset();
+    HostSession host;
     seen.clear();
     XPLMWindowID w = XPLMCreateWindow(0, 100, 100, 0, 1, Draw, Key, Mouse, nullptr);
     std::vector<simhost::InputEvent> events;
@@ -86,7 +86,6 @@ TEST(HostEvents, QueuedEventsApplyAtTheStartOfTheirFrames) {
                                               "key 32 8 32", "key 32 16 32", "key 66 9 66", "key 66 17 66",
                                               "key -56 8 13"}));
     EXPECT_EQ(simhost::LastQueuedEventFrame(), 0);
-    simhost::Reset();
 }
 
 TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {

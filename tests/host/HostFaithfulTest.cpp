@@ -95,13 +95,12 @@ TEST(HostFaithful, DatarefsAddsItemsAPluginFindsAndABadTableStopsTheRun) {
 
 class HostFaithfulInProcess : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     }
     void TearDown() override {
         unsetenv("FAITHFUL_REFUSE");
-        simhost::Reset();
     }
     TempRoot root{TempRoot::kNothing};
 };

@@ -35,13 +35,12 @@ int Mouse(XPLMWindowID, int, int, XPLMMouseStatus, void*) { return 1; }
 
 class HostPictures : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         drawing = nullptr;
         std::string error;
         if (!simhost::StartPictures(&error)) GTEST_SKIP() << "no EGL device: " << error;
     }
-    void TearDown() override { simhost::Reset(); }
     // One frame with a full-screen window whose draw callback runs draw.
     simhost::Picture Frame(void (*draw)()) {
         drawing = draw;

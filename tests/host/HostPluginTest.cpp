@@ -66,7 +66,7 @@ TEST(HostPlugins, LifecycleHonoursStartAndEnableAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("start " + std::to_string(c.start) + " enable " + std::to_string(c.enable));
-        simhost::Reset();
+        HostSession caseHost;
         gCalls.clear();
         gStartAnswer = c.start;
         gEnableAnswer = c.enable;

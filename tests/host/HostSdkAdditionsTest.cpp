@@ -39,8 +39,8 @@ int PauseHandler(XPLMCommandRef, XPLMCommandPhase phase, void* refcon) {
 
 class HostSdkAdditions : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         ASSERT_TRUE(simhost::SetRoot(root.Folder()));
         heard.clear();
         scriptorion_test::WriteFile(root.Path() + "tree.obj", "I\n800\nOBJ\n\nTEXTURE tree.png\n");
@@ -48,7 +48,6 @@ protected:
     }
     void TearDown() override {
         XPLMSetErrorCallback(nullptr);
-        simhost::Reset();
     }
     std::string NewLog() {
         const std::string log = simhost::ReadLog();
