@@ -237,8 +237,10 @@ public:
     // SetWidgetCallback: records (widget, callback) unless the script already holds that callback for
     // any widget. The lookups answer as the plain walk: the owner of a widget is the last record
     // holding a row for it, its callable that record's first row for it (both null when none).
-    // Note the order of the arguments: the widget id comes first where a script is also named.
-    void SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback);
+    // Note the order of the arguments: the widget id comes first where a script is also named. The
+    // slot is the place of the row's trampoline in the widget's chain (WidgetRows.h): 0 for a custom
+    // widget's own callable. False when nothing was recorded.
+    bool SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback, int slot = 0);
     PyObject* GetScriptIdFromWidgetId(void* widgetId) const;
     PyObject* GetCallbackFromWidgetId(void* widgetId, PyObject* script) const;
     PyObject* GetScriptIdFromWidgetCallback(PyObject* callback) const;
@@ -256,11 +258,16 @@ public:
     // What the widget trampolines ask at every message: the owner's record and its row for the widget
     // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
-    // The same as a call record (boxedValue: the widget id's int).
-    const SC_CallRecord& FindWidgetCall(void* widgetId) const {
-        return HandleCall(SC_CallFamily(kSC_WidgetFamily), widgetId,
-                          [&](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
+    // What the trampoline of a slot asks at every message: the row of that slot for the widget (the
+    // last record's holding one), as a call record (boxedValue: the widget id's int).
+    const SC_CallRecord& FindWidgetCall(void* widgetId, int slot) const {
+        const int family = kSC_WidgetSlotFamily + (slot & (kSC_WidgetSlots - 1));
+        return HandleCall(SC_CallFamily(family), widgetId,
+                          [&](SC_CallRecord& record) { MakeWidgetCall(family, widgetId, record); });
     }
+    // Removes every script's row of the slot for the widget (the host told that trampoline the widget
+    // is destroyed).
+    void RemoveWidgetSlotRows(void* widgetId, int slot);
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
     // A script's window and its callables; nothing changes when one of the script's rows already has
@@ -311,7 +318,7 @@ public:
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
-    void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
+    void MakeWidgetCall(int slotFamily, void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
     void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
                           SC_CallRecord& record) const;
@@ -597,3 +604,9 @@ inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;
+
+// Installs the two seams through which the layer below reads the live table (SCTestTable): the module
+// an error's script is named by (ErrorScene.h) and the calls its call records counted (ScriptCost.h).
+// Core installs them when the plugin starts; tests and benchmarks that make a table of their own call
+// it too.
+void SC_InstallTableSeams();

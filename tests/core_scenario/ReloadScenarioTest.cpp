@@ -210,7 +210,7 @@ TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
 }
 
 TEST(ReloadScenario, NumpySurvivesReloadsWhereInstalled) {
-    ChildResult probe = RunChild({"/usr/bin/python3.11", "-c", "import numpy"});
+    ChildResult probe = RunChild({SystemPython(), "-c", "import numpy"});
     if (probe.exitCode != 0) GTEST_SKIP() << "python3-numpy is not installed";
     TempRoot root;
     root.WriteScript("SC_np.py", "import numpy\nclass Scriptorion:\n    def XPluginStart(self):\n"

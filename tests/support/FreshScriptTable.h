@@ -1,6 +1,7 @@
 // The one way a unit test of the registry or the bridge gets a script table: a new, empty one of its
 // own. kAsThePlugins also makes it the plugin's table (SCTestTable) while it lives, as the trampolines
-// and the modules find the table there; it is taken back when the table goes.
+// and the modules find the table there (with the seams through which the layer below reads it, as core
+// installs them when the plugin starts); it is taken back when the table goes.
 #pragma once
 
 #include "ScriptorionClass.h"
@@ -11,7 +12,9 @@ class FreshScriptTable : public SC_ScriptTable {
 public:
     enum Use { kOnItsOwn, kAsThePlugins };
     explicit FreshScriptTable(Use use = kOnItsOwn) {
-        if (use == kAsThePlugins) SCTestTable = this;
+        if (use != kAsThePlugins) return;
+        SCTestTable = this;
+        SC_InstallTableSeams();
     }
     ~FreshScriptTable() {
         if (SCTestTable == this) SCTestTable = nullptr;
