@@ -40,7 +40,8 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
 }
 
 std::string ScratchFile(const char* kind, int* fd) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("scriptorion-" + std::string(kind) + "-XXXXXX")).string();
+    const std::string name = "scriptorion-" + std::string(kind) + "-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / name).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     *fd = mkstemp(name.data());
