@@ -250,9 +250,9 @@ inline void SC_RowsChanged() { ++SC_RowsGeneration(); }
 // cost record whenever the record is made again or let go, and before any table of costs is read
 // (SC_FoldCallCount), so the table's counts stay exact.
 struct alignas(64) SC_CallRecord {
-    uint32_t serial = 0;      // a token's record: the token's serial while its slot is taken (CallContexts.h)
-    uint16_t family = 0;      // the family id, with a window kind in its low bits (SC_CallFamily)
-    bool enabled = false;     // the owner's enabled state
+    const void* key = nullptr;  // what the record is found by: the token itself, or the handle or callable
+    uint16_t family = 0;        // the family id, with a window kind in its low bits (SC_CallFamily)
+    bool enabled = false;       // the owner's enabled state
     uint8_t countedKind = kSC_NotCounting;  // the SC_CostKind of `calls`
     uint32_t calls = 0;              // counted here, not yet in the cost record (from a phase, below)
     uint64_t generation = 0;         // 0: stale

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "CallbackRows.h"
+#include "CallRecordMap.h"
 #include "DataAccessorRows.h"
 #include "FamilyLists.h"
 #include "HostRegistrations.h"
@@ -387,12 +388,7 @@ private:
     void RecordsChanged() { SC_RowsChanged(); }
 
     SC_RowIndex rowIndex;
-    struct CallKeyHash {
-        size_t operator()(const std::pair<int, const void*>& key) const noexcept {
-            return SC_KeyHash{}(key.second) ^ static_cast<size_t>(key.first) * 0x100000001B3ull;
-        }
-    };
-    mutable std::unordered_map<std::pair<int, const void*>, SC_CallRecord, CallKeyHash> handleCalls_;
+    mutable SC_CallRecordMap handleCalls_;
 };
 
 // ---- row family operations ----------------------------------------------------------------------
@@ -457,18 +453,21 @@ void SC_ScriptTable::FillCallRecord(const SC_RowFamily<Row>& family, const void*
 }
 
 template <class Make>
-const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily, const void* key, Make&& make) const {
-    auto [at, added] = handleCalls_.try_emplace({callFamily, key});
-    SC_CallRecord& record = at->second;
-    const uint64_t generation = SC_RowsGeneration();
-    if (record.generation == generation && !added) return record;
-    SC_FoldCallCount(record);
-    record = SC_CallRecord{};
-    record.family = static_cast<uint16_t>(callFamily);
-    record.generation = generation;
-    make(record);  // may set the generation to 0: the record serves this call only
-    if (record.owner) return record;
-    handleCalls_.erase(at);
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily, const void* key, Make&& make) const {
+    if (!key) return SC_NoCallRecord();
+    SC_CallRecord* record = handleCalls_.Find(callFamily, key);
+    if (record && record->generation == SC_RowsGeneration()) [[likely]]
+        return *record;
+    // Made (again): its count so far goes to its cost record; a key that leads nowhere keeps none.
+    if (!record) record = &handleCalls_.Add(callFamily, key);
+    SC_FoldCallCount(*record);
+    *record = SC_CallRecord{};
+    record->key = key;
+    record->family = static_cast<uint16_t>(callFamily);
+    record->generation = SC_RowsGeneration();
+    make(*record);  // may set the generation to 0: the record serves this call only
+    if (record->owner) return *record;
+    handleCalls_.Erase(*record);
     return SC_NoCallRecord();
 }
 
@@ -488,9 +487,8 @@ SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::TokenCall(const SC_RowFami
         return *record;
     // Made again from the rows of what the token stands for; its count so far goes to its cost record.
     SC_FoldCallCount(*record);
-    const uint32_t serial = record->serial;
     *record = SC_CallRecord{};
-    record->serial = serial;
+    record->key = token;
     record->family = static_cast<uint16_t>(SC_CallFamily(family.id));
     record->generation = SC_RowsGeneration();
     FillCallRecord(family, SC_Tokens().KeyOf(token), *record);
