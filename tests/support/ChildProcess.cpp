@@ -40,8 +40,8 @@ std::vector<char*> Pointers(const std::vector<std::string>& texts) {
 }
 
 std::string ScratchFile(const char* kind, int* fd) {
-    const std::string name = "scriptorion-" + std::string(kind) + "-XXXXXX";
-    std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+    const std::string fileName = "scriptorion-" + std::string(kind) + "-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / fileName).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     *fd = mkstemp(name.data());
