@@ -178,7 +178,7 @@ TEST_F(HostSdkAdditions, AHandleIsGoodWhileItsItemLives) {
 TEST_F(HostSdkAdditions, ASavedSituationLoadsBackAndOtherFilesAreRefused) {
     ASSERT_TRUE(simhost::SetDouble("sim/flightmodel/position/latitude", 47.61));
     ASSERT_TRUE(simhost::SetFloat("sim/flightmodel/position/psi", 90.5f));
-    EXPECT_EQ(XPLMSaveDataFile(xplm_DataFile_Situation, "Output/here.sit"), 0);  // no such folder
+    EXPECT_EQ(XPLMSaveDataFile(xplm_DataFile_Situation, "Nowhere/here.sit"), 0);  // no such folder
     EXPECT_EQ(XPLMSaveDataFile(xplm_DataFile_Situation, "here.sit"), 1);
     EXPECT_EQ(XPLMSaveDataFile(xplm_DataFile_ReplayMovie, "flight.smo"), 1);
     ASSERT_TRUE(simhost::SetDouble("sim/flightmodel/position/latitude", 10.0));
