@@ -6,8 +6,7 @@
 namespace scriptorion_test {
 
 struct PluginSession : HostSession {  // old name
-    explicit PluginSession(const TempRoot& root, bool echoLog = false) : HostSession(root, PluginLibrary(), echoLog) {}
-    void Stop() { Unload(); }
+    explicit PluginSession(const TempRoot& root) : HostSession(root, PluginLibrary()) {}
 };
 
 }  // namespace scriptorion_test
