@@ -133,15 +133,21 @@ typename SC_RowList<Row>::iterator SC_RowAt(SC_RowPlace place) {
 
 // A family: its list in each record, its counter (or none), the key a lookup finds rows by, and what
 // the call records made from its rows carry besides owner, callable and refCon.
+// Every part but the last two must be given (a family without its key would find nothing): the
+// constructor takes them all.
 template <class RowT>
 struct SC_RowFamily {
     using Row = RowT;
-    SC_FamilyId id;                               // unique per family; part of the index key
-    SC_RowList<Row> _SC_ScriptEntry::*list;       // the family's list in every record
-    int SC_UsageCounters::*counter;               // usage counter, or nullptr
-    const void* (*lookupKey)(const Row&);         // what the trampolines find a row by
-    PyObject* (*boxedHandle)(const Row&) = nullptr;  // the host handle the row is for, as an int (a command's)
-    intptr_t (*ownToken)(const Row&) = nullptr;      // the row's own registration token, released with it
+    constexpr SC_RowFamily(SC_FamilyId id, SC_RowList<Row> _SC_ScriptEntry::*list, int SC_UsageCounters::*counter,
+                           const void* (*lookupKey)(const Row&), PyObject* (*boxedHandle)(const Row&) = nullptr,
+                           intptr_t (*ownToken)(const Row&) = nullptr)
+        : id(id), list(list), counter(counter), lookupKey(lookupKey), boxedHandle(boxedHandle), ownToken(ownToken) {}
+    SC_FamilyId id;                          // unique per family; part of the index key
+    SC_RowList<Row> _SC_ScriptEntry::*list;  // the family's list in every record
+    int SC_UsageCounters::*counter;          // usage counter, or nullptr
+    const void* (*lookupKey)(const Row&);    // what the trampolines find a row by
+    PyObject* (*boxedHandle)(const Row&);    // the host handle the row is for, as an int (a command's), or null
+    intptr_t (*ownToken)(const Row&);        // the row's own registration token, released with it, or null
 };
 
 // The index: for each family, and within it for each key, the records holding rows with that key, in
@@ -250,9 +256,9 @@ inline void SC_RowsChanged() { ++SC_RowsGeneration(); }
 // cost record whenever the record is made again or let go, and before any table of costs is read
 // (SC_FoldCallCount), so the table's counts stay exact.
 struct alignas(64) SC_CallRecord {
-    uint32_t serial = 0;      // a token's record: the token's serial while its slot is taken (CallContexts.h)
-    uint16_t family = 0;      // the family id, with a window kind in its low bits (SC_CallFamily)
-    bool enabled = false;     // the owner's enabled state
+    const void* key = nullptr;  // what the record is found by: the token itself, or the handle or callable
+    uint16_t family = 0;        // the family id, with a window kind in its low bits (SC_CallFamily)
+    bool enabled = false;       // the owner's enabled state
     uint8_t countedKind = kSC_NotCounting;  // the SC_CostKind of `calls`
     uint32_t calls = 0;              // counted here, not yet in the cost record (from a phase, below)
     uint64_t generation = 0;         // 0: stale

@@ -28,7 +28,7 @@ void SC_ScriptTable::FoldCallCounts(bool forget) const {
         }
     };
     SC_Tokens().ForEach(fold);
-    for (auto& entry : handleCalls_) fold(entry.second);
+    handleCalls_.ForEach(fold);
 }
 
 SC_ScriptTable::~SC_ScriptTable() { ClearScriptTable(); }
@@ -154,7 +154,7 @@ void SC_ScriptTable::ClearScriptTable() {
     rowIndex.clear();
     SC_RowsChanged();
     FoldCallCounts(false);
-    handleCalls_.clear();
+    handleCalls_.Clear();
     // Tokens the rows held lead nowhere from now on.
     for (const _SC_ScriptEntry& entry : removed) {
         for (const _CommandHandlerTable& row : entry.commandHandlers) SC_Tokens().Give(row.token);

@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
+#include "Coordinates.h"
 #include "DataTable.h"
 #include "Handles.h"
 #include "HostLog.h"
 #include "PluginRecords.h"
 #include "Plugins.h"
 #include "Terrain.h"
-#include "XPLMGraphics.h"
 
 namespace simhost {
 namespace {
@@ -30,7 +30,7 @@ constexpr int kMaxNotifyDepth = 16;
 constexpr int kMaxGrownItems = 1 << 20;
 
 struct StoreState {
-    std::map<std::string, std::unique_ptr<DataItem>> items;
+    std::unordered_map<std::string, std::unique_ptr<DataItem>> items;  // by name: found at any count in one hash
     HandleTable<DataItem> handles;
     std::vector<DataItem*> listed;  // in the order made
     int notifyDepth = 0;
@@ -249,13 +249,13 @@ void WriteTriple(int first, const Triple& t) {
 
 Triple LocalOf(const Triple& world) {
     Triple local;
-    XPLMWorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
+    WorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
     return local;
 }
 
 Triple WorldOf(const Triple& local) {
     Triple world;
-    XPLMLocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
+    LocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
     return world;
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Coordinates.h"
 #include "DataStore.h"
 #include "HostLog.h"
 #include "Json.h"
@@ -214,8 +215,8 @@ void ResetFlights() { State() = FlightState(); }
 void PlaceUser(double latitude, double longitude, double elevation, double heading, double speed) {
     // The ground there: the terrain model's (local heights), or the sea's surface.
     double x, y, z, groundLatitude, groundLongitude, ground;
-    XPLMWorldToLocal(latitude, longitude, 0.0, &x, &y, &z);
-    XPLMLocalToWorld(x, std::max(0.0, sim::TerrainHeight(x, z)), z, &groundLatitude, &groundLongitude, &ground);
+    WorldToLocal(latitude, longitude, 0.0, &x, &y, &z);
+    LocalToWorld(x, std::max(0.0, sim::TerrainHeight(x, z)), z, &groundLatitude, &groundLongitude, &ground);
     WriteNumber("sim/flightmodel/position/latitude", latitude);
     WriteNumber("sim/flightmodel/position/longitude", longitude);
     WriteNumber("sim/flightmodel/position/elevation", std::max(elevation, ground));

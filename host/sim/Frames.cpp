@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Avionics.h"
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
@@ -68,6 +69,7 @@ void RunFrameStages() {
     RunDeferredPluginWork();
     // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
     FinishScreenTextFrame();
+    FinishAvionicsTextFrame();
     FinishWorldTextFrame();
     FinishScreenshotFrame();
 }

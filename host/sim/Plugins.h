@@ -46,7 +46,8 @@ void UnloadAllPlugins();
 const PluginInfo* FindPlugin(XPLMPluginID id);
 std::vector<PluginInfo> Plugins();
 void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param);
-XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature, const std::string& description);
+XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
+                             const std::string& description);
 void AddFixturePlugins();
 bool EnablePlugin(XPLMPluginID id);
 void DisablePlugin(XPLMPluginID id);

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "Display.h"
+#include "Features.h"
 #include "Handles.h"
 #include "HostLog.h"
+#include "OrderedRegistry.h"
 #include "Plugins.h"
 #include "ScreenText.h"
 #include "Widgets.h"
@@ -25,8 +26,7 @@ struct Record {
 
 struct WidgetState {
     std::vector<Record> liveRecords;  // innermost delivery last
-    std::vector<WidgetRef> all;       // creation order
-    std::unordered_map<const void*, WidgetRef> byId;
+    OrderedRegistry<const void*, HostWidget> widgets;  // creation order, found by id
     WidgetRef focused;
     WidgetRef mouseOwner;  // took the last mouse-down, until the up
 };
@@ -222,16 +222,26 @@ private:
 };
 int ExposureWatch::depth_ = 0;
 
+// A plugin that asked for native widget windows gets a modern window for each root widget, which it can
+// position (pop out, centre...) like any modern window; the widget draws its own decoration.
 void OpenRootWindow(HostWidget& root) {
-    root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
+    root.window = CreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
-    if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
+    WindowRef window = FindWindowRef(root.window);
+    if (!window) return;
+    window->widget = root.id;
+    if (sim::FeatureEnabled(CurrentPlugin(), "XPLM_USE_NATIVE_WIDGET_WINDOWS")) {
+        window->modern = true;
+        window->layer = xplm_WindowLayerFloatingWindows;
+        BringWindowToFront(root.window);
+    }
 }
+
 
 void SyncRootWindow(const HostWidget& widget) {
     if (!widget.isRoot || !widget.window) return;
-    XPLMSetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
-    XPLMSetWindowIsVisible(widget.window, widget.visible);
+    SetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
+    SetWindowIsVisible(widget.window, widget.visible);
 }
 
 bool IsAncestorOrSelf(const WidgetRef& candidate, const WidgetRef& widget) {
@@ -254,8 +264,7 @@ void Forget(const WidgetRef& widget) {
     widget->alive = false;
     if (state.focused == widget) state.focused = nullptr;
     if (state.mouseOwner == widget) state.mouseOwner = nullptr;
-    state.byId.erase(widget->id);
-    state.all.erase(std::remove(state.all.begin(), state.all.end(), widget), state.all.end());
+    state.widgets.Remove(widget->id);
 }
 
 void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
@@ -279,13 +288,13 @@ void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
     if (state.focused == widget) {
         state.focused = nullptr;
         WidgetRef root = RootOf(widget);
-        if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+        if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
     }
     Detach(widget);
     XPLMWindowID window = widget->window;
     widget->window = nullptr;
     Forget(widget);
-    if (window) XPLMDestroyWindow(window);
+    if (window) DestroyWindow(window);
 }
 
 }  // namespace
@@ -302,8 +311,7 @@ bool IsLiveRecord(intptr_t address, RecordKind kind) {
 
 WidgetRef FindWidget(XPWidgetID id) {
     if (!id) return nullptr;
-    auto it = State().byId.find(id);
-    return it == State().byId.end() ? nullptr : it->second;
+    return State().widgets.Find(id);
 }
 
 WidgetRef ParentOf(const HostWidget& widget) {
@@ -317,7 +325,7 @@ WidgetRef RootOf(const WidgetRef& widget) {
     return top && top->isRoot ? top : nullptr;
 }
 
-std::vector<WidgetRef> AllWidgets() { return State().all; }
+std::vector<WidgetRef> AllWidgets() { return State().widgets.Items(); }
 
 XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, const char* descriptor, int isRoot,
                         XPWidgetID container, XPWidgetClass widgetClass, XPWidgetFunc_t function) {
@@ -335,8 +343,7 @@ XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, c
     widget->owner = CurrentPlugin();
     widget->callbacks.push_back({function, widgetClass ? XPLM_PLUGIN_XPLANE : CurrentPlugin()});
     SetClassDefaults(*widget);
-    State().all.push_back(widget);
-    State().byId[widget->id] = widget;
+    State().widgets.Add(widget->id, widget);
     if (widget->isRoot) OpenRootWindow(*widget);
     const XPWidgetID id = widget->id;
     Send(widget, xpMsg_Create, xpMode_Direct, 0);
@@ -464,12 +471,12 @@ void SetProperty(XPWidgetID id, XPWidgetPropertyID property, intptr_t value) {
 
 void BringToFront(XPWidgetID id) {
     WidgetRef root = RootOf(FindWidget(id));
-    if (root && root->window) XPLMBringWindowToFront(root->window);
+    if (root && root->window) BringWindowToFront(root->window);
 }
 
 bool IsInFront(XPWidgetID id) {
     WidgetRef root = RootOf(FindWidget(id));
-    return root && root->window && XPLMIsWindowInFront(root->window);
+    return root && root->window && IsWindowInFront(root->window);
 }
 
 // The widget offered the focus takes it by handling xpMsg_KeyTakeFocus; only then does the holder lose it.
@@ -482,7 +489,7 @@ XPWidgetID SetFocus(XPWidgetID id) {
         if (old) {
             WidgetRef root = RootOf(old);
             Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 0);
-            if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+            if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
         }
         return nullptr;
     }
@@ -493,7 +500,7 @@ XPWidgetID SetFocus(XPWidgetID id) {
     state.focused = widget;
     if (old) Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 1);
     WidgetRef root = RootOf(widget);
-    if (root && root->window && state.focused == widget) XPLMTakeKeyboardFocus(root->window);
+    if (root && root->window && state.focused == widget) TakeKeyboardFocus(root->window);
     return WidgetWithFocus();
 }
 
@@ -511,7 +518,7 @@ void LoseFocus(XPWidgetID id) {
             return;
         }
     }
-    if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+    if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
 }
 
 XPWidgetID WidgetWithFocus() {
@@ -541,11 +548,17 @@ void ForgetPluginWidgets(XPLMPluginID plugin) {
 }
 
 void ResetWidgets() {
-    for (const WidgetRef& widget : State().all) {
+    State().widgets.ForEach([](const WidgetRef& widget) {
         widget->alive = false;
         widget->children.clear();
-    }
+    });
     State() = WidgetState();
+}
+
+void MoveRootWidgetWithWindow(void* root, int left, int top, int right, int bottom) {
+    WidgetRef widget = FindWidget(static_cast<XPWidgetID>(root));
+    if (!widget || !widget->isRoot) return;
+    SetGeometry(widget->id, left, top, right, bottom);
 }
 
 }  // namespace simhost
