@@ -5,6 +5,7 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "LogFiles.h"
 #include "ModuleTable.h"
 
 bool SC_EnsureInterpreter() {
@@ -32,19 +33,14 @@ bool SC_EnsureInterpreter() {
     return true;
 }
 
-void SC_ReportFaultsTo(const std::string& logPath) {
-    PyObject* path = SC_TextToPython(logPath.c_str());
-    PyObject* io = PyImport_ImportModule("io");
-    PyObject* file = path && io ? PyObject_CallMethod(io, "open", "Os", path, "a") : nullptr;
-    PyObject* faulthandler = file ? PyImport_ImportModule("faulthandler") : nullptr;
-    PyObject* done =
-        faulthandler ? PyObject_CallMethod(faulthandler, "enable", "Oi", file, 1) : nullptr;
+void SC_ReportFaultsToLog() {
+    const int log = SC_LogFileDescriptor();
+    if (log < 0) return;
+    PyObject* faulthandler = PyImport_ImportModule("faulthandler");
+    PyObject* done = faulthandler ? PyObject_CallMethod(faulthandler, "enable", "ii", log, 1) : nullptr;
     Py_XDECREF(done);
     Py_XDECREF(faulthandler);
-    Py_XDECREF(file);
-    Py_XDECREF(io);
-    Py_XDECREF(path);
-    PyErr_Clear();  // no script folder: no log file to write to, and no report
+    PyErr_Clear();
 }
 
 void SC_PrepareImports() {

@@ -132,8 +132,8 @@ int PanelMessage(XPWidgetMessage message, intptr_t param1) {
             return 1;
         case xpMsg_ButtonStateChanged:
             if (sender && sender == EnableOutputFileCheckBox)
-                SC_OutputFileEnabled =
-                    static_cast<int>(XPGetWidgetProperty(EnableOutputFileCheckBox, xpProperty_ButtonState, nullptr));
+                SC_SetOutputFileEnabled(
+                    static_cast<int>(XPGetWidgetProperty(EnableOutputFileCheckBox, xpProperty_ButtonState, nullptr)));
             return 1;
         case xpMsg_PushButtonPressed: return PushButton(sender);
         case SC_ListBoxMsg_Chosen: return 1;
