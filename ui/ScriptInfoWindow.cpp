@@ -97,7 +97,9 @@ void CreateScriptInfo(int x, int y, int w, int h) {
 void RefreshScriptInfo() {
     if (!ScriptInfoWidget) return;
     for (int i = 0; i < kRowsPerPage; ++i) FillRow(i, ScriptInfoScreenNumber * kRowsPerPage + i);
-    if (ScriptId.empty()) SC_SetRowText(NameText[0], "You do not have any Scripts installed.");
+    if (ScriptId.empty())
+        SC_SetRowText(NameText[0],
+                      SC_ScriptsStoppedFromPanel() ? kPythonStoppedText : "You do not have any Scripts installed.");
     SC_SetPageButtons(ScriptInfoPreviousButton, ScriptInfoNextButton, ScriptInfoScreenNumber);
 }
 
