@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "DeliveredRecords.h"
 #include "ModuleInits.h"
 #include "ScriptorionClass.h"
 #include "WidgetMessageRecords.h"
@@ -96,10 +97,13 @@ PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs)
 
 // ---- messages -----------------------------------------------------------------------------------
 
-// The host delivers this message for the script: its parameters name no record of the host's.
+// The host delivers this message for the script: its parameters name no record of the host's, unless
+// they pass on the very record the host is delivering to the script now (anything else would have the
+// host read memory a script named).
 PyObject* PY_XPSendMessageToWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPSendMessageToWidget");
-    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, int message, int mode, long param1, long param2) {
+    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, int message, int mode, long param1, long param2) -> PyObject* {
+        if (SC_RefuseUndeliveredRecord(call, message, param1, param2)) return nullptr;
         return SC_Int(SC_Guard(call, 0, [&] {
             SC_ScriptSentWidgetMessage sent(message, param1, param2);
             return XPSendMessageToWidget(widget, message, mode, param1, param2);

@@ -152,9 +152,9 @@ TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisa
 TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsKind) {
     TempRoot root;
     root.WriteScript("SC_decode.py", Script(R"(
-        |def attempt(decoder, address):
+        |def attempt(decoder, *arguments):
         |    try:
-        |        return decoder(address)
+        |        return decoder(*arguments)
         |    except ValueError as error:
         |        return 'refused'
         |class Scriptorion(Scriptorion):
@@ -187,8 +187,9 @@ TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsK
         |        XPSetWidgetGeometry(self.w, 110, 420, 300, 200)
         |        print('kept', attempt(SC_GetMouseState, self.kept))
         |    def on_2(self):
-        |        # A script's own message makes no record live, whatever it points at.
-        |        print('send', XPSendMessageToWidget(self.w, xpMsg_MouseDown, xpMode_Direct, self.kept, 0))
+        |        # A script's own message makes no record live, whatever it points at, and a record no
+        |        # longer delivered does not reach the host.
+        |        print('send', attempt(XPSendMessageToWidget, self.w, xpMsg_MouseDown, xpMode_Direct, self.kept, 0))
         |        XPSendMessageToWidget(self.w, xpMsg_UserStart, xpMode_Direct, self.kept, 0)
     )"));
     PluginSession session(root);
@@ -205,8 +206,8 @@ TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsK
     Message(session, 1);
     EXPECT_EQ(output.Next(), "reshape True (10, 20, -10, 20) refused\nkept refused\n");
     Message(session, 2);
-    EXPECT_EQ(output.Next(), "send 1\nsent refused refused\n");  // it raised: 1
-    EXPECT_EQ(CountOf(root.Log(), "Traceback"), 1) << root.Log();  // the script-sent MouseDown's own decoding
+    EXPECT_EQ(output.Next(), "send refused\nsent refused refused\n");
+    EXPECT_EQ(CountOf(root.Log(), "Traceback"), 0) << root.Log();
 }
 
 TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEachChildOnce) {
