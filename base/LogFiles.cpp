@@ -1,6 +1,7 @@
 #include "LogFiles.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "XPLMUtilities.h"
 
 int SC_OutputFileEnabled = 1;
+bool gSC_FileTextHeld = false;
 
 namespace {
 
@@ -37,8 +39,35 @@ void PointAt(int kept, int fd) {
     ::close(fd);
 }
 
+// Text after a file's last newline waits for the rest of its line, up to this much.
+constexpr size_t kHeldLimit = 4096;
+
+// Writes the pieces whole, in order, in as few calls as the kernel allows.
+void WriteAll(int fd, iovec* pieces, int count) {
+    while (count > 0) {
+        ssize_t written = ::writev(fd, pieces, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        size_t left = static_cast<size_t>(written);
+        while (count > 0 && left >= pieces->iov_len) {
+            left -= pieces->iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces->iov_base = static_cast<char*>(pieces->iov_base) + left;
+            pieces->iov_len -= left;
+        }
+    }
+}
+
 // One file, opened for appending through a descriptor that is never closed: opening the file, and
 // letting it go, move what that descriptor leads to.
+//
+// A text that does not end its line waits for the text that does (a print writes its line, then
+// "\n"), so that each line costs one write: complete lines are in the file when the call that wrote
+// them returns, and the start of a line waits at most until control goes back to the host
+// (SC_WriteHeldFileText), or until kHeldLimit bytes of it are waiting.
 struct AppendFile {
     const char* fileName;
     const int* enabled;      // the file is written only while this is nonzero
@@ -46,6 +75,7 @@ struct AppendFile {
     bool attached = false;   // kept leads to the file (else to /dev/null)
     bool handedOut = false;  // someone may write to kept: it leads to the file whenever it can
     std::string path;        // the file's path, taken from the host when it is opened
+    std::string held;        // the start of a line, waiting for its end
 
     bool EnsureKept() {
         if (kept < 0) kept = KeptDescriptor(::open("/dev/null", O_WRONLY | O_CLOEXEC));
@@ -74,35 +104,55 @@ struct AppendFile {
     }
     void Append(const char* text, size_t length) {
         std::lock_guard<std::mutex> locked(filesLock);
-        if (!Attach()) return;
-        while (length > 0) {
-            ssize_t written = ::write(kept, text, length);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) break;
-            text += written;
-            length -= static_cast<size_t>(written);
+        if (length == 0) return;
+        if (!Attach()) {
+            held.clear();
+            return;
         }
+        const char* newline = static_cast<const char*>(::memrchr(text, '\n', length));
+        const size_t now = newline ? static_cast<size_t>(newline - text) + 1 : 0;
+        if (now == 0 && held.size() + length <= kHeldLimit) {
+            held.append(text, length);
+            gSC_FileTextHeld = true;
+            return;
+        }
+        const size_t out = now == 0 ? length : now;  // a line start past the limit goes out whole
+        iovec pieces[2] = {{held.data(), held.size()}, {const_cast<char*>(text), out}};
+        WriteAll(kept, held.empty() ? pieces + 1 : pieces, held.empty() ? 1 : 2);
+        held.assign(text + out, length - out);
+        if (!held.empty()) gSC_FileTextHeld = true;
+    }
+    void WriteHeld() {
+        if (held.empty()) return;
+        if (attached) {
+            iovec piece{held.data(), held.size()};
+            WriteAll(kept, &piece, 1);
+        }
+        held.clear();
     }
     // Opening asks the host for its paths, which only its own thread may do.
     void AttachIfHandedOut() {
         if (handedOut && *enabled != 0 && SC_OnHostThread()) Attach();
     }
     void Forget() {
+        WriteHeld();
         Detach();
         path.clear();
     }
+    // What is written to the descriptor comes after every text written before it was asked for.
     int Descriptor() {
         std::lock_guard<std::mutex> locked(filesLock);
         if (!EnsureKept()) return -1;
         handedOut = true;
         AttachIfHandedOut();
+        if (SC_OnHostThread()) WriteHeld();
         return kept;
     }
 };
 
 const int kAlways = 1;
-AppendFile logFile{"ScriptorionLog.txt", &kAlways, -1, false, false, {}};
-AppendFile outputFile{"ScriptorionOutput.txt", &SC_OutputFileEnabled, -1, false, false, {}};
+AppendFile logFile{"ScriptorionLog.txt", &kAlways, -1, false, false, {}, {}};
+AppendFile outputFile{"ScriptorionOutput.txt", &SC_OutputFileEnabled, -1, false, false, {}, {}};
 
 }  // namespace
 
@@ -110,7 +160,10 @@ void SC_SetOutputFileEnabled(int enabled) {
     std::lock_guard<std::mutex> locked(filesLock);
     SC_OutputFileEnabled = enabled;
     // Switched on, the file opens with the next text, or at once when its descriptor is out.
-    if (enabled == 0) outputFile.Detach();
+    if (enabled == 0) {
+        outputFile.WriteHeld();
+        outputFile.Detach();
+    }
     else outputFile.AttachIfHandedOut();
 }
 
@@ -138,6 +191,13 @@ void SC_FollowHostPaths() {
         file->Forget();
         file->AttachIfHandedOut();
     }
+}
+
+void SC_WriteHeldFileText() {
+    std::lock_guard<std::mutex> locked(filesLock);
+    gSC_FileTextHeld = false;
+    logFile.WriteHeld();
+    outputFile.WriteHeld();
 }
 
 void SC_CloseLogFiles() {

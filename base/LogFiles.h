@@ -4,11 +4,13 @@
 //   SC_WriteToLog2         appends to the output file, ScriptorionOutput.txt (not a second log)
 //   SC_OutputFileEnabled   the control panel's "Enable Output File" switch for SC_WriteToLog2
 //
-// Each file is opened at its first text and then stays open: every text is handed to the kernel by
-// one write(2) before the call returns (no buffer of ours holds it), so a host that dies right after
-// loses nothing. The path is taken from the host when a file is opened; SC_FollowHostPaths makes the
-// next text open the file afresh (every start of the interpreter does, so a log file moved away or a
-// host root changed between starts gets a new file).
+// Each file is opened at its first text and then stays open. Every line is handed to the kernel by
+// one write(2) before the call that ended it returns, so a host that dies right after loses none of
+// it; the start of a line (a text with no newline: a print writes its text, then "\n") waits in the
+// plugin for the rest of its line, at most until control goes back to the host. The path is taken
+// from the host when a file is opened; SC_FollowHostPaths makes the next text open the file afresh
+// (every start of the interpreter does, so a log file moved away or a host root changed between starts
+// gets a new file).
 #pragma once
 
 #include <cstddef>
@@ -32,10 +34,15 @@ void SC_WriteToLog2(const char* text, size_t length);
 //                            file is switched off, before it could be opened and after the plugin stops
 //   SC_LogFileDescriptor     the log file while it is open; /dev/null before it could be opened and
 //                            after the plugin stops
-// Bytes written to them go to the end of the file (O_APPEND), between the plugin's own texts, never
-// inside one. -1 only when not even /dev/null can be opened.
+// Bytes written to them go to the end of the file (O_APPEND), after every whole line the plugin wrote
+// before, never inside one of its lines; asking for a descriptor writes the start of a line waiting. -1 only when not even /dev/null can be opened.
 int SC_OutputFileDescriptor();
 int SC_LogFileDescriptor();
+
+// True while the start of a line waits to be written (host's thread only).
+extern bool gSC_FileTextHeld;
+// Writes what waits; control going back to the host does it (InterpreterLock.h).
+void SC_WriteHeldFileText();
 
 // The next text of each file opens it again at the path the host gives then.
 void SC_FollowHostPaths();

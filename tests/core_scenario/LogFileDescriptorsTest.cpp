@@ -29,6 +29,10 @@ const char kPrinter[] = R"(
     |    def XPluginEnable(self): return 1
     |    def XPluginDisable(self): pass
     |    def XPluginStop(self): pass
+    |    def XPluginReceiveMessage(self, sender, message, param):
+    |        import sys
+    |        sys.stdout.write('no newline')
+    |        sys.stderr.write('half a log line')
 )";
 
 bool HeldByProcess(const std::string& folder) {
@@ -91,6 +95,20 @@ TEST(LogFileDescriptors, BytesWrittenToThemLandInTheFilesThroughRestartsAndSwitc
     Write(out, "raw out 4\n");
     EXPECT_EQ(SC_OutputFileDescriptor(), out);
     EXPECT_EQ(root.Output(), outBefore + "started\nraw out 4\n");
+}
+
+// The start of a line is in the file once control is back with the host, and before anything written
+// to the descriptor asked for after it.
+TEST(LogFileDescriptors, TheStartOfALineReachesTheFileWhenTheHostHasControlAgain) {
+    TempRoot root;
+    root.WriteScript("SC_printer.py", kPrinter);
+    CoreSession session(root);
+    simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
+    EXPECT_EQ(root.Output(), "started\nno newline");
+    EXPECT_EQ(root.Log().substr(root.Log().size() - 15), "half a log line");
+    SC_WriteToLog2("more of it");
+    Write(SC_OutputFileDescriptor(), "|raw");
+    EXPECT_EQ(root.Output(), "started\nno newlinemore of it|raw");
 }
 
 // A start that finds no script folder has no file to open: the descriptors lead nowhere, and nothing
