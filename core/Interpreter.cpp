@@ -60,15 +60,27 @@ bool InFolder(PyObject* path, PyObject* folder) {
     return PyUnicode_Tailmatch(path, folder, 0, PY_SSIZE_T_MAX, -1) == 1;
 }
 
+// A plain module's attribute straight from its namespace (most have no __path__, and asking for a
+// missing attribute would make and drop an exception each time); anything else is asked.
+PyObject* Attribute(PyObject* module, const char* name) {
+    if (PyModule_CheckExact(module)) {
+        PyObject* value = PyDict_GetItemString(PyModule_GetDict(module), name);
+        Py_XINCREF(value);
+        return value;
+    }
+    PyObject* value = PyObject_GetAttrString(module, name);
+    if (!value) PyErr_Clear();
+    return value;
+}
+
 bool ModuleLivesIn(PyObject* module, PyObject* folder) {
     bool inside = false;
-    PyObject* file = PyObject_GetAttrString(module, "__file__");
+    PyObject* file = Attribute(module, "__file__");
     if (file) inside = InFolder(file, folder);
     Py_XDECREF(file);
-    PyErr_Clear();
     if (inside) return true;
     // Packages, namespace packages included, name their folders in __path__.
-    PyObject* paths = PyObject_GetAttrString(module, "__path__");
+    PyObject* paths = Attribute(module, "__path__");
     if (paths) {
         PyObject* iterator = PyObject_GetIter(paths);
         while (PyObject* item = iterator ? PyIter_Next(iterator) : nullptr) {
