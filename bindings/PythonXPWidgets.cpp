@@ -57,7 +57,7 @@ PyObject* PY_XPCreateWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
 PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPCreateCustomWidget");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, int left, int top, int right, int bottom, int visible, const SC_Text& descriptor,
+                   [&](SC_Instance script, int left, int top, int right, int bottom, int visible, const SC_Text& descriptor,
                        int isRoot, SC_Handle container, SC_Callable callable) {
                        XPWidgetID widget = SC_Guard(call, XPWidgetID{}, [&] {
                            // Whatever the host sends the widget while creating it finds no row yet and
@@ -79,7 +79,7 @@ PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t n
 // still hears its own destruction. With destroyChildren set, every widget object of the script goes.
 PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPDestroyWidget");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, int destroyChildren) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, int destroyChildren) {
         return SC_Done(call, [&] {
             std::vector<XPWidgetID> descendants;
             if (destroyChildren) CollectDescendants(widget, descendants);
@@ -230,7 +230,7 @@ PyObject* PY_XPGetWidgetClassFunc(PyObject*, PyObject* const* args, Py_ssize_t n
 // find no row of the script (the callback is still added).
 PyObject* PY_XPAddWidgetCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPAddWidgetCallback");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, SC_Callable callable) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, SC_Callable callable) {
         return SC_Done(call, [&] {
             if (SCTestTable) SCTestTable->SetWidgetCallback(script, widget, callable);
             XPAddWidgetCallback(widget, SC_WidgetCallback);
@@ -240,7 +240,7 @@ PyObject* PY_XPAddWidgetCallback(PyObject*, PyObject* const* args, Py_ssize_t na
 
 PyObject* PY_SetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("SetWidgetObject");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, PyObject* object) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, PyObject* object) {
         if (SCTestTable) SCTestTable->SetWidgetObject(script, widget, object);
         return SC_Int(1);
     });
@@ -248,7 +248,7 @@ PyObject* PY_SetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs)
 
 PyObject* PY_GetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("GetWidgetObject");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget) {
         PyObject* object = SCTestTable ? SCTestTable->GetWidgetObjectFromWidgetId(widget, script) : Py_None;
         Py_INCREF(object);
         return object;
