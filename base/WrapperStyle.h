@@ -12,10 +12,8 @@
 //        fallback.
 //     3. Convert: the host's result to Python (SC_Int, SC_ToPython, SC_FillOutList, ...).
 //     4. Return the new reference, or null with a Python error raised.
-//   Where the host function's own C types say it all, SC_Mirror<HostFunction> does the four steps:
-//       PyObject* PY_XPLMGetDatai(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-//           return SC_Mirror<XPLMGetDatai>(kStyle.Call("XPLMGetDatai"), args, nargs);
-//       }
+//   Where the host function's own C types say it all, SC_Mirror<HostFunction> does the four steps, and
+//   the function is one row of its module's method table (below), SC_MirrorRow: no wrapper is written.
 //   Otherwise the body says it:
 //       PyObject* PY_XPLMSetDatad(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 //           const SC_Call call = kStyle.Call("XPLMSetDatad");
@@ -30,10 +28,15 @@
 // How a module declares itself
 //   constexpr SC_ModuleStyle kStyle{"XPLMDataAccess", "Parameter Error"};   // its name and error word
 //   PyMethodDef XPLMDataAccessMethods[] = {
-//       SC_METHOD(XPLMGetDatai, "Get Integer Dataref."),   // the Python name is PY_'s suffix
+//       SC_MirrorRow<XPLMGetDatai, kStyle>("Get Integer Dataref."),   // a mirror: the host function
+//       SC_METHOD(XPLMSetDatad, "Set Double Dataref."),               // a wrapper: PY_ and the Python name
 //       SC_METHOD_END,
 //   };
 //   PyModuleDef XPLMDataAccessModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDataAccessMethods);
+//   A mirror's row names the host function once: its Python name and the name its errors give are the
+//   host function's own. Its caught failures carry the style's error word (a module with another word
+//   for some functions declares a second style); a host whose "nothing" is another value than 0 gives
+//   it after the style, SC_MirrorRow<XPLMGetNextNavAid, kStyle, XPLM_NAV_NOT_FOUND>("Get Next Nav Aid.").
 //   Constants are SC_CONSTANT rows of an SC_IntConstant table (ConstantTables.h).
 //   A wrapper whose failures carry another error word says so in its call: kStyle.Call(name, word).
 //
@@ -52,6 +55,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -560,3 +564,63 @@ inline PyCFunction SC_AsMethod(SC_FastFunction function) { return reinterpret_ca
     { #name, SC_AsMethod(PY_##name), METH_FASTCALL, doc }
 #define SC_METHOD_END \
     { nullptr, nullptr, 0, nullptr }
+
+// ---- a mirrored function's row ------------------------------------------------------------------
+
+namespace sc_style {
+
+constexpr bool IsNameCharacter(char c) {
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The host function's own name, as the compiler spells the template argument in the function's
+// signature (GCC "[with auto Host = XPLMGetDatai; ...]", Clang "[Host = &XPLMGetDatai]"), without a
+// namespace. C++ has no other way to a function's name, and a name written out beside the function
+// could name another.
+template <auto Host>
+constexpr std::string_view SpelledName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "Host = ";
+    const size_t at = signature.find(marker);
+    if (at == std::string_view::npos) return {};
+    std::string_view spelled = signature.substr(at + marker.size());
+    spelled = spelled.substr(0, spelled.find_first_of(";]"));
+    const size_t scope = spelled.rfind("::");
+    if (scope != std::string_view::npos) spelled.remove_prefix(scope + 2);
+    if (!spelled.empty() && spelled.front() == '&') spelled.remove_prefix(1);
+    for (char c : spelled)
+        if (!IsNameCharacter(c)) return {};
+    return spelled;
+}
+
+// The name as a text with its end, for the method table and the errors of the call.
+template <auto Host>
+struct HostName {
+    static constexpr std::string_view spelled = SpelledName<Host>();
+    static_assert(!spelled.empty() && !(spelled[0] >= '0' && spelled[0] <= '9'),
+                  "the compiler does not spell the host function's name as expected");
+    static constexpr std::array<char, spelled.size() + 1> Ended() {
+        std::array<char, spelled.size() + 1> text{};
+        for (size_t i = 0; i < spelled.size(); ++i) text[i] = spelled[i];
+        return text;
+    }
+    static constexpr std::array<char, spelled.size() + 1> text = Ended();
+};
+
+template <auto Host, const SC_ModuleStyle& Style, auto... Fallback>
+PyObject* MirrorMethod(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    static_assert(sizeof...(Fallback) <= 1, "a mirror has at most one fallback");
+    return SC_Mirror<Host>(Style.Call(HostName<Host>::text.data()), args, nargs, Fallback...);
+}
+
+}  // namespace sc_style
+
+// The whole of a mirrored function: its row in the module's method table, named as the host function
+// is, with SC_Mirror<Host> as its wrapper, whose errors name the function and carry the style's error
+// word. A fallback after the style is what a caught failure answers instead of 0. (Not constexpr: the
+// table's slot takes the wrapper only through a cast, which no constant expression may make.)
+template <auto Host, const SC_ModuleStyle& Style, auto... Fallback>
+PyMethodDef SC_MirrorRow(const char* doc) {
+    return {sc_style::HostName<Host>::text.data(), SC_AsMethod(sc_style::MirrorMethod<Host, Style, Fallback...>),
+            METH_FASTCALL, doc};
+}

@@ -139,10 +139,10 @@ std::vector<ScriptCallables> Collect(std::string* error) {
     std::vector<ScriptCallables> found;
     for (const _SC_ScriptEntry& entry : SCTestTable->Records()) {
         if (entry.flightLoopCallbacks.size() != 1 || entry.drawCallbacks.size() != 1) continue;
-        PyObject* loop = entry.flightLoopCallbacks[0].callback.get();
-        PyObject* draw = entry.drawCallbacks[0].callback.get();
-        found.push_back({loop, PyLong_FromLong(entry.flightLoopCallbacks[0].refCon), draw,
-                         PyLong_FromLong(entry.drawCallbacks[0].refCon), SC_HostRefConOf(SC_FlightLoopFamily.id, loop),
+        PyObject* loop = entry.flightLoopCallbacks.front().callback.get();
+        PyObject* draw = entry.drawCallbacks.front().callback.get();
+        found.push_back({loop, PyLong_FromLong(entry.flightLoopCallbacks.front().refCon), draw,
+                         PyLong_FromLong(entry.drawCallbacks.front().refCon), SC_HostRefConOf(SC_FlightLoopFamily.id, loop),
                          SC_HostRefConOf(SC_DrawFamily.id, draw)});
     }
     if (found.size() != kScripts)

@@ -42,7 +42,7 @@ void CommandHandler(benchmark::State& state, bench::TableShape shape) {
 
 void FlightLoopObject(benchmark::State& state, bench::TableShape shape) {
     std::vector<CalledRow> rows = bench::FillTable(shape, "FlightLoop", [&](PyObject* s, PyObject* c, long r) -> void* {
-        intptr_t token = SC_NewRegistrationToken();
+        intptr_t token = SC_Tokens().Take(SC_FlightLoopObjectFamily.id, nullptr);
         SCTestTable->SetFlightLoopObject(s, TokenPointer(token), c, r, token);
         return TokenPointer(token);
     });

@@ -168,38 +168,6 @@ PyObject* SetBytes(void* ref, PyObject* values, int offset, int length) {
 
 // ---- the methods --------------------------------------------------------------------------------
 
-PyObject* PY_XPLMFindDataRef(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMFindDataRef>(kStyle.Call("XPLMFindDataRef"), args, nargs);
-}
-
-PyObject* PY_XPLMCanWriteDataRef(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCanWriteDataRef>(kStyle.Call("XPLMCanWriteDataRef"), args, nargs);
-}
-
-PyObject* PY_XPLMGetDataRefTypes(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetDataRefTypes>(kStyle.Call("XPLMGetDataRefTypes"), args, nargs);
-}
-
-PyObject* PY_XPLMGetDatai(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetDatai>(kStyle.Call("XPLMGetDatai"), args, nargs);
-}
-
-PyObject* PY_XPLMSetDatai(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetDatai>(kStyle.Call("XPLMSetDatai"), args, nargs);
-}
-
-PyObject* PY_XPLMGetDataf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetDataf>(kStyle.Call("XPLMGetDataf"), args, nargs);
-}
-
-PyObject* PY_XPLMSetDataf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetDataf>(kStyle.Call("XPLMSetDataf"), args, nargs);
-}
-
-PyObject* PY_XPLMGetDatad(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetDatad>(kStyle.Call("XPLMGetDatad"), args, nargs);
-}
-
 // Answers the float 1.0, where the int and float setters answer the int 1.
 PyObject* PY_XPLMSetDatad(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMSetDatad");
@@ -376,10 +344,6 @@ PyObject* PY_XPLMUnshareData(PyObject*, PyObject* const* args, Py_ssize_t nargs)
 
 // ---- listing the data items ----------------------------------------------------------------------
 
-PyObject* PY_XPLMCountDataRefs(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCountDataRefs>(kStyle.Call("XPLMCountDataRefs"), args, nargs);
-}
-
 // The handles are appended to refs. The host is asked for no more than it has from offset on, so a
 // large count costs nothing and the host never writes past what exists.
 PyObject* PY_XPLMGetDataRefsByIndex(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -417,14 +381,14 @@ PyObject* PY_XPLMGetDataRefInfo(PyObject*, PyObject* const* args, Py_ssize_t nar
 }
 
 PyMethodDef XPLMDataAccessMethods[] = {
-    SC_METHOD(XPLMFindDataRef, "Find Dataref."),
-    SC_METHOD(XPLMCanWriteDataRef, "Test for writable Dataref."),
-    SC_METHOD(XPLMGetDataRefTypes, "Get the Dataref Type."),
-    SC_METHOD(XPLMGetDatai, "Get Integer Dataref."),
-    SC_METHOD(XPLMSetDatai, "Set Integer Dataref."),
-    SC_METHOD(XPLMGetDataf, "Get Float Dataref."),
-    SC_METHOD(XPLMSetDataf, "Set Float Dataref."),
-    SC_METHOD(XPLMGetDatad, "Get Double Dataref."),
+    SC_MirrorRow<XPLMFindDataRef, kStyle>("Find Dataref."),
+    SC_MirrorRow<XPLMCanWriteDataRef, kStyle>("Test for writable Dataref."),
+    SC_MirrorRow<XPLMGetDataRefTypes, kStyle>("Get the Dataref Type."),
+    SC_MirrorRow<XPLMGetDatai, kStyle>("Get Integer Dataref."),
+    SC_MirrorRow<XPLMSetDatai, kStyle>("Set Integer Dataref."),
+    SC_MirrorRow<XPLMGetDataf, kStyle>("Get Float Dataref."),
+    SC_MirrorRow<XPLMSetDataf, kStyle>("Set Float Dataref."),
+    SC_MirrorRow<XPLMGetDatad, kStyle>("Get Double Dataref."),
     SC_METHOD(XPLMSetDatad, "Set Double Dataref."),
     SC_METHOD(XPLMGetDatavi, "Get Integer Array Dataref."),
     SC_METHOD(XPLMSetDatavi, "Set Integer Array Dataref."),
@@ -436,7 +400,7 @@ PyMethodDef XPLMDataAccessMethods[] = {
     SC_METHOD(XPLMUnregisterDataAccessor, "Unregister data accessor."),
     SC_METHOD(XPLMShareData, "Share Data."),
     SC_METHOD(XPLMUnshareData, "Unshare Data."),
-    SC_METHOD(XPLMCountDataRefs, "Count the Datarefs."),
+    SC_MirrorRow<XPLMCountDataRefs, kStyle>("Count the Datarefs."),
     SC_METHOD(XPLMGetDataRefsByIndex, "Get Datarefs by Index."),
     SC_METHOD(XPLMGetDataRefInfo, "Get Dataref Info."),
     SC_METHOD_END,

@@ -174,18 +174,6 @@ PyObject* PY_XPLMGetWindowGeometry(PyObject*, PyObject* const* args, Py_ssize_t 
     });
 }
 
-PyObject* PY_XPLMSetWindowGeometry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetWindowGeometry>(kStyle.Call("XPLMSetWindowGeometry"), args, nargs);
-}
-
-PyObject* PY_XPLMGetWindowIsVisible(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetWindowIsVisible>(kStyle.Call("XPLMGetWindowIsVisible"), args, nargs);
-}
-
-PyObject* PY_XPLMSetWindowIsVisible(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetWindowIsVisible>(kStyle.Call("XPLMSetWindowIsVisible"), args, nargs);
-}
-
 // The reference value is the script's own signed number, not a handle.
 PyObject* PY_XPLMGetWindowRefCon(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetWindowRefCon");
@@ -199,18 +187,6 @@ PyObject* PY_XPLMSetWindowRefCon(PyObject*, PyObject* const* args, Py_ssize_t na
     return SC_Wrap(call, args, nargs, [&](SC_Handle window, long refCon) {
         return SC_Done(call, [&] { XPLMSetWindowRefCon(window, RefConPointer(refCon)); });
     });
-}
-
-PyObject* PY_XPLMTakeKeyboardFocus(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMTakeKeyboardFocus>(kStyle.Call("XPLMTakeKeyboardFocus"), args, nargs);
-}
-
-PyObject* PY_XPLMBringWindowToFront(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMBringWindowToFront>(kStyle.Call("XPLMBringWindowToFront"), args, nargs);
-}
-
-PyObject* PY_XPLMIsWindowInFront(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMIsWindowInFront>(kStyle.Call("XPLMIsWindowInFront"), args, nargs);
 }
 
 // ---- modern windows ---------------------------------------------------------------------------------
@@ -245,26 +221,6 @@ PyObject* PY_XPLMCreateWindowEx(PyObject*, PyObject* const* args, Py_ssize_t nar
             return window;
         }));
     });
-}
-
-PyObject* PY_XPLMSetWindowPositioningMode(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetWindowPositioningMode>(kStyle.Call("XPLMSetWindowPositioningMode"), args, nargs);
-}
-
-PyObject* PY_XPLMSetWindowGravity(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetWindowGravity>(kStyle.Call("XPLMSetWindowGravity"), args, nargs);
-}
-
-PyObject* PY_XPLMSetWindowResizingLimits(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetWindowResizingLimits>(kStyle.Call("XPLMSetWindowResizingLimits"), args, nargs);
-}
-
-PyObject* PY_XPLMSetWindowTitle(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetWindowTitle>(kStyle.Call("XPLMSetWindowTitle"), args, nargs);
-}
-
-PyObject* PY_XPLMWindowIsPoppedOut(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMWindowIsPoppedOut>(kStyle.Call("XPLMWindowIsPoppedOut"), args, nargs);
 }
 
 PyObject* PY_XPLMGetScreenBoundsGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -315,10 +271,6 @@ PyObject* PY_XPLMCountHotKeys(PyObject*, PyObject* const*, Py_ssize_t) {
     return SC_WrapIgnoringArguments(call, [&] { return SC_ToPython(SC_Guard(call, 0, XPLMCountHotKeys)); });
 }
 
-PyObject* PY_XPLMGetNthHotKey(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetNthHotKey>(kStyle.Call("XPLMGetNthHotKey"), args, nargs);
-}
-
 PyObject* PY_XPLMGetHotKeyInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetHotKeyInfo");
     return SC_Wrap(call, args, nargs,
@@ -361,26 +313,26 @@ PyMethodDef XPLMDisplayMethods[] = {
     SC_METHOD(XPLMCreateWindow, "Creates a window."),
     SC_METHOD(XPLMDestroyWindow, "Destroys a window."),
     SC_METHOD(XPLMGetWindowGeometry, "Get window geometry."),
-    SC_METHOD(XPLMSetWindowGeometry, "Set window geometry."),
-    SC_METHOD(XPLMGetWindowIsVisible, "Get Window is Visible."),
-    SC_METHOD(XPLMSetWindowIsVisible, "Set Window is Visible."),
+    SC_MirrorRow<XPLMSetWindowGeometry, kStyle>("Set window geometry."),
+    SC_MirrorRow<XPLMGetWindowIsVisible, kStyle>("Get Window is Visible."),
+    SC_MirrorRow<XPLMSetWindowIsVisible, kStyle>("Set Window is Visible."),
     SC_METHOD(XPLMGetWindowRefCon, "Get the Window RefCon."),
     SC_METHOD(XPLMSetWindowRefCon, "Set the Window RefCon."),
-    SC_METHOD(XPLMTakeKeyboardFocus, "Take the Keyboard Focus."),
-    SC_METHOD(XPLMBringWindowToFront, "Bring Window to Front."),
-    SC_METHOD(XPLMIsWindowInFront, "Is the Window in Front."),
+    SC_MirrorRow<XPLMTakeKeyboardFocus, kStyle>("Take the Keyboard Focus."),
+    SC_MirrorRow<XPLMBringWindowToFront, kStyle>("Bring Window to Front."),
+    SC_MirrorRow<XPLMIsWindowInFront, kStyle>("Is the Window in Front."),
     SC_METHOD(XPLMRegisterHotKey, "Register Hot Key."),
     SC_METHOD(XPLMUnregisterHotKey, "Unregister Hot Key."),
     SC_METHOD(XPLMCountHotKeys, "Count the Hot Keys."),
-    SC_METHOD(XPLMGetNthHotKey, "Get Nth Hot Key."),
+    SC_MirrorRow<XPLMGetNthHotKey, kStyle>("Get Nth Hot Key."),
     SC_METHOD(XPLMGetHotKeyInfo, "Get Hot Key Info."),
     SC_METHOD(XPLMSetHotKeyCombination, "Set the Hot Key Combination."),
     SC_METHOD(XPLMCreateWindowEx, "Creates a modern window."),
-    SC_METHOD(XPLMSetWindowPositioningMode, "Set the Window Positioning Mode."),
-    SC_METHOD(XPLMSetWindowGravity, "Set the Window Gravity."),
-    SC_METHOD(XPLMSetWindowResizingLimits, "Set the Window Resizing Limits."),
-    SC_METHOD(XPLMSetWindowTitle, "Set the Window Title."),
-    SC_METHOD(XPLMWindowIsPoppedOut, "Is the Window Popped Out."),
+    SC_MirrorRow<XPLMSetWindowPositioningMode, kStyle>("Set the Window Positioning Mode."),
+    SC_MirrorRow<XPLMSetWindowGravity, kStyle>("Set the Window Gravity."),
+    SC_MirrorRow<XPLMSetWindowResizingLimits, kStyle>("Set the Window Resizing Limits."),
+    SC_MirrorRow<XPLMSetWindowTitle, kStyle>("Set the Window Title."),
+    SC_MirrorRow<XPLMWindowIsPoppedOut, kStyle>("Is the Window Popped Out."),
     SC_METHOD(XPLMGetScreenBoundsGlobal, "Get the Global Screen Bounds."),
     SC_METHOD(XPLMGetMouseLocationGlobal, "Get the Global Mouse Location."),
     SC_METHOD_END,

@@ -77,10 +77,6 @@ PyObject* PY_XPLMSetGraphicsState(PyObject*, PyObject* const* args, Py_ssize_t n
                    });
 }
 
-PyObject* PY_XPLMBindTexture2d(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMBindTexture2d>(kStyle.Call("XPLMBindTexture2d"), args, nargs);
-}
-
 // (list, count): appends count new texture numbers to the list, whose items stay. The host is asked in
 // blocks, so the plugin's own buffer stays small whatever the count; the list holds what came back.
 PyObject* PY_XPLMGenerateTextureNumbers(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -104,20 +100,12 @@ PyObject* PY_XPLMGenerateTextureNumbers(PyObject*, PyObject* const* args, Py_ssi
     });
 }
 
-PyObject* PY_XPLMGetTexture(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetTexture>(kStyle.Call("XPLMGetTexture"), args, nargs);
-}
-
 PyObject* PY_XPLMWorldToLocal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return Convert<XPLMWorldToLocal>(kStyle.Call("XPLMWorldToLocal"), args, nargs);
 }
 
 PyObject* PY_XPLMLocalToWorld(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return Convert<XPLMLocalToWorld>(kStyle.Call("XPLMLocalToWorld"), args, nargs);
-}
-
-PyObject* PY_XPLMDrawTranslucentDarkBox(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDrawTranslucentDarkBox>(kStyle.Call("XPLMDrawTranslucentDarkBox"), args, nargs);
 }
 
 // (colour, x, y, text, wrapWidth, font): a wrap width of 0 gives the host no wrap width at all.
@@ -160,12 +148,12 @@ PyObject* PY_XPLMGetFontDimensions(PyObject*, PyObject* const* args, Py_ssize_t 
 
 PyMethodDef XPLMGraphicsMethods[] = {
     SC_METHOD(XPLMSetGraphicsState, "Set Graphics State."),
-    SC_METHOD(XPLMBindTexture2d, "Bind Texture."),
+    SC_MirrorRow<XPLMBindTexture2d, kStyle>("Bind Texture."),
     SC_METHOD(XPLMGenerateTextureNumbers, "Generate Texture Numbers."),
-    SC_METHOD(XPLMGetTexture, "Get Texture."),
+    SC_MirrorRow<XPLMGetTexture, kStyle>("Get Texture."),
     SC_METHOD(XPLMWorldToLocal, "Convert World to Local Coordinates."),
     SC_METHOD(XPLMLocalToWorld, "Convert Local to World Coordinates."),
-    SC_METHOD(XPLMDrawTranslucentDarkBox, "Draw Translucent Dark Box."),
+    SC_MirrorRow<XPLMDrawTranslucentDarkBox, kStyle>("Draw Translucent Dark Box."),
     SC_METHOD(XPLMDrawString, "Draw String."),
     SC_METHOD(XPLMDrawNumber, "Draw Number."),
     SC_METHOD(XPLMGetFontDimensions, "Get Font Dimensions."),

@@ -60,10 +60,6 @@ PyObject* PY_XPLMDestroyMenu(PyObject*, PyObject* const* args, Py_ssize_t nargs)
     });
 }
 
-PyObject* PY_XPLMClearAllMenuItems(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMClearAllMenuItems>(kStyle.Call("XPLMClearAllMenuItems"), args, nargs);
-}
-
 // The item reference is the script's int, handed back to the handler as it was given.
 PyObject* PY_XPLMAppendMenuItem(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMAppendMenuItem");
@@ -73,18 +69,6 @@ PyObject* PY_XPLMAppendMenuItem(PyObject*, PyObject* const* args, Py_ssize_t nar
                                       forceEnglish);
         }));
     });
-}
-
-PyObject* PY_XPLMAppendMenuSeparator(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMAppendMenuSeparator>(kStyle.Call("XPLMAppendMenuSeparator"), args, nargs);
-}
-
-PyObject* PY_XPLMSetMenuItemName(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetMenuItemName>(kStyle.Call("XPLMSetMenuItemName"), args, nargs);
-}
-
-PyObject* PY_XPLMCheckMenuItem(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCheckMenuItem>(kStyle.Call("XPLMCheckMenuItem"), args, nargs);
 }
 
 PyObject* PY_XPLMCheckMenuItemState(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -98,21 +82,17 @@ PyObject* PY_XPLMCheckMenuItemState(PyObject*, PyObject* const* args, Py_ssize_t
     });
 }
 
-PyObject* PY_XPLMEnableMenuItem(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMEnableMenuItem>(kStyle.Call("XPLMEnableMenuItem"), args, nargs);
-}
-
 PyMethodDef XPLMMenusMethods[] = {
     SC_METHOD(XPLMFindPluginsMenu, "Find Plugins Menu."),
     SC_METHOD(XPLMCreateMenu, "Create Menu."),
     SC_METHOD(XPLMDestroyMenu, "Destroy Menu."),
-    SC_METHOD(XPLMClearAllMenuItems, "Clear All Menu Items."),
+    SC_MirrorRow<XPLMClearAllMenuItems, kStyle>("Clear All Menu Items."),
     SC_METHOD(XPLMAppendMenuItem, "Append Menu Item."),
-    SC_METHOD(XPLMAppendMenuSeparator, "Append Menu Separator."),
-    SC_METHOD(XPLMSetMenuItemName, "Set Menu Item Name."),
-    SC_METHOD(XPLMCheckMenuItem, "Check Menu Item."),
+    SC_MirrorRow<XPLMAppendMenuSeparator, kStyle>("Append Menu Separator."),
+    SC_MirrorRow<XPLMSetMenuItemName, kStyle>("Set Menu Item Name."),
+    SC_MirrorRow<XPLMCheckMenuItem, kStyle>("Check Menu Item."),
     SC_METHOD(XPLMCheckMenuItemState, "Check Menu Item State."),
-    SC_METHOD(XPLMEnableMenuItem, "Enable Menu Item."),
+    SC_MirrorRow<XPLMEnableMenuItem, kStyle>("Enable Menu Item."),
     SC_METHOD_END,
 };
 

@@ -99,13 +99,6 @@ T* Place(const SC_OutList& list, T& local) {
     return list ? &local : nullptr;
 }
 
-// A query whose "nothing" is -1 (XPLM_NAV_NOT_FOUND): -1 also when the guard caught a failure, and the
-// host's -1 passes through as -1.
-template <auto Host>
-PyObject* Query(const char* function, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<Host>(kStyle.Call(function), args, nargs, XPLM_NAV_NOT_FOUND);
-}
-
 // ---- the navaid database ------------------------------------------------------------------------
 
 PyObject* PY_XPLMGetFirstNavAid(PyObject*, PyObject* const*, Py_ssize_t) {
@@ -113,18 +106,6 @@ PyObject* PY_XPLMGetFirstNavAid(PyObject*, PyObject* const*, Py_ssize_t) {
     return SC_WrapIgnoringArguments(call, [&] {
         return SC_ToPython(SC_Guard(call, XPLM_NAV_NOT_FOUND, XPLMGetFirstNavAid));
     });
-}
-
-PyObject* PY_XPLMGetNextNavAid(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMGetNextNavAid>("XPLMGetNextNavAid", args, nargs);
-}
-
-PyObject* PY_XPLMFindFirstNavAidOfType(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMFindFirstNavAidOfType>("XPLMFindFirstNavAidOfType", args, nargs);
-}
-
-PyObject* PY_XPLMFindLastNavAidOfType(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMFindLastNavAidOfType>("XPLMFindLastNavAidOfType", args, nargs);
 }
 
 PyObject* PY_XPLMFindNavAid(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -168,26 +149,6 @@ PyObject* PY_XPLMGetNavAidInfo(PyObject*, PyObject* const* args, Py_ssize_t narg
 
 // ---- the FMS ------------------------------------------------------------------------------------
 
-PyObject* PY_XPLMCountFMSEntries(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMCountFMSEntries>("XPLMCountFMSEntries", args, nargs);
-}
-
-PyObject* PY_XPLMGetDisplayedFMSEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMGetDisplayedFMSEntry>("XPLMGetDisplayedFMSEntry", args, nargs);
-}
-
-PyObject* PY_XPLMGetDestinationFMSEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMGetDestinationFMSEntry>("XPLMGetDestinationFMSEntry", args, nargs);
-}
-
-PyObject* PY_XPLMSetDisplayedFMSEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetDisplayedFMSEntry>(kStyle.Call("XPLMSetDisplayedFMSEntry"), args, nargs);
-}
-
-PyObject* PY_XPLMSetDestinationFMSEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetDestinationFMSEntry>(kStyle.Call("XPLMSetDestinationFMSEntry"), args, nargs);
-}
-
 PyObject* PY_XPLMGetFMSEntryInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetFMSEntryInfo");
     return SC_Wrap(call, args, nargs, [&](int index, SC_OutList typeList, SC_OutList idList, SC_OutList refList,
@@ -210,46 +171,28 @@ PyObject* PY_XPLMGetFMSEntryInfo(PyObject*, PyObject* const* args, Py_ssize_t na
     });
 }
 
-PyObject* PY_XPLMSetFMSEntryInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetFMSEntryInfo>(kStyle.Call("XPLMSetFMSEntryInfo"), args, nargs);
-}
-
-PyObject* PY_XPLMSetFMSEntryLatLon(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetFMSEntryLatLon>(kStyle.Call("XPLMSetFMSEntryLatLon"), args, nargs);
-}
-
-PyObject* PY_XPLMClearFMSEntry(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMClearFMSEntry>(kStyle.Call("XPLMClearFMSEntry"), args, nargs);
-}
-
 // ---- the GPS ------------------------------------------------------------------------------------
 
-PyObject* PY_XPLMGetGPSDestinationType(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMGetGPSDestinationType>("XPLMGetGPSDestinationType", args, nargs);
-}
-
-PyObject* PY_XPLMGetGPSDestination(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return Query<XPLMGetGPSDestination>("XPLMGetGPSDestination", args, nargs);
-}
-
+// A query whose "nothing" is -1 (XPLM_NAV_NOT_FOUND) answers -1 also when the guard caught a failure,
+// and the host's -1 passes through as -1.
 PyMethodDef XPLMNavigationMethods[] = {
     SC_METHOD(XPLMGetFirstNavAid, "Get First Nav Aid."),
-    SC_METHOD(XPLMGetNextNavAid, "Get Next Nav Aid."),
-    SC_METHOD(XPLMFindFirstNavAidOfType, "Find First Nav Aid Of Type."),
-    SC_METHOD(XPLMFindLastNavAidOfType, "Find Last Nav Aid Of Type."),
+    SC_MirrorRow<XPLMGetNextNavAid, kStyle, XPLM_NAV_NOT_FOUND>("Get Next Nav Aid."),
+    SC_MirrorRow<XPLMFindFirstNavAidOfType, kStyle, XPLM_NAV_NOT_FOUND>("Find First Nav Aid Of Type."),
+    SC_MirrorRow<XPLMFindLastNavAidOfType, kStyle, XPLM_NAV_NOT_FOUND>("Find Last Nav Aid Of Type."),
     SC_METHOD(XPLMFindNavAid, "Find Nav Aid."),
     SC_METHOD(XPLMGetNavAidInfo, "Get Nav Aid Info."),
-    SC_METHOD(XPLMCountFMSEntries, "Count FMS Entries."),
-    SC_METHOD(XPLMGetDisplayedFMSEntry, "Get Displayed FMS Entry."),
-    SC_METHOD(XPLMGetDestinationFMSEntry, "Get Destination FMS Entry."),
-    SC_METHOD(XPLMSetDisplayedFMSEntry, "Set Displayed FMS Entry."),
-    SC_METHOD(XPLMSetDestinationFMSEntry, "Set Destination FMS Entry."),
+    SC_MirrorRow<XPLMCountFMSEntries, kStyle, XPLM_NAV_NOT_FOUND>("Count FMS Entries."),
+    SC_MirrorRow<XPLMGetDisplayedFMSEntry, kStyle, XPLM_NAV_NOT_FOUND>("Get Displayed FMS Entry."),
+    SC_MirrorRow<XPLMGetDestinationFMSEntry, kStyle, XPLM_NAV_NOT_FOUND>("Get Destination FMS Entry."),
+    SC_MirrorRow<XPLMSetDisplayedFMSEntry, kStyle>("Set Displayed FMS Entry."),
+    SC_MirrorRow<XPLMSetDestinationFMSEntry, kStyle>("Set Destination FMS Entry."),
     SC_METHOD(XPLMGetFMSEntryInfo, "Get FMS Entry Info."),
-    SC_METHOD(XPLMSetFMSEntryInfo, "Set FMS Entry Info."),
-    SC_METHOD(XPLMSetFMSEntryLatLon, "Set FMS Entry LatLon."),
-    SC_METHOD(XPLMClearFMSEntry, "Clear FMSEntry."),
-    SC_METHOD(XPLMGetGPSDestinationType, "Get GPS DestinationType."),
-    SC_METHOD(XPLMGetGPSDestination, "Get GPS Destination."),
+    SC_MirrorRow<XPLMSetFMSEntryInfo, kStyle>("Set FMS Entry Info."),
+    SC_MirrorRow<XPLMSetFMSEntryLatLon, kStyle>("Set FMS Entry LatLon."),
+    SC_MirrorRow<XPLMClearFMSEntry, kStyle>("Clear FMSEntry."),
+    SC_MirrorRow<XPLMGetGPSDestinationType, kStyle, XPLM_NAV_NOT_FOUND>("Get GPS DestinationType."),
+    SC_MirrorRow<XPLMGetGPSDestination, kStyle, XPLM_NAV_NOT_FOUND>("Get GPS Destination."),
     SC_METHOD_END,
 };
 

@@ -129,14 +129,6 @@ bool ReadDrawState(PyObject* sequence, XPLMPlaneDrawState_t& state) {
 
 // ---- the wrappers -------------------------------------------------------------------------------
 
-PyObject* PY_XPLMSetUsersAircraft(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetUsersAircraft>(kStyle.Call("XPLMSetUsersAircraft"), args, nargs);
-}
-
-PyObject* PY_XPLMPlaceUserAtAirport(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMPlaceUserAtAirport>(kStyle.Call("XPLMPlaceUserAtAirport"), args, nargs);
-}
-
 PyObject* PY_XPLMCountAircraft(PyObject*, PyObject* const*, Py_ssize_t) {
     const SC_Call call = kStyle.Call("XPLMCountAircraft");
     return SC_WrapIgnoringArguments(call, [&] {
@@ -193,18 +185,6 @@ PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* const* args, Py_ssize_t narg
     });
 }
 
-PyObject* PY_XPLMSetActiveAircraftCount(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetActiveAircraftCount>(kStyle.Call("XPLMSetActiveAircraftCount"), args, nargs);
-}
-
-PyObject* PY_XPLMSetAircraftModel(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSetAircraftModel>(kStyle.Call("XPLMSetAircraftModel"), args, nargs);
-}
-
-PyObject* PY_XPLMDisableAIForPlane(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDisableAIForPlane>(kStyle.Call("XPLMDisableAIForPlane"), args, nargs);
-}
-
 PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMDrawAircraft");
     return SC_Wrap(call, args, nargs, [&](int index, float x, float y, float z, float pitch, float roll, float yaw,
@@ -215,22 +195,18 @@ PyObject* PY_XPLMDrawAircraft(PyObject*, PyObject* const* args, Py_ssize_t nargs
     });
 }
 
-PyObject* PY_XPLMReinitUsersPlane(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMReinitUsersPlane>(kStyle.Call("XPLMReinitUsersPlane"), args, nargs);
-}
-
 PyMethodDef XPLMPlanesMethods[] = {
-    SC_METHOD(XPLMSetUsersAircraft, "Set Users Aircraft."),
-    SC_METHOD(XPLMPlaceUserAtAirport, "Place User At Airport."),
+    SC_MirrorRow<XPLMSetUsersAircraft, kStyle>("Set Users Aircraft."),
+    SC_MirrorRow<XPLMPlaceUserAtAirport, kStyle>("Place User At Airport."),
     SC_METHOD(XPLMCountAircraft, "Count Aircraft."),
     SC_METHOD(XPLMGetNthAircraftModel, "Get Nth Aircraft Model."),
     SC_METHOD(XPLMAcquirePlanes, "Acquire Planes."),
     SC_METHOD(XPLMReleasePlanes, "Release Planes."),
-    SC_METHOD(XPLMSetActiveAircraftCount, "Set Active Aircraft Count."),
-    SC_METHOD(XPLMSetAircraftModel, "Set Aircraft Model."),
-    SC_METHOD(XPLMDisableAIForPlane, "Disable AI For Plane."),
+    SC_MirrorRow<XPLMSetActiveAircraftCount, kStyle>("Set Active Aircraft Count."),
+    SC_MirrorRow<XPLMSetAircraftModel, kStyle>("Set Aircraft Model."),
+    SC_MirrorRow<XPLMDisableAIForPlane, kStyle>("Disable AI For Plane."),
     SC_METHOD(XPLMDrawAircraft, "Draw Aircraft."),
-    SC_METHOD(XPLMReinitUsersPlane, "Reinit Users Plane."),
+    SC_MirrorRow<XPLMReinitUsersPlane, kStyle>("Reinit Users Plane."),
     SC_METHOD_END,
 };
 

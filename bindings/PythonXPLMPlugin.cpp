@@ -17,29 +17,11 @@
 namespace {
 
 constexpr SC_ModuleStyle kStyle{"XPLMPlugin", "Parameter Error"};
+// A reload reports a caught failure as a function error, not a parameter error.
+constexpr SC_ModuleStyle kReloadStyle{kStyle.name, "Function Error"};
 
 // Room for each text of the plugin information (the host writes 256 bytes at most).
 constexpr size_t kInfoBufferSize = 1024;
-
-PyObject* PY_XPLMGetMyID(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetMyID>(kStyle.Call("XPLMGetMyID"), args, nargs);
-}
-
-PyObject* PY_XPLMCountPlugins(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCountPlugins>(kStyle.Call("XPLMCountPlugins"), args, nargs);
-}
-
-PyObject* PY_XPLMGetNthPlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetNthPlugin>(kStyle.Call("XPLMGetNthPlugin"), args, nargs);
-}
-
-PyObject* PY_XPLMFindPluginByPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMFindPluginByPath>(kStyle.Call("XPLMFindPluginByPath"), args, nargs);
-}
-
-PyObject* PY_XPLMFindPluginBySignature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMFindPluginBySignature>(kStyle.Call("XPLMFindPluginBySignature"), args, nargs);
-}
 
 // (id, name, path, signature, description): each out-list or None; a list gets its text by the fill
 // rule, None gives the host a null buffer.
@@ -58,23 +40,6 @@ PyObject* PY_XPLMGetPluginInfo(PyObject*, PyObject* const* args, Py_ssize_t narg
         }
         return SC_Int(1);
     });
-}
-
-PyObject* PY_XPLMIsPluginEnabled(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMIsPluginEnabled>(kStyle.Call("XPLMIsPluginEnabled"), args, nargs);
-}
-
-PyObject* PY_XPLMEnablePlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMEnablePlugin>(kStyle.Call("XPLMEnablePlugin"), args, nargs);
-}
-
-PyObject* PY_XPLMDisablePlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDisablePlugin>(kStyle.Call("XPLMDisablePlugin"), args, nargs);
-}
-
-// The host carries the reload out once the current callback has returned.
-PyObject* PY_XPLMReloadPlugins(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMReloadPlugins>(kStyle.Call("XPLMReloadPlugins", "Function Error"), args, nargs);
 }
 
 // (id, message, parameter). The parameter decides the pointer the receiver gets: an int (bool
@@ -100,18 +65,6 @@ PyObject* PY_XPLMSendMessageToPlugin(PyObject*, PyObject* const* args, Py_ssize_
 }
 
 // ---- features ------------------------------------------------------------------------------------
-
-PyObject* PY_XPLMHasFeature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMHasFeature>(kStyle.Call("XPLMHasFeature"), args, nargs);
-}
-
-PyObject* PY_XPLMIsFeatureEnabled(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMIsFeatureEnabled>(kStyle.Call("XPLMIsFeatureEnabled"), args, nargs);
-}
-
-PyObject* PY_XPLMEnableFeature(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMEnableFeature>(kStyle.Call("XPLMEnableFeature"), args, nargs);
-}
 
 // The script's callable for one enumeration, which the host calls back at once.
 struct FeatureVisit {
@@ -143,20 +96,21 @@ PyObject* PY_XPLMEnumerateFeatures(PyObject*, PyObject* const* args, Py_ssize_t 
 }
 
 PyMethodDef XPLMPluginMethods[] = {
-    SC_METHOD(XPLMGetMyID, "Get plugin ID."),
-    SC_METHOD(XPLMCountPlugins, "Count the number of plugins."),
-    SC_METHOD(XPLMGetNthPlugin, "Get the Nth plugins."),
-    SC_METHOD(XPLMFindPluginByPath, "Find plugin by path."),
-    SC_METHOD(XPLMFindPluginBySignature, "Find plugin by signature."),
+    SC_MirrorRow<XPLMGetMyID, kStyle>("Get plugin ID."),
+    SC_MirrorRow<XPLMCountPlugins, kStyle>("Count the number of plugins."),
+    SC_MirrorRow<XPLMGetNthPlugin, kStyle>("Get the Nth plugins."),
+    SC_MirrorRow<XPLMFindPluginByPath, kStyle>("Find plugin by path."),
+    SC_MirrorRow<XPLMFindPluginBySignature, kStyle>("Find plugin by signature."),
     SC_METHOD(XPLMGetPluginInfo, "Get plugin info."),
-    SC_METHOD(XPLMIsPluginEnabled, "Is the plugin enabled."),
-    SC_METHOD(XPLMEnablePlugin, "Enable the plugin."),
-    SC_METHOD(XPLMDisablePlugin, "Disable the plugin."),
-    SC_METHOD(XPLMReloadPlugins, nullptr),
+    SC_MirrorRow<XPLMIsPluginEnabled, kStyle>("Is the plugin enabled."),
+    SC_MirrorRow<XPLMEnablePlugin, kStyle>("Enable the plugin."),
+    SC_MirrorRow<XPLMDisablePlugin, kStyle>("Disable the plugin."),
+    // The host carries the reload out once the current callback has returned.
+    SC_MirrorRow<XPLMReloadPlugins, kReloadStyle>(nullptr),
     SC_METHOD(XPLMSendMessageToPlugin, "Send message to a plugin."),
-    SC_METHOD(XPLMHasFeature, "Has the Feature."),
-    SC_METHOD(XPLMIsFeatureEnabled, "Is the Feature Enabled."),
-    SC_METHOD(XPLMEnableFeature, "Enable the Feature."),
+    SC_MirrorRow<XPLMHasFeature, kStyle>("Has the Feature."),
+    SC_MirrorRow<XPLMIsFeatureEnabled, kStyle>("Is the Feature Enabled."),
+    SC_MirrorRow<XPLMEnableFeature, kStyle>("Enable the Feature."),
     SC_METHOD(XPLMEnumerateFeatures, "Enumerate the Features."),
     SC_METHOD_END,
 };

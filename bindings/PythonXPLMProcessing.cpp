@@ -75,14 +75,15 @@ PyObject* PY_XPLMCreateFlightLoop(PyObject*, PyObject* const* args, Py_ssize_t n
     return SC_Wrap(call, args, nargs, [&](SC_Instance script, int phase, SC_Callable callable, long refCon) {
         return SC_HandleToPython(SC_Guard(call, XPLMFlightLoopID(nullptr), [&]() -> XPLMFlightLoopID {
             if (!SCTestTable) return nullptr;
-            const intptr_t token = SC_NewRegistrationToken();
+            const intptr_t token = SC_Tokens().Take(SC_FlightLoopObjectFamily.id, nullptr);
             XPLMCreateFlightLoop_t params{};
             params.structSize = sizeof(params);
             params.phase = phase;
             params.callbackFunc = SC_FlightLoopObjectCallback;
             params.refcon = reinterpret_cast<void*>(token);
             XPLMFlightLoopID loop = XPLMCreateFlightLoop(&params);
-            if (loop) SCTestTable->SetFlightLoopObject(script, loop, callable, refCon, token);
+            if (loop && SCTestTable) SCTestTable->SetFlightLoopObject(script, loop, callable, refCon, token);
+            else SC_Tokens().Give(token);  // no loop, or the scripts stopped meanwhile: the token leads nowhere
             return loop;
         }));
     });

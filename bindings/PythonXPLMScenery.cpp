@@ -12,14 +12,6 @@ namespace {
 constexpr SC_ModuleStyle kStyle{"XPLMScenery", "Parameter Error"};
 constexpr int kInfoValues = 10;
 
-PyObject* PY_XPLMCreateProbe(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCreateProbe>(kStyle.Call("XPLMCreateProbe"), args, nargs);
-}
-
-PyObject* PY_XPLMDestroyProbe(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDestroyProbe>(kStyle.Call("XPLMDestroyProbe"), args, nargs);
-}
-
 // The list is emptied and refilled with (location x, y, z, normal x, y, z, velocity x, y, z, is-wet),
 // whatever the result: what the host did not fill (a miss) stays 0.
 bool FillInfo(PyObject* list, const XPLMProbeInfo_t& info) {
@@ -49,25 +41,13 @@ PyObject* PY_XPLMProbeTerrainXYZ(PyObject*, PyObject* const* args, Py_ssize_t na
     });
 }
 
-PyObject* PY_XPLMGetMagneticVariation(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetMagneticVariation>(kStyle.Call("XPLMGetMagneticVariation"), args, nargs);
-}
-
-PyObject* PY_XPLMDegTrueToDegMagnetic(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDegTrueToDegMagnetic>(kStyle.Call("XPLMDegTrueToDegMagnetic"), args, nargs);
-}
-
-PyObject* PY_XPLMDegMagneticToDegTrue(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDegMagneticToDegTrue>(kStyle.Call("XPLMDegMagneticToDegTrue"), args, nargs);
-}
-
 PyMethodDef XPLMSceneryMethods[] = {
-    SC_METHOD(XPLMCreateProbe, "Create a Terrain Probe."),
-    SC_METHOD(XPLMDestroyProbe, "Destroy a Terrain Probe."),
+    SC_MirrorRow<XPLMCreateProbe, kStyle>("Create a Terrain Probe."),
+    SC_MirrorRow<XPLMDestroyProbe, kStyle>("Destroy a Terrain Probe."),
     SC_METHOD(XPLMProbeTerrainXYZ, "Probe the Terrain."),
-    SC_METHOD(XPLMGetMagneticVariation, "Get the Magnetic Variation."),
-    SC_METHOD(XPLMDegTrueToDegMagnetic, "Convert True to Magnetic Degrees."),
-    SC_METHOD(XPLMDegMagneticToDegTrue, "Convert Magnetic to True Degrees."),
+    SC_MirrorRow<XPLMGetMagneticVariation, kStyle>("Get the Magnetic Variation."),
+    SC_MirrorRow<XPLMDegTrueToDegMagnetic, kStyle>("Convert True to Magnetic Degrees."),
+    SC_MirrorRow<XPLMDegMagneticToDegTrue, kStyle>("Convert Magnetic to True Degrees."),
     SC_METHOD_END,
 };
 

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr SC_ModuleStyle kStyle{"XPLMUtilities", "Parameter Error"};
+// A reload reports a caught failure as a function error, not a parameter error.
+constexpr SC_ModuleStyle kReloadStyle{kStyle.name, "Function Error"};
 
 // Texts the host writes into a buffer get this much room (the host needs 512 at most).
 constexpr size_t kPathBufferSize = 1024;
@@ -50,22 +52,6 @@ PyObject* HostPath(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs,
 }
 
 // ---- the module's functions -----------------------------------------------------------------------
-PyObject* PY_XPLMSpeakString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMSpeakString>(kStyle.Call("XPLMSpeakString"), args, nargs);
-}
-
-PyObject* PY_XPLMCommandKeyStroke(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCommandKeyStroke>(kStyle.Call("XPLMCommandKeyStroke"), args, nargs);
-}
-
-PyObject* PY_XPLMCommandButtonPress(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCommandButtonPress>(kStyle.Call("XPLMCommandButtonPress"), args, nargs);
-}
-
-PyObject* PY_XPLMCommandButtonRelease(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCommandButtonRelease>(kStyle.Call("XPLMCommandButtonRelease"), args, nargs);
-}
-
 // The key is 0 to 255 ("b" refuses anything else); the host takes it as a char.
 PyObject* PY_XPLMGetVirtualKeyDescription(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetVirtualKeyDescription");
@@ -75,10 +61,6 @@ PyObject* PY_XPLMGetVirtualKeyDescription(PyObject*, PyObject* const* args, Py_s
     });
 }
 
-PyObject* PY_XPLMReloadScenery(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMReloadScenery>(kStyle.Call("XPLMReloadScenery", "Function Error"), args, nargs);
-}
-
 PyObject* PY_XPLMGetSystemPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return HostPath(kStyle.Call("XPLMGetSystemPath"), args, nargs, XPLMGetSystemPath, false);
 }
@@ -86,10 +68,6 @@ PyObject* PY_XPLMGetSystemPath(PyObject*, PyObject* const* args, Py_ssize_t narg
 // Hosts that report paths with ":" separators get them turned into "/".
 PyObject* PY_XPLMGetPrefsPath(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return HostPath(kStyle.Call("XPLMGetPrefsPath"), args, nargs, XPLMGetPrefsPath, true);
-}
-
-PyObject* PY_XPLMGetDirectorySeparator(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetDirectorySeparator>(kStyle.Call("XPLMGetDirectorySeparator"), args, nargs, "");
 }
 
 // The host splits a copy of the script's text, never the characters of the script's own str. The
@@ -188,10 +166,6 @@ PyObject* PY_XPLMGetDirectoryContents(PyObject*, PyObject* const* args, Py_ssize
     });
 }
 
-PyObject* PY_XPLMInitialized(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMInitialized>(kStyle.Call("XPLMInitialized"), args, nargs);
-}
-
 PyObject* PY_XPLMGetVersions(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetVersions");
     return SC_Wrap(call, args, nargs, [&] {
@@ -202,35 +176,7 @@ PyObject* PY_XPLMGetVersions(PyObject*, PyObject* const* args, Py_ssize_t nargs)
     });
 }
 
-PyObject* PY_XPLMGetLanguage(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMGetLanguage>(kStyle.Call("XPLMGetLanguage"), args, nargs);
-}
-
-PyObject* PY_XPLMDebugString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMDebugString>(kStyle.Call("XPLMDebugString"), args, nargs);
-}
-
 // ---- commands ------------------------------------------------------------------------------------
-
-PyObject* PY_XPLMFindCommand(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMFindCommand>(kStyle.Call("XPLMFindCommand"), args, nargs);
-}
-
-PyObject* PY_XPLMCreateCommand(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCreateCommand>(kStyle.Call("XPLMCreateCommand"), args, nargs);
-}
-
-PyObject* PY_XPLMCommandBegin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCommandBegin>(kStyle.Call("XPLMCommandBegin"), args, nargs);
-}
-
-PyObject* PY_XPLMCommandEnd(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCommandEnd>(kStyle.Call("XPLMCommandEnd"), args, nargs);
-}
-
-PyObject* PY_XPLMCommandOnce(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<XPLMCommandOnce>(kStyle.Call("XPLMCommandOnce"), args, nargs);
-}
 
 void* TokenPointer(intptr_t token) { return reinterpret_cast<void*>(token); }
 
@@ -262,26 +208,26 @@ PyObject* PY_XPLMUnregisterCommandHandler(PyObject*, PyObject* const* args, Py_s
 }
 
 PyMethodDef XPLMUtilitiesMethods[] = {
-    SC_METHOD(XPLMSpeakString, "Speak and Display String."),
-    SC_METHOD(XPLMCommandKeyStroke, "Send a Command Key."),
-    SC_METHOD(XPLMCommandButtonPress, "Send a Command Button Press."),
-    SC_METHOD(XPLMCommandButtonRelease, "Send a Command Button Release."),
+    SC_MirrorRow<XPLMSpeakString, kStyle>("Speak and Display String."),
+    SC_MirrorRow<XPLMCommandKeyStroke, kStyle>("Send a Command Key."),
+    SC_MirrorRow<XPLMCommandButtonPress, kStyle>("Send a Command Button Press."),
+    SC_MirrorRow<XPLMCommandButtonRelease, kStyle>("Send a Command Button Release."),
     SC_METHOD(XPLMGetVirtualKeyDescription, "Get Virtual Key Description."),
-    SC_METHOD(XPLMReloadScenery, "Reload the Scenery."),
+    SC_MirrorRow<XPLMReloadScenery, kReloadStyle>("Reload the Scenery."),
     SC_METHOD(XPLMGetSystemPath, "Get the XPlane System Path."),
     SC_METHOD(XPLMGetPrefsPath, "Get the Xplane Pref Path."),
-    SC_METHOD(XPLMGetDirectorySeparator, "Get the OS Directory Separator."),
+    SC_MirrorRow<XPLMGetDirectorySeparator, kStyle>("Get the OS Directory Separator."),
     SC_METHOD(XPLMExtractFileAndPath, "Extract File and Path."),
     SC_METHOD(XPLMGetDirectoryContents, "Get the Directory Contents."),
-    SC_METHOD(XPLMInitialized, "Is XPLM Initialized Properly."),
+    SC_MirrorRow<XPLMInitialized, kStyle>("Is XPLM Initialized Properly."),
     SC_METHOD(XPLMGetVersions, "Get Xplane and XPLM Versions."),
-    SC_METHOD(XPLMGetLanguage, "Get Language."),
-    SC_METHOD(XPLMDebugString, "Write Debug String to Error.out."),
-    SC_METHOD(XPLMFindCommand, "Find a Command."),
-    SC_METHOD(XPLMCreateCommand, "Create a Command."),
-    SC_METHOD(XPLMCommandBegin, "Begin a Command."),
-    SC_METHOD(XPLMCommandEnd, "End a Command."),
-    SC_METHOD(XPLMCommandOnce, "Run a Command Once."),
+    SC_MirrorRow<XPLMGetLanguage, kStyle>("Get Language."),
+    SC_MirrorRow<XPLMDebugString, kStyle>("Write Debug String to Error.out."),
+    SC_MirrorRow<XPLMFindCommand, kStyle>("Find a Command."),
+    SC_MirrorRow<XPLMCreateCommand, kStyle>("Create a Command."),
+    SC_MirrorRow<XPLMCommandBegin, kStyle>("Begin a Command."),
+    SC_MirrorRow<XPLMCommandEnd, kStyle>("End a Command."),
+    SC_MirrorRow<XPLMCommandOnce, kStyle>("Run a Command Once."),
     SC_METHOD(XPLMRegisterCommandHandler, "Register a Command Handler."),
     SC_METHOD(XPLMUnregisterCommandHandler, "Unregister a Command Handler."),
     SC_METHOD_END,

@@ -11,15 +11,6 @@ namespace {
 
 constexpr SC_ModuleStyle kStyle{"XPUIGraphics", "Function Error"};
 
-#define SC_UI_MIRROR(name)                                                    \
-    PyObject* PY_##name(PyObject*, PyObject* const* args, Py_ssize_t nargs) { \
-        return SC_Mirror<name>(kStyle.Call(#name), args, nargs);             \
-    }
-
-SC_UI_MIRROR(XPDrawWindow)
-SC_UI_MIRROR(XPDrawElement)
-SC_UI_MIRROR(XPDrawTrack)
-
 // Out-lists for the sizes (None: no place for that value); 1, or 0 when the host call failed.
 PyObject* PY_XPGetWindowDefaultDimensions(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPGetWindowDefaultDimensions");
@@ -75,11 +66,11 @@ PyObject* PY_XPGetTrackMetrics(PyObject*, PyObject* const* args, Py_ssize_t narg
 }
 
 PyMethodDef XPUIGraphicsMethods[] = {
-    SC_METHOD(XPDrawWindow, "Draw a window."),
+    SC_MirrorRow<XPDrawWindow, kStyle>("Draw a window."),
     SC_METHOD(XPGetWindowDefaultDimensions, "Get the window default dimensions."),
-    SC_METHOD(XPDrawElement, "Draw an element."),
+    SC_MirrorRow<XPDrawElement, kStyle>("Draw an element."),
     SC_METHOD(XPGetElementDefaultDimensions, "Get the element default dimensions."),
-    SC_METHOD(XPDrawTrack, "Draw a track."),
+    SC_MirrorRow<XPDrawTrack, kStyle>("Draw a track."),
     SC_METHOD(XPGetTrackDefaultDimensions, "Get the track default dimensions."),
     SC_METHOD(XPGetTrackMetrics, "Get the track metrics."),
     SC_METHOD_END,

@@ -101,15 +101,6 @@ PyObject* PY_XPUCreateWidgets(PyObject*, PyObject* const* args, Py_ssize_t nargs
     });
 }
 
-#define SC_UTIL_MIRROR(name)                                                  \
-    PyObject* PY_##name(PyObject*, PyObject* const* args, Py_ssize_t nargs) { \
-        return SC_Mirror<name>(kStyle.Call(#name), args, nargs);             \
-    }
-
-SC_UTIL_MIRROR(XPUMoveWidgetBy)
-SC_UTIL_MIRROR(XPUSelectIfNeeded)
-SC_UTIL_MIRROR(XPUDefocusKeyboard)
-
 // The layout reads the geometry change of a reshape, the drag the mouse state of a mouse message: a
 // script's callable passes on what it was handed, and nothing else reaches the host.
 PyObject* PY_XPUFixedLayout(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
@@ -137,10 +128,10 @@ PyObject* PY_XPUDragWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 
 PyMethodDef XPWidgetUtilsMethods[] = {
     SC_METHOD(XPUCreateWidgets, "Create an XPU widget."),
-    SC_METHOD(XPUMoveWidgetBy, "Move a widget."),
+    SC_MirrorRow<XPUMoveWidgetBy, kStyle>("Move a widget."),
     SC_METHOD(XPUFixedLayout, "Fixed Layout."),
-    SC_METHOD(XPUSelectIfNeeded, "Select if needed."),
-    SC_METHOD(XPUDefocusKeyboard, "Defocus keyboard."),
+    SC_MirrorRow<XPUSelectIfNeeded, kStyle>("Select if needed."),
+    SC_MirrorRow<XPUDefocusKeyboard, kStyle>("Defocus keyboard."),
     SC_METHOD(XPUDragWidget, "Drag widget."),
     SC_METHOD_END,
 };

@@ -111,30 +111,6 @@ PyObject* PY_XPSendMessageToWidget(PyObject*, PyObject* const* args, Py_ssize_t 
     });
 }
 
-// ---- hierarchy, visibility, z-order -------------------------------------------------------------
-
-#define SC_WIDGET_MIRROR(name)                                                         \
-    PyObject* PY_##name(PyObject*, PyObject* const* args, Py_ssize_t nargs) {          \
-        return SC_Mirror<name>(kStyle.Call(#name), args, nargs);                      \
-    }
-
-SC_WIDGET_MIRROR(XPPlaceWidgetWithin)
-SC_WIDGET_MIRROR(XPCountChildWidgets)
-SC_WIDGET_MIRROR(XPGetNthChildWidget)
-SC_WIDGET_MIRROR(XPGetParentWidget)
-SC_WIDGET_MIRROR(XPShowWidget)
-SC_WIDGET_MIRROR(XPHideWidget)
-SC_WIDGET_MIRROR(XPIsWidgetVisible)
-SC_WIDGET_MIRROR(XPFindRootWidget)
-SC_WIDGET_MIRROR(XPBringRootWidgetToFront)
-SC_WIDGET_MIRROR(XPIsWidgetInFront)
-SC_WIDGET_MIRROR(XPSetWidgetGeometry)
-SC_WIDGET_MIRROR(XPGetWidgetForLocation)
-SC_WIDGET_MIRROR(XPSetWidgetDescriptor)
-SC_WIDGET_MIRROR(XPSetWidgetProperty)
-SC_WIDGET_MIRROR(XPSetKeyboardFocus)
-SC_WIDGET_MIRROR(XPLoseKeyboardFocus)
-
 // ---- geometry out-lists -------------------------------------------------------------------------
 
 // The four edges through out-lists: None gives the host no place for that edge.
@@ -260,26 +236,26 @@ PyMethodDef XPWidgetsMethods[] = {
     SC_METHOD(XPCreateCustomWidget, "Create a custom widget."),
     SC_METHOD(XPDestroyWidget, "Destroy a widget."),
     SC_METHOD(XPSendMessageToWidget, "Send message to widget."),
-    SC_METHOD(XPPlaceWidgetWithin, "Place within another widget."),
-    SC_METHOD(XPCountChildWidgets, "Count child widgets."),
-    SC_METHOD(XPGetNthChildWidget, "Get Nth child."),
-    SC_METHOD(XPGetParentWidget, "Get parent."),
-    SC_METHOD(XPShowWidget, "Show widget."),
-    SC_METHOD(XPHideWidget, "Hide widget."),
-    SC_METHOD(XPIsWidgetVisible, "Is the widget visible."),
-    SC_METHOD(XPFindRootWidget, "Find the root widget."),
-    SC_METHOD(XPBringRootWidgetToFront, "Bring root widget to front."),
-    SC_METHOD(XPIsWidgetInFront, "Is the widget in front."),
+    SC_MirrorRow<XPPlaceWidgetWithin, kStyle>("Place within another widget."),
+    SC_MirrorRow<XPCountChildWidgets, kStyle>("Count child widgets."),
+    SC_MirrorRow<XPGetNthChildWidget, kStyle>("Get Nth child."),
+    SC_MirrorRow<XPGetParentWidget, kStyle>("Get parent."),
+    SC_MirrorRow<XPShowWidget, kStyle>("Show widget."),
+    SC_MirrorRow<XPHideWidget, kStyle>("Hide widget."),
+    SC_MirrorRow<XPIsWidgetVisible, kStyle>("Is the widget visible."),
+    SC_MirrorRow<XPFindRootWidget, kStyle>("Find the root widget."),
+    SC_MirrorRow<XPBringRootWidgetToFront, kStyle>("Bring root widget to front."),
+    SC_MirrorRow<XPIsWidgetInFront, kStyle>("Is the widget in front."),
     SC_METHOD(XPGetWidgetGeometry, "Get the widget geometry."),
-    SC_METHOD(XPSetWidgetGeometry, "Set the widget geometry."),
-    SC_METHOD(XPGetWidgetForLocation, "Get widget for location."),
+    SC_MirrorRow<XPSetWidgetGeometry, kStyle>("Set the widget geometry."),
+    SC_MirrorRow<XPGetWidgetForLocation, kStyle>("Get widget for location."),
     SC_METHOD(XPGetWidgetExposedGeometry, "Get widget exposed geometry."),
-    SC_METHOD(XPSetWidgetDescriptor, "Set widget descriptor."),
+    SC_MirrorRow<XPSetWidgetDescriptor, kStyle>("Set widget descriptor."),
     SC_METHOD(XPGetWidgetDescriptor, "Get widget descriptor."),
-    SC_METHOD(XPSetWidgetProperty, "Set the widget property."),
+    SC_MirrorRow<XPSetWidgetProperty, kStyle>("Set the widget property."),
     SC_METHOD(XPGetWidgetProperty, "Get the widget property."),
-    SC_METHOD(XPSetKeyboardFocus, "Set keyboard focus."),
-    SC_METHOD(XPLoseKeyboardFocus, "Lose keyboard focuse."),
+    SC_MirrorRow<XPSetKeyboardFocus, kStyle>("Set keyboard focus."),
+    SC_MirrorRow<XPLoseKeyboardFocus, kStyle>("Lose keyboard focuse."),
     SC_METHOD(XPGetWidgetWithFocus, "Get widget with focus."),
     SC_METHOD(XPAddWidgetCallback, "Add widget callback."),
     SC_METHOD(XPGetWidgetClassFunc, "Get widget class function."),

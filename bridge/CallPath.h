@@ -16,11 +16,11 @@
 // that answers the call record of the kind's row the call goes to, or sets *answer and answers null
 // when the kind itself refuses the call (the host then gets *answer and Python is not entered). A
 // finder reads the registry only (no Python), through the row's call record
-// (SC_ScriptTable::FindCallRecord, FindWindowCall, FindWidgetCall): owner, enabled state, callable and
-// boxed value in one cache line, so the registry costs a call one line whatever the table's size. The
-// finders so far: callbacks by refCon (SC_FindByRefCon, below), data accessors by block
-// (DataAccessorTrampolines.cpp), windows by handle (WindowTrampolines.cpp). A widget finder looks its
-// row up by widget id the same way and hands SC_CallScript its own values, boxing and finish.
+// (SC_ScriptTable::TokenCall, FindWindowCall, FindWidgetCall, FindAccessorCall): owner, enabled state,
+// callable and boxed value in one cache line, whatever the table's size. The finders: callbacks by
+// token (SC_FindByToken, below: the token is the record's place), windows by handle
+// (WindowTrampolines.cpp), widgets by id (WidgetTrampolines.cpp) and data accessors by block
+// (DataAccessorTrampolines.cpp), each through a map of the table's.
 #pragma once
 
 #include <Python.h>
@@ -55,41 +55,8 @@ struct SC_KindValues {
 };
 
 // The table answers its call records as const (they are its answers); they are its own mutable
-// cache all the same, and the count a call adds to one changes no answer.
+// records all the same, and the count a call adds to one changes no answer.
 inline SC_CallRecord& SC_CountingRecord(const SC_CallRecord& record) { return const_cast<SC_CallRecord&>(record); }
-
-// A finder whose usual answer is a call record found at once (its key's own slot, current) may say so
-// as hit(): the record, or null. hit() reads the table only, and answers a record only when the
-// finder itself would answer exactly that record; SC_CallScript then reads it before taking
-// the interpreter lock, so its loads overlap with taking the lock (the call's one chain of dependent
-// loads, token -> slot -> callable, would otherwise follow it). Anything else is left to find.
-// The callbacks found by token say so (flight loops and drawing, what a frame calls: there it took
-// about 4 ns off the bridge's time per callback); windows, widgets and data accessors do not (over
-// 40 code layouts their benchmarks measured the same with it and without, within -2 to +2 %, and
-// the frame does not call them).
-template <class Hit, class Find>
-struct SC_FinderWithHit {
-    Hit hit;
-    Find find;
-    template <class Result>
-    SC_ALWAYS_INLINE const SC_CallRecord* operator()(Result* answer) {
-        return find(answer);
-    }
-};
-template <class Hit, class Find>
-SC_FinderWithHit(Hit, Find) -> SC_FinderWithHit<Hit, Find>;
-template <class T>
-struct SC_IsFinderWithHit : std::false_type {};
-template <class Hit, class Find>
-struct SC_IsFinderWithHit<SC_FinderWithHit<Hit, Find>> : std::true_type {};
-
-template <class Find>
-SC_ALWAYS_INLINE inline const SC_CallRecord* SC_EarlyHit(Find& find) {
-    if constexpr (SC_IsFinderWithHit<std::decay_t<Find>>::value)
-        return find.hit();
-    else
-        return nullptr;
-}
 
 // The most arguments any callback kind hands its callable.
 constexpr size_t kSC_MaxCallbackArgs = 6;
@@ -107,16 +74,11 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallRecord& target) {
 // failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
-    auto early = [&]() SC_ALWAYS_INLINE { return SC_EarlyHit(find); };
-    return SC_EnterWithEarly(values.notFound, early, [&](const SC_CallRecord* hit) SC_ALWAYS_INLINE -> Result {
-        // The plugin runs and the interpreter lock is taken for the call; hit is the finder's record
-        // read before (null: it had none, or may have changed since: the finder decides now).
-        const SC_CallRecord* found = hit;
+    return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
+        // The plugin runs and the interpreter lock is taken for the call.
         Result answer = values.notFound;
-        if (!found) [[unlikely]] {
-            found = find(&answer);
-            if (!found) return answer;
-        }
+        const SC_CallRecord* found = find(&answer);
+        if (!found) return answer;
         const SC_CallRecord& target = *found;
         if (!target.owner) return values.notFound;
         if (!target.enabled) return values.disabled;
@@ -138,8 +100,8 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
         PyObject* slots[1 + kSC_MaxCallbackArgs];  // slots[0]: the callee's free slot before the arguments
         PyObject** const args = slots + 1;
         const size_t count = box(target, args);
-        // From here on the row and its call record may go: the callable can change the table (the
-        // cost record stays). The timed call is out of line and marked unlikely, so the calls that
+        // From here on the row and its call record may go or move: the callable can change the table
+        // (the cost record stays), so nothing below reads the record. The timed call is out of line and marked unlikely, so the calls that
         // are only counted pay one increment (laid out as a ternary, the draw trampoline measured 10 %
         // slower).
         PyObject* result;
@@ -155,28 +117,18 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
     });
 }
 
-// ---- callbacks by refCon ----------------------------------------------------------------------
-// Every callback kind found by the registration token the host hands back: the token's call record
-// holds the row's owner, enabled state, callable and boxed refCon. Command handlers and flight-loop
-// objects are keyed by their tokens; the eight older kinds by their callables, which the token
-// stands for.
+// ---- callbacks by token ----------------------------------------------------------------------
+// Every callback kind the host hands back a registration token for: the token's own call record
+// holds the row's owner, enabled state, callable and boxed refCon (TokenRecords.h).
 template <class Row>
-auto SC_FindByRefCon(const SC_RowFamily<Row>& family, const void* token) {
-    return SC_FinderWithHit{[&family, token]() SC_ALWAYS_INLINE {
-                                return SCTestTable->HitCallRecord(SC_CallFamily(family.id), token);
-                            },
-                            [&family, token](auto*) SC_ALWAYS_INLINE {
-                                if constexpr (kSC_RowHoldsItsToken<Row>)
-                                    return &SCTestTable->FindCallRecord(family, token);
-                                else
-                                    return &SCTestTable->FindHostCallRecord(family, token);
-                            }};
+auto SC_FindByToken(const SC_RowFamily<Row>& family, const void* token) {
+    return [&family, token](auto*) SC_ALWAYS_INLINE { return &SCTestTable->TokenCall(family, token); };
 }
 
 template <class Row, class Result, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_RowFamily<Row>& family, const void* token, const SC_KindValues<Result>& values, Box&& box,
                    Finish&& finish) {
-    return SC_CallScript(values, SC_FindByRefCon(family, token), std::forward<Box>(box), std::forward<Finish>(finish));
+    return SC_CallScript(values, SC_FindByToken(family, token), std::forward<Box>(box), std::forward<Finish>(finish));
 }
 
 // Both kinds of flight loop (the old callbacks and the flight-loop objects) hand their callable the

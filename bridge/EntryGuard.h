@@ -19,30 +19,16 @@ inline bool SC_PluginRunning() { return SCTestTable != nullptr && SC_PythonRunni
 #define SC_ALWAYS_INLINE
 #endif
 
-// Runs body(early()) when the plugin is running, else answers notRunning; an exception answers
-// notRunning too. early() runs first, before the lock is taken: what it answers (registry reads
-// only, no Python) reaches body, or a value-initialised one when taking the lock ran the plugin's own
-// code (the threads' queued output) and so may have changed what it read. The table is the host
-// thread's alone (no other thread touches it), so reading it before the lock is safe, and its loads
-// then overlap with taking the lock instead of following it.
-template <class Result, class Early, class Body>
-SC_ALWAYS_INLINE inline Result SC_EnterWithEarly(Result notRunning, Early&& early, Body&& body) {
+// Runs body() when the plugin is running, else answers notRunning; an exception answers notRunning too.
+template <class Result, class Body>
+SC_ALWAYS_INLINE inline Result SC_Enter(Result notRunning, Body&& body) {
     if (!SC_PluginRunning()) return notRunning;
-    auto found = early();
     SC_InterpreterHold hold;
-    if (hold.WroteQueuedOutput()) [[unlikely]]
-        found = {};
     try {
-        return body(found);
+        return body();
     } catch (...) {
         return notRunning;
     }
-}
-
-// The same with nothing read early: runs body().
-template <class Result, class Body>
-SC_ALWAYS_INLINE inline Result SC_Enter(Result notRunning, Body&& body) {
-    return SC_EnterWithEarly(notRunning, [] { return false; }, [&](bool) { return body(); });
 }
 
 // The same for host calls without a result.

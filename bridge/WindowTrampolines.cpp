@@ -40,15 +40,15 @@ auto FindOptionalByWindow(int kind, XPLMWindowID window) {
 }
 
 // The window handle at full width: the row's int, boxed when it was recorded, else a new one.
-PyObject* BoxWindow(const SC_CallRecord& target) {
-    return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(target.key);
+PyObject* BoxWindow(const SC_CallRecord& target, XPLMWindowID window) {
+    return target.boxedValue ? SC_Boxed(target.boxedValue) : SC_HandleToPython(window);
 }
 PyObject* BoxRefCon(void* refcon) { return SC_BoxRefCon(reinterpret_cast<intptr_t>(refcon)); }
 
 // A click, left or right: (window, x, y, status, refCon).
-auto BoxClick(int x, int y, XPLMMouseStatus status, void* refcon) {
+auto BoxClick(XPLMWindowID window, int x, int y, XPLMMouseStatus status, void* refcon) {
     return [=](const SC_CallRecord& target, PyObject** args) {
-        args[0] = BoxWindow(target);
+        args[0] = BoxWindow(target, window);
         args[1] = SC_BoxInt(x);
         args[2] = SC_BoxInt(y);
         args[3] = SC_BoxInt(status);
@@ -64,7 +64,7 @@ int CallUserDrawWindowCallback(XPLMWindowID inWindowID, void* inRefcon) {
     return SC_CallScript(
         kDrawKind, FindByWindow(kDraw, inWindowID),
         [&](const SC_CallRecord& target, PyObject** args) {
-            args[0] = BoxWindow(target);
+            args[0] = BoxWindow(target, inWindowID);
             args[1] = BoxRefCon(inRefcon);
             return size_t{2};
         },
@@ -76,7 +76,7 @@ int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlag
     return SC_CallScript(
         kKeyKind, FindByWindow(kKey, inWindowID),
         [&](const SC_CallRecord& target, PyObject** args) {
-            args[0] = BoxWindow(target);
+            args[0] = BoxWindow(target, inWindowID);
             args[1] = BoxSignedChar(inKey);
             args[2] = SC_BoxInt(inFlags);
             args[3] = BoxSignedChar(inVirtualKey);
@@ -89,7 +89,7 @@ int CallUserKeyCallback(XPLMWindowID inWindowID, char inKey, XPLMKeyFlags inFlag
 
 // An answer that does not convert is printed, and the default (0) stands.
 int CallUserMouseClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
-    return SC_CallScript(kMouseKind, FindByWindow(kMouseClick, inWindowID), BoxClick(x, y, inMouse, inRefcon),
+    return SC_CallScript(kMouseKind, FindByWindow(kMouseClick, inWindowID), BoxClick(inWindowID, x, y, inMouse, inRefcon),
                          SC_ConvertResult<SC_ResultToInt>());
 }
 
@@ -97,7 +97,7 @@ XPLMCursorStatus CallUserCursorCallback(XPLMWindowID inWindowID, int x, int y, v
     return SC_CallScript(
         kCursorKind, FindOptionalByWindow(kSC_WindowCursorKind, inWindowID),
         [&](const SC_CallRecord& target, PyObject** args) {
-            args[0] = BoxWindow(target);
+            args[0] = BoxWindow(target, inWindowID);
             args[1] = SC_BoxInt(x);
             args[2] = SC_BoxInt(y);
             args[3] = BoxRefCon(inRefcon);
@@ -110,7 +110,7 @@ int CallUserMouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel,
     return SC_CallScript(
         kWheelKind, FindOptionalByWindow(kSC_WindowWheelKind, inWindowID),
         [&](const SC_CallRecord& target, PyObject** args) {
-            args[0] = BoxWindow(target);
+            args[0] = BoxWindow(target, inWindowID);
             args[1] = SC_BoxInt(x);
             args[2] = SC_BoxInt(y);
             args[3] = SC_BoxInt(wheel);
@@ -123,7 +123,7 @@ int CallUserMouseWheelCallback(XPLMWindowID inWindowID, int x, int y, int wheel,
 
 int CallUserRightClickCallback(XPLMWindowID inWindowID, int x, int y, XPLMMouseStatus inMouse, void* inRefcon) {
     return SC_CallScript(kRightClickKind, FindOptionalByWindow(kSC_WindowRightClickKind, inWindowID),
-                         BoxClick(x, y, inMouse, inRefcon), SC_ConvertResult<SC_ResultToInt>());
+                         BoxClick(inWindowID, x, y, inMouse, inRefcon), SC_ConvertResult<SC_ResultToInt>());
 }
 
 XPLMCursorStatus SC_CursorCallback(XPLMWindowID inWindowID, int x, int y, void* inRefcon) {

@@ -1,5 +1,5 @@
-// The eight callback kinds over the row-family template: each operation is one line naming its
-// family; recording, lookup and removal are the same for all of them.
+// The eight callback kinds over the row-family template: every operation is made from the family's
+// row in SC_CALLBACK_FAMILIES (FamilyLists.h); recording, lookup and removal are the same for all.
 #include "ScriptorionClass.h"
 
 namespace {
@@ -7,8 +7,8 @@ namespace {
 template <class Row>
 void SetCallback(SC_ScriptTable& table, const SC_RowFamily<Row>& family, PyObject* script, Row row) {
     // A script holds at most one row per callable; only the callable is compared.
-    table.SetRow(family, script, std::move(row),
-                 [](const Row& existing, const Row& added) { return existing.callback.get() == added.callback.get(); });
+    PyObject* callable = row.callback.get();
+    table.SetRowUnlessHeld(family, script, std::move(row), family.id, callable);
 }
 
 template <class Row>
@@ -20,76 +20,46 @@ PyObject* OwnerOf(const SC_ScriptTable& table, const SC_RowFamily<Row>& family, 
     return owner;
 }
 
-template <class Row>
-bool RemoveCallback(SC_ScriptTable& table, const SC_RowFamily<Row>& family, PyObject* script, PyObject* callback) {
-    return table.RemoveFirstRow(family, script, [callback](const Row& row) { return row.callback.get() == callback; });
-}
-
-template <class Row>
-Row WithId(Row row, void* Row::*idField, void* id) {
-    row.*idField = id;
-    return row;
-}
+template <class Family>
+using RowOf = typename Family::Row;
 
 }  // namespace
 
-// ---- recording ----------------------------------------------------------------------------------
+// ---- the operations of every family, from its row in SC_CALLBACK_FAMILIES ------------------------
 
-void SC_ScriptTable::SetFlightLoopCallback(PyObject* script, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_FlightLoopFamily, script, SC_MakeCallbackRow<_FlightLoopCallbackTable>(callback, refCon));
-}
-void SC_ScriptTable::SetDrawCallback(PyObject* script, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_DrawFamily, script, SC_MakeCallbackRow<_DrawCallbackTable>(callback, refCon));
-}
-void SC_ScriptTable::SetKeySnifferCallback(PyObject* script, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_KeySnifferFamily, script, SC_MakeCallbackRow<_KeySnifferCallbackTable>(callback, refCon));
-}
-void SC_ScriptTable::SetHotKeyCallback(PyObject* script, void* hotKeyId, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_HotKeyFamily, script,
-                WithId(SC_MakeCallbackRow<_HotKeyCallbackTable>(callback, refCon), &_HotKeyCallbackTable::hotKeyId,
-                       hotKeyId));
-}
-void SC_ScriptTable::SetSharedDataCallback(PyObject* script, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_SharedDataFamily, script, SC_MakeCallbackRow<_SharedDataCallbackTable>(callback, refCon));
-}
-void SC_ScriptTable::SetMenuCallback(PyObject* script, void* menuId, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_MenuFamily, script,
-                WithId(SC_MakeCallbackRow<_MenuCallbackTable>(callback, refCon), &_MenuCallbackTable::menuId, menuId));
-}
-void SC_ScriptTable::SetCameraControlCallback(PyObject* script, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_CameraControlFamily, script,
-                SC_MakeCallbackRow<_CameraControlCallbackTable>(callback, refCon));
-}
-void SC_ScriptTable::SetPlanesAvailableCallback(PyObject* script, PyObject* callback, intptr_t refCon) {
-    SetCallback(*this, SC_PlanesAvailableFamily, script, SC_MakeCallbackRow<_PlanesAvailableTable>(callback, refCon));
-}
+#define SC_DEFINE_SET_Callable(Name, field)                                                          \
+    void SC_ScriptTable::Set##Name##Callback(PyObject* script, PyObject* callback, intptr_t refCon) { \
+        SetCallback(*this, SC_##Name##Family, script,                                                \
+                    SC_MakeCallbackRow<RowOf<decltype(SC_##Name##Family)>>(callback, refCon));       \
+    }
+#define SC_DEFINE_SET_Single(Name, field) SC_DEFINE_SET_Callable(Name, field)
+#define SC_DEFINE_SET_Handle(Name, field)                                                             \
+    void SC_ScriptTable::Set##Name##Callback(PyObject* script, void* handle, PyObject* callback,      \
+                                             intptr_t refCon) {                                       \
+        auto row = SC_MakeCallbackRow<RowOf<decltype(SC_##Name##Family)>>(callback, refCon);          \
+        row.field = handle;                                                                           \
+        SetCallback(*this, SC_##Name##Family, script, std::move(row));                                \
+    }
+#define SC_DEFINE_REMOVE_Callable(Name, field)                                           \
+    bool SC_ScriptTable::Remove##Name##Callback(PyObject* script, PyObject* callback) { \
+        return RemoveRowWithKey(SC_##Name##Family, script, callback);                    \
+    }
+// Hot keys and menus are removed by the host's handle, which the index is not keyed by: a walk of the
+// script's rows (a script holds few).
+#define SC_DEFINE_REMOVE_Handle(Name, field)                                                        \
+    void SC_ScriptTable::Remove##Name##Callback(PyObject* script, void* handle) {                   \
+        RemoveFirstRow(SC_##Name##Family, script, [handle](const auto& row) { return row.field == handle; }); \
+    }
+#define SC_DEFINE_REMOVE_Single(Name, field) \
+    void SC_ScriptTable::Remove##Name##Callback(PyObject* script) { RemoveAllRows(SC_##Name##Family, script); }
+#define SC_DEFINE_CALLBACK_FAMILY(Name, Shape, field)                                                          \
+    SC_DEFINE_SET_##Shape(Name, field)                                                                         \
+    PyObject* SC_ScriptTable::GetScriptIdFrom##Name##Callback(PyObject* callback, intptr_t* refConOut) const { \
+        return OwnerOf(*this, SC_##Name##Family, callback, refConOut);                                         \
+    }                                                                                                          \
+    SC_DEFINE_REMOVE_##Shape(Name, field)
 
-// ---- lookups ------------------------------------------------------------------------------------
-
-PyObject* SC_ScriptTable::GetScriptIdFromFlightLoopCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_FlightLoopFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromDrawCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_DrawFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromKeySnifferCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_KeySnifferFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromHotKeyCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_HotKeyFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSharedDataCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_SharedDataFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromMenuCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_MenuFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromCameraControlCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_CameraControlFamily, callback, refConOut);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromPlanesAvailableCallback(PyObject* callback, intptr_t* refConOut) const {
-    return OwnerOf(*this, SC_PlanesAvailableFamily, callback, refConOut);
-}
+SC_CALLBACK_FAMILIES(SC_DEFINE_CALLBACK_FAMILY)
 
 // Rarely used menu lookups by reference value: plain walks.
 PyObject* SC_ScriptTable::GetScriptIdFromMenuRef(intptr_t menuRef) const {
@@ -106,26 +76,3 @@ PyObject* SC_ScriptTable::GetCallbackFromScriptId(PyObject* script) const {
         if (row.refCon == reinterpret_cast<intptr_t>(script)) return row.callback.get();
     return nullptr;
 }
-
-// ---- removal ------------------------------------------------------------------------------------
-
-bool SC_ScriptTable::RemoveFlightLoopCallback(PyObject* script, PyObject* callback) {
-    return RemoveCallback(*this, SC_FlightLoopFamily, script, callback);
-}
-bool SC_ScriptTable::RemoveDrawCallback(PyObject* script, PyObject* callback) {
-    return RemoveCallback(*this, SC_DrawFamily, script, callback);
-}
-bool SC_ScriptTable::RemoveKeySnifferCallback(PyObject* script, PyObject* callback) {
-    return RemoveCallback(*this, SC_KeySnifferFamily, script, callback);
-}
-void SC_ScriptTable::RemoveHotKeyCallback(PyObject* script, void* hotKeyId) {
-    RemoveFirstRow(SC_HotKeyFamily, script, [hotKeyId](const _HotKeyCallbackTable& row) { return row.hotKeyId == hotKeyId; });
-}
-bool SC_ScriptTable::RemoveSharedDataCallback(PyObject* script, PyObject* callback) {
-    return RemoveCallback(*this, SC_SharedDataFamily, script, callback);
-}
-void SC_ScriptTable::RemoveMenuCallback(PyObject* script, void* menuId) {
-    RemoveFirstRow(SC_MenuFamily, script, [menuId](const _MenuCallbackTable& row) { return row.menuId == menuId; });
-}
-void SC_ScriptTable::RemoveCameraControlCallback(PyObject* script) { RemoveAllRows(SC_CameraControlFamily, script); }
-void SC_ScriptTable::RemovePlanesAvailableCallback(PyObject* script) { RemoveAllRows(SC_PlanesAvailableFamily, script); }

@@ -8,10 +8,6 @@ int _SC_ScriptEntry::*SideFlag(const SC_AccessorFamily& family) {
     return SC_IsGetSide(family) ? &_SC_ScriptEntry::getAccessorsRegistered : &_SC_ScriptEntry::setAccessorsRegistered;
 }
 
-bool SameCallable(const SC_DataAccessorRow& existing, const SC_DataAccessorRow& added) {
-    return existing.callback.get() == added.callback.get();
-}
-
 PyObject* OwnerOf(const SC_ScriptTable& table, const SC_AccessorFamily& family, PyObject* callback,
                   intptr_t* refConOut) {
     const SC_DataAccessorRow* row = nullptr;
@@ -37,10 +33,7 @@ void SC_ScriptTable::SetAccessorRow(const SC_AccessorFamily& family, PyObject* s
     row.dataRef = dataRef;
     row.accessors = block;
     // A callable the script already holds in the family records nothing and leaves the flag alone.
-    if (const _SC_ScriptEntry* entry = FindEntry(script))
-        for (const SC_DataAccessorRow& existing : entry->*family.list)
-            if (SameCallable(existing, row)) return;
-    SetRow(family, script, std::move(row), SameCallable);
+    if (!SetRowUnlessHeld(family, script, std::move(row), family.id, callback)) return;
     EntryFor(script).*SideFlag(family) = 1;
 }
 
@@ -65,95 +58,18 @@ void SC_ScriptTable::RemoveDataAccessorRows(PyObject* script, void* dataRef) {
     for (const SC_AccessorFamily* family : kSC_AccessorFamilies) RemoveAccessorRow(*family, script, dataRef);
 }
 
-// ---- recording ----------------------------------------------------------------------------------
+// ---- the operations of every family, from its row in SC_ACCESSOR_FAMILIES ------------------------
 
-void SC_ScriptTable::SetGetDataiCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessorRow(SC_GetDataiFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetSetDataiCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessorRow(SC_SetDataiFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetGetDatafCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessorRow(SC_GetDatafFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetSetDatafCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessorRow(SC_SetDatafFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetGetDatadCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessorRow(SC_GetDatadFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetSetDatadCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessorRow(SC_SetDatadFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetGetDataviCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessorRow(SC_GetDataviFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetSetDataviCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessorRow(SC_SetDataviFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetGetDatavfCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessorRow(SC_GetDatavfFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetSetDatavfCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessorRow(SC_SetDatavfFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetGetDatabCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorGetCallbacks* b) {
-    SetAccessorRow(SC_GetDatabFamily, s, c, r, d, b);
-}
-void SC_ScriptTable::SetSetDatabCallback(PyObject* s, PyObject* c, intptr_t r, void* d, _DataAccessorSetCallbacks* b) {
-    SetAccessorRow(SC_SetDatabFamily, s, c, r, d, b);
-}
+#define SC_DEFINE_ACCESSOR_FAMILY(Name, Side)                                                               \
+    void SC_ScriptTable::Set##Name##Callback(PyObject* script, PyObject* callback, intptr_t refCon,          \
+                                             void* dataRef, _DataAccessor##Side##Callbacks* block) {        \
+        SetAccessorRow(SC_##Name##Family, script, callback, refCon, dataRef, block);                        \
+    }                                                                                                       \
+    PyObject* SC_ScriptTable::GetScriptIdFrom##Name##Callback(PyObject* callback, intptr_t* refConOut) const { \
+        return OwnerOf(*this, SC_##Name##Family, callback, refConOut);                                      \
+    }                                                                                                       \
+    void SC_ScriptTable::Remove##Name##Callback(PyObject* script, void* dataRef) {                          \
+        RemoveAccessorRow(SC_##Name##Family, script, dataRef);                                              \
+    }
 
-// ---- lookups ------------------------------------------------------------------------------------
-
-PyObject* SC_ScriptTable::GetScriptIdFromGetDataiCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_GetDataiFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSetDataiCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_SetDataiFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromGetDatafCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_GetDatafFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSetDatafCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_SetDatafFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromGetDatadCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_GetDatadFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSetDatadCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_SetDatadFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromGetDataviCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_GetDataviFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSetDataviCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_SetDataviFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromGetDatavfCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_GetDatavfFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSetDatavfCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_SetDatavfFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromGetDatabCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_GetDatabFamily, c, r);
-}
-PyObject* SC_ScriptTable::GetScriptIdFromSetDatabCallback(PyObject* c, intptr_t* r) const {
-    return OwnerOf(*this, SC_SetDatabFamily, c, r);
-}
-
-// ---- removal ------------------------------------------------------------------------------------
-
-void SC_ScriptTable::RemoveGetDataiCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDataiFamily, s, d); }
-void SC_ScriptTable::RemoveSetDataiCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDataiFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatafCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatafFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatafCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatafFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatadCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatadFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatadCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatadFamily, s, d); }
-void SC_ScriptTable::RemoveGetDataviCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDataviFamily, s, d); }
-void SC_ScriptTable::RemoveSetDataviCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDataviFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatavfCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatavfFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatavfCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatavfFamily, s, d); }
-void SC_ScriptTable::RemoveGetDatabCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_GetDatabFamily, s, d); }
-void SC_ScriptTable::RemoveSetDatabCallback(PyObject* s, void* d) { RemoveAccessorRow(SC_SetDatabFamily, s, d); }
+SC_ACCESSOR_FAMILIES(SC_DEFINE_ACCESSOR_FAMILY)

@@ -18,6 +18,7 @@
 
 #include "CallbackRows.h"
 #include "PyRef.h"
+#include "RowFamily.h"
 
 struct _DataAccessorGetCallbacks {
     SC_Ref getDatai, getDataf, getDatad, getDatavi, getDatavf, getDatab;
@@ -75,9 +76,6 @@ struct SC_DataAccessorRegistration {
 // The blocks of every registration not yet unregistered.
 class SC_AccessorBlocks {
 public:
-    // Every change to the blocks moves this generation on (the script table's): the table keeps call
-    // records by block, made from a block's fields.
-    void CountChangesIn(uint64_t* generation) { changes_ = generation; }
     // A new pair of blocks holding the six readers and six writers (int, float, double, int array,
     // float array, data), each with its own reference.
     SC_DataAccessorRegistration* Add(PyObject* const readers[kSC_AccessorKinds],
@@ -122,9 +120,8 @@ public:
     }
 
 private:
-    void Changed() {
-        if (changes_) ++*changes_;
-    }
+    // Every change to the blocks is a change of the rows: the tables keep call records by block, made
+    // from a block's fields.
+    void Changed() { SC_RowsChanged(); }
     std::vector<std::unique_ptr<SC_DataAccessorRegistration>> registrations_;
-    uint64_t* changes_ = nullptr;
 };

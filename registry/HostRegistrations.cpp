@@ -1,18 +1,41 @@
 #include "HostRegistrations.h"
 
-#include <map>
-#include <tuple>
+#include <functional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
-#include "ModernRows.h"
 #include "PyRef.h"
 #include "ScriptorionClass.h"
+#include "TokenRecords.h"
 
 namespace {
 
 using EntryKey = std::pair<int, const void*>;  // (family, callable)
-using RegistrationKey = std::tuple<int, const void*, intptr_t, std::string>;
+
+struct RegistrationKey {
+    int kind;
+    const void* address;
+    intptr_t detail;
+    std::string name;
+    bool operator==(const RegistrationKey& o) const {
+        return kind == o.kind && address == o.address && detail == o.detail && name == o.name;
+    }
+};
+
+struct EntryKeyHash {
+    size_t operator()(const EntryKey& key) const noexcept {
+        return std::hash<const void*>{}(key.second) * 31u + static_cast<size_t>(key.first);
+    }
+};
+struct RegistrationKeyHash {
+    size_t operator()(const RegistrationKey& key) const noexcept {
+        size_t h = std::hash<const void*>{}(key.address);
+        h = h * 31u + static_cast<size_t>(key.kind);
+        h = h * 31u + std::hash<intptr_t>{}(key.detail);
+        return h * 31u + std::hash<std::string>{}(key.name);
+    }
+};
 
 struct Entry {
     intptr_t token = 0;
@@ -21,15 +44,9 @@ struct Entry {
     int claims = 0;         // registrations being made with it
 };
 
-struct TokenOf {
-    int family = 0;
-    PyObject* callable = nullptr;  // held by its entry
-};
-
 struct Tables {
-    std::map<EntryKey, Entry> entries;
-    std::unordered_map<intptr_t, TokenOf> byToken;
-    std::map<RegistrationKey, EntryKey> registrations;
+    std::unordered_map<EntryKey, Entry, EntryKeyHash> entries;
+    std::unordered_map<RegistrationKey, EntryKey, RegistrationKeyHash> registrations;
 };
 
 Tables& Live() {
@@ -38,7 +55,7 @@ Tables& Live() {
 }
 
 RegistrationKey KeyOf(const SC_HostRegistration& registration) {
-    return RegistrationKey(registration.kind, registration.address, registration.detail, registration.name);
+    return RegistrationKey{registration.kind, registration.address, registration.detail, registration.name};
 }
 
 // The entry of (family, callable) when it still carries the token (a stop in between may have let it
@@ -48,16 +65,15 @@ Entry* EntryWithToken(const EntryKey& key, intptr_t token) {
     return found != Live().entries.end() && found->second.token == token ? &found->second : nullptr;
 }
 
-// Lets the entry go once nothing carries or claims its token. Call records made while it lived go
-// stale, so a late host call with the token takes the road that finds it gone.
+// Lets the entry go once nothing carries or claims its token. Its call record goes with it, so a late
+// host call with the token finds nothing.
 void DropIfUnused(const EntryKey& key) {
     auto found = Live().entries.find(key);
     if (found == Live().entries.end() || found->second.registrations > 0 || found->second.claims > 0) return;
     // Out of the tables first: the release can run Python code that registers or unregisters.
     SC_Ref released = std::move(found->second.callable);
-    Live().byToken.erase(found->second.token);
+    SC_Tokens().Give(found->second.token);
     Live().entries.erase(found);
-    if (SCTestTable) SCTestTable->ForgetCallRecords();
 }
 
 }  // namespace
@@ -67,9 +83,8 @@ SC_HostTokenClaim::SC_HostTokenClaim(int family, PyObject* callable) : family_(f
     auto found = Live().entries.find(key);
     if (found == Live().entries.end()) {
         Entry entry;
-        entry.token = SC_NewRegistrationToken();
+        entry.token = SC_Tokens().Take(family, callable);
         entry.callable = SC_Ref::Borrowed(callable);
-        Live().byToken[entry.token] = {family, callable};
         found = Live().entries.emplace(key, std::move(entry)).first;
     }
     ++found->second.claims;
@@ -117,15 +132,17 @@ void SC_ReleaseForHost(const SC_HostRegistration& registration) {
 }
 
 PyObject* SC_CallableOfHostToken(int family, const void* token) {
-    auto found = Live().byToken.find(reinterpret_cast<intptr_t>(token));
-    if (found == Live().byToken.end() || found->second.family != family) return nullptr;
-    return found->second.callable;
+    const SC_CallRecord* record = SC_Tokens().Live(token);
+    if (!record || record->family != SC_CallFamily(family)) return nullptr;
+    auto found = Live().entries.find(EntryKey(family, SC_Tokens().KeyOf(token)));
+    if (found == Live().entries.end() || found->second.token != reinterpret_cast<intptr_t>(token)) return nullptr;
+    return found->second.callable.get();
 }
 
 void SC_ReleaseAllForHost() {
     Tables released;
     std::swap(released, Live());
-    if (SCTestTable) SCTestTable->ForgetCallRecords();
+    for (const auto& entry : released.entries) SC_Tokens().Give(entry.second.token);
     // The holds go when `released` does, the live tables already empty.
 }
 

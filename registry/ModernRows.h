@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
 
 #include "CallbackRows.h"
 
@@ -34,17 +33,13 @@ struct _FlightLoopObjectTable : SC_CallbackRow {
     intptr_t token = 0;
 };
 
-// A new token: never 0, never handed out before in this process.
-intptr_t SC_NewRegistrationToken();
-
-// What the trampolines find these rows by: the token the host hands back.
+// What the trampolines find these rows by: the token the host hands back (TokenRecords.h), which the
+// row holds and gives back when it goes.
 template <class Row>
 const void* SC_TokenKey(const Row& row) {
     return reinterpret_cast<const void*>(row.token);
 }
-
-// True for the rows found by their own token (these), false for the callback rows found by their
-// callable, whose token the host hands back stands for it (HostRegistrations.h).
 template <class Row>
-inline constexpr bool kSC_RowHoldsItsToken =
-    std::is_same_v<Row, _CommandHandlerTable> || std::is_same_v<Row, _FlightLoopObjectTable>;
+intptr_t SC_RowToken(const Row& row) {
+    return row.token;
+}

@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <cstring>
+#include <list>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -67,11 +69,13 @@ enum SC_FamilyId : int {
     kSC_WidgetByCallableFamily,
     kSC_WidgetObjectFamily,
     kSC_WidgetFamiliesEnd,
-    // The newer SDK families: command handlers and flight-loop objects, by registration token.
+    // The newer SDK families: command handlers and flight-loop objects, by registration token, and
+    // flight-loop objects by the host's loop handle.
     kSC_CommandHandlerFamily = 60,
     kSC_FlightLoopObjectFamily,
+    kSC_FlightLoopObjectByLoopFamily,
     kSC_ModernFamiliesEnd,
-    // Free from 62 to 63 (kSC_FamilyIdLimit bounds every id).
+    // Free: 63 (kSC_FamilyIdLimit bounds every id).
 };
 
 struct SC_FamilyGroup {
@@ -97,93 +101,105 @@ constexpr bool SC_FamilyGroupsApart(const SC_FamilyGroup (&groups)[N]) {
 }
 static_assert(SC_FamilyGroupsApart(kSC_FamilyGroups), "two row families share an id: their groups overlap");
 
-// A family: its list in each record, its counter (or none), and the key a lookup finds rows by.
+// A family's rows in a record, in the order they were recorded. A row stays where it is until it is
+// removed (the index keeps its place), and a removal takes it out at once whatever its position.
+template <class Row>
+using SC_RowList = std::list<Row>;
+
+// Where a row is in its list, as the index keeps it for any family: a list iterator held as its
+// bytes. It is one pointer, copied as bytes and read back only as the iterator type it was made from.
+struct SC_RowPlace {
+    std::array<unsigned char, sizeof(void*)> bytes{};
+};
+template <class Row>
+SC_RowPlace SC_PlaceOf(typename SC_RowList<Row>::iterator it) {
+    using It = typename SC_RowList<Row>::iterator;
+    static_assert(sizeof(It) == sizeof(SC_RowPlace) && std::is_trivially_copyable_v<It>, "a row place is its iterator");
+    SC_RowPlace place;
+    std::memcpy(place.bytes.data(), &it, sizeof(It));
+    return place;
+}
+template <class Row>
+typename SC_RowList<Row>::iterator SC_RowAt(SC_RowPlace place) {
+    typename SC_RowList<Row>::iterator it;
+    std::memcpy(&it, place.bytes.data(), sizeof(it));
+    return it;
+}
+
+// A family: its list in each record, its counter (or none), the key a lookup finds rows by, and what
+// the call records made from its rows carry besides owner, callable and refCon.
 template <class RowT>
 struct SC_RowFamily {
     using Row = RowT;
     SC_FamilyId id;                               // unique per family; part of the index key
-    std::vector<Row> _SC_ScriptEntry::*list;      // the family's list in every record
+    SC_RowList<Row> _SC_ScriptEntry::*list;       // the family's list in every record
     int SC_UsageCounters::*counter;               // usage counter, or nullptr
     const void* (*lookupKey)(const Row&);         // what the trampolines find a row by
+    PyObject* (*boxedHandle)(const Row&) = nullptr;  // the host handle the row is for, as an int (a command's)
+    intptr_t (*ownToken)(const Row&) = nullptr;      // the row's own registration token, released with it
 };
 
-// The index: for each family, and within it for each key, the records holding rows with that key,
-// with their row counts, kept sorted by record position. Nearly every key is held by one record: that
-// one is kept in the map's own node as one word, and a list is made only for a key that several
-// records hold. One map per family keeps the key a single pointer, and the hash is cheap to compute
-// again, so nodes do not store it: a node is three words.
-struct SC_RecordCount {
+// The index: for each family, and within it for each key, the records holding rows with that key, in
+// record order, each with its row count and the places of its first and last such row. So the owner
+// of a key (the last record holding it) and its row (that record's first) are found at once, however
+// many rows any record holds. Nearly every key is held by one record: that one is kept in the map's
+// own node, and a list is made only for a key that several records hold.
+struct SC_KeyHolder {
     int record;
     int rows;
+    SC_RowPlace first, last;
 };
 
-// The records of one key in order, in one word: 0 when there are none; one record inline (its
-// position and row count, the low bit set); or, for several, a pointer to their sorted list.
-class SC_RecordList {
+class SC_KeyHolders {
 public:
-    SC_RecordList() = default;
-    SC_RecordList(SC_RecordList&& other) noexcept : word_(std::exchange(other.word_, 0)) {}
-    SC_RecordList& operator=(SC_RecordList&& other) noexcept {
-        std::swap(word_, other.word_);
-        return *this;
+    bool Empty() const { return one_.rows == 0; }
+    const SC_KeyHolder& Last() const { return many_ ? many_->back() : one_; }
+    // The holder of the record, or null.
+    SC_KeyHolder* Of(int record) {
+        if (!many_) return one_.rows > 0 && one_.record == record ? &one_ : nullptr;
+        auto at = Find(record);
+        return at != many_->end() && at->record == record ? &*at : nullptr;
     }
-    SC_RecordList(const SC_RecordList&) = delete;
-    SC_RecordList& operator=(const SC_RecordList&) = delete;
-    ~SC_RecordList() { delete Many(); }
-
-    bool Empty() const { return word_ == 0; }
-    int LastRecord() const { return IsOne() ? One().record : Many()->back().record; }
-    void Add(int record) {
-        if (word_ == 0) return SetOne({record, 1});
-        if (IsOne()) {
-            SC_RecordCount one = One();
-            if (one.record == record) return SetOne({record, one.rows + 1});
-            word_ = reinterpret_cast<uintptr_t>(new std::vector<SC_RecordCount>(1, one));
-        }
-        std::vector<SC_RecordCount>& many = *Many();
-        auto at = Find(many, record);
-        if (at != many.end() && at->record == record) ++at->rows;
-        else many.insert(at, {record, 1});
-    }
-    void Remove(int record) {
-        if (word_ == 0) return;
-        if (IsOne()) {
-            SC_RecordCount one = One();
-            if (one.record != record) return;
-            if (one.rows > 1) SetOne({record, one.rows - 1});
-            else word_ = 0;
+    const SC_KeyHolder* Of(int record) const { return const_cast<SC_KeyHolders*>(this)->Of(record); }
+    // A row with the key appended to the record's list at `place`.
+    void Add(int record, SC_RowPlace place) {
+        if (SC_KeyHolder* held = Of(record)) {
+            ++held->rows;
+            held->last = place;
             return;
         }
-        std::vector<SC_RecordCount>* many = Many();
-        auto at = Find(*many, record);
-        if (at == many->end() || at->record != record) return;
-        if (--at->rows == 0) many->erase(at);
-        if (many->size() == 1) {
-            SC_RecordCount one = many->front();
-            delete many;
-            SetOne(one);
+        const SC_KeyHolder added{record, 1, place, place};
+        if (one_.rows == 0) {
+            one_ = added;
+            return;
         }
+        if (!many_) many_ = std::make_unique<std::vector<SC_KeyHolder>>(1, one_);
+        many_->insert(Find(record), added);
+        one_ = many_->front();  // Empty() reads the inline one
+    }
+    // One row of the record's gone; false when the record holds no more.
+    bool Remove(int record) {
+        SC_KeyHolder* held = Of(record);
+        if (!held) return false;
+        if (--held->rows > 0) return true;
+        if (!many_) {
+            one_ = SC_KeyHolder{};
+            return false;
+        }
+        many_->erase(Find(record));
+        one_ = many_->empty() ? SC_KeyHolder{} : many_->front();
+        if (many_->size() <= 1) many_.reset();
+        return false;
     }
 
 private:
-    bool IsOne() const { return (word_ & 1) != 0; }
-    SC_RecordCount One() const {
-        return {static_cast<int>(static_cast<uint32_t>(word_ >> 32)), static_cast<int>((word_ >> 1) & 0x7FFFFFFF)};
+    std::vector<SC_KeyHolder>::iterator Find(int record) {
+        return std::lower_bound(many_->begin(), many_->end(), record,
+                                [](const SC_KeyHolder& h, int r) { return h.record < r; });
     }
-    void SetOne(SC_RecordCount one) {
-        word_ = (static_cast<uint64_t>(static_cast<uint32_t>(one.record)) << 32) |
-                (static_cast<uint64_t>(static_cast<uint32_t>(one.rows) & 0x7FFFFFFF) << 1) | 1;
-    }
-    std::vector<SC_RecordCount>* Many() const {
-        return word_ == 0 || IsOne() ? nullptr : reinterpret_cast<std::vector<SC_RecordCount>*>(word_);
-    }
-    static std::vector<SC_RecordCount>::iterator Find(std::vector<SC_RecordCount>& many, int record) {
-        return std::lower_bound(many.begin(), many.end(), record,
-                                [](const SC_RecordCount& c, int r) { return c.record < r; });
-    }
-    uint64_t word_ = 0;
+    SC_KeyHolder one_{0, 0, {}, {}};  // the only holder, or (with many_) the first
+    std::unique_ptr<std::vector<SC_KeyHolder>> many_;
 };
-static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "a record list's word holds a pointer");
 
 // Every family id is below this (the groups of SC_FamilyId).
 constexpr int kSC_FamilyIdLimit = 64;
@@ -195,43 +211,46 @@ constexpr bool SC_FamilyGroupsBelow(const SC_FamilyGroup (&groups)[N], int limit
 }
 static_assert(SC_FamilyGroupsBelow(kSC_FamilyGroups, kSC_FamilyIdLimit), "a family id beyond the index's maps");
 
-// Keys are aligned objects and handles, or small registration tokens: the map's prime bucket count
-// spreads either as they are.
+// Keys are aligned objects and handles, or registration tokens: a multiplicative hash spreads either.
 struct SC_KeyHash {
-    size_t operator()(const void* key) const noexcept { return reinterpret_cast<uintptr_t>(key); }
-};
-
-// The index itself, with a generation that moves at every change, so answers kept from it (the
-// table's call records) are known to be stale the moment any row is added or removed.
-struct SC_RowIndex {
-    using Keys = std::unordered_map<const void*, SC_RecordList, SC_KeyHash>;
-    std::array<Keys, kSC_FamilyIdLimit> families;
-    uint64_t generation = 1;
-    void clear() {
-        for (Keys& keys : families) keys.clear();
-        ++generation;
+    size_t operator()(const void* key) const noexcept {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 16);
     }
 };
 
+struct SC_RowIndex {
+    using Keys = std::unordered_map<const void*, SC_KeyHolders, SC_KeyHash>;
+    std::array<Keys, kSC_FamilyIdLimit> families;
+    void clear() {
+        for (Keys& keys : families) keys.clear();
+    }
+};
+
+// The generation of every table's rows: it moves at every change to any row, record or enabled state
+// (of any table: tokens outlive tables), so a call record made earlier is known to be stale.
+inline uint64_t& SC_RowsGeneration() {
+    static uint64_t generation = 1;
+    return generation;
+}
+inline void SC_RowsChanged() { ++SC_RowsGeneration(); }
+
 // What a trampoline needs of the row its key leads to, in one cache line: the owner, its enabled
-// state and cost record, the callable and the row's values boxed once. The table keeps these records for the keys the
-// host calls with, made from the registry on the first call and good while the index stays at
-// `generation`, which moves with every change to the rows, to a record or to an enabled state; the
-// borrowed pointers are held by the rows they came from for exactly that long. A record whose row
-// could not box one of its values (for want of memory) is made for its call only (generation 0), so
-// the next call tries again.
+// state and cost record, the callable and the row's values boxed once. Made from the registry when a
+// call finds it stale (generation), good while nothing changed since; the borrowed pointers are held
+// by the rows they came from for exactly that long. A record whose row could not box one of its
+// values (for want of memory) is made for its call only (generation 0), so the next call tries again.
 //
 // A record also counts the calls made through it (calls, of kind countedKind), so that a call
 // charges the line it has already read and not its script's cost record: the count is added to the
-// cost record whenever the record is made again or forgotten, and before any table of costs is read
+// cost record whenever the record is made again or let go, and before any table of costs is read
 // (SC_FoldCallCount), so the table's counts stay exact.
 struct alignas(64) SC_CallRecord {
-    const void* key = nullptr;
-    uint64_t generation = 0;  // 0: never made
+    uint32_t serial = 0;      // a token's record: the token's serial while its slot is taken (CallContexts.h)
     uint16_t family = 0;      // the family id, with a window kind in its low bits (SC_CallFamily)
     bool enabled = false;     // the owner's enabled state
     uint8_t countedKind = kSC_NotCounting;  // the SC_CostKind of `calls`
     uint32_t calls = 0;              // counted here, not yet in the cost record (from a phase, below)
+    uint64_t generation = 0;         // 0: stale
     PyObject* owner = nullptr;       // null: no row holds the key
     PyObject* callable = nullptr;    // null: the row holds none
     PyObject* boxedValue = nullptr;  // the row's value (refCon, window, widget) as its Python int, or null
@@ -244,30 +263,10 @@ static_assert(kSC_FamilyIdLimit * 8 <= 0x10000, "a record's family (id and kind)
 // The record's family: the id, and a kind for the families that answer several kinds per key.
 constexpr int SC_CallFamily(int family, int kind = 0) { return family * 8 + kind; }
 
-// The records, by (family, key): a few slots tried from the key's own; a slot made in an older
-// generation is free. When every slot tried is taken the first one is made again.
-constexpr int kSC_CallRecordSlotBits = 12;
-constexpr size_t kSC_CallRecordSlots = size_t{1} << kSC_CallRecordSlotBits;
-constexpr size_t kSC_CallRecordProbes = 4;
-// Registration tokens are handed out one step apart (SC_NewRegistrationToken), never twice.
-constexpr uintptr_t kSC_RegistrationTokenStep = 16;
-// The call families whose records are keyed by a registration token: the callbacks the host holds
-// a token for, command handlers and flight-loop objects.
-constexpr bool SC_KeyedByToken(int callFamily) {
-    const int family = callFamily / 8;
-    return (family >= kSC_FlightLoopFamily && family < kSC_CallbackFamiliesEnd) ||
-           (family >= kSC_CommandHandlerFamily && family < kSC_ModernFamiliesEnd);
-}
-inline size_t SC_CallSlotOf(int family, const void* key) {
-    // Tokens are consecutive steps: their own slots, one after the other, without a hash (the
-    // family is a constant at every trampoline, so this choice costs nothing there). Other keys are
-    // 16-byte aligned objects and handles: a multiplicative hash spreads them, taking the product's
-    // top bits.
-    if (SC_KeyedByToken(family))
-        return static_cast<size_t>(reinterpret_cast<uintptr_t>(key) / kSC_RegistrationTokenStep) &
-               (kSC_CallRecordSlots - 1);
-    const uint64_t bits = reinterpret_cast<uintptr_t>(key) ^ (static_cast<uint64_t>(family) << 56);
-    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kSC_CallRecordSlotBits));
+// What a call finds when no row leads anywhere: no owner (never counted, never changed).
+inline const SC_CallRecord& SC_NoCallRecord() {
+    static const SC_CallRecord none{};
+    return none;
 }
 
 #if defined(__GNUC__)
@@ -326,80 +325,4 @@ inline SC_KindCost& SC_TimedCallCost(SC_CallRecord& record) {
         record.calls -= whole;
     }
     return cost;
-}
-
-// Any call but the first at a key finds its record in the key's own slot: the trampoline itself
-// checks that one. Everything else (the other slots tried, making a record on the first call after
-// a change) is the rare road, out of line, so the hit stays a few instructions and the trampoline
-// small.
-template <class Make>
-SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& SC_MissedCallRecord(SC_CallRecord* slots, size_t home, uint64_t generation,
-                                                              int family, const void* key, Make& make) {
-    SC_CallRecord* slot = &slots[home];
-    for (size_t probe = 0; probe < kSC_CallRecordProbes; ++probe) {
-        SC_CallRecord& tried = slots[(home + probe) & (kSC_CallRecordSlots - 1)];
-        if (tried.generation != generation) {
-            slot = &tried;
-            break;
-        }
-        if (tried.key == key && tried.family == family) return tried;
-    }
-    SC_FoldCallCount(*slot);
-    *slot = SC_CallRecord{};
-    slot->key = key;
-    slot->family = static_cast<uint16_t>(family);
-    slot->generation = generation;
-    make(*slot);  // may set the generation to 0: the record serves this call only
-    return *slot;
-}
-
-// The key's own slot, slots[SC_CallSlotOf(family, key)]. A token's is taken as a byte offset at once
-// (a record is a whole number of token steps long): one mask and one scaled add, not a shift each way.
-SC_LOOKUP_INLINE const SC_CallRecord& SC_HomeSlot(const SC_CallRecord* slots, int family, const void* key) {
-    if (SC_KeyedByToken(family)) {
-        static_assert(sizeof(SC_CallRecord) % kSC_RegistrationTokenStep == 0, "a record is whole token steps");
-        constexpr uintptr_t kStepsMask = (kSC_CallRecordSlots - 1) * kSC_RegistrationTokenStep;
-        const uintptr_t offset =
-            (reinterpret_cast<uintptr_t>(key) & kStepsMask) * (sizeof(SC_CallRecord) / kSC_RegistrationTokenStep);
-        return *reinterpret_cast<const SC_CallRecord*>(reinterpret_cast<const char*>(slots) + offset);
-    }
-    return slots[SC_CallSlotOf(family, key)];
-}
-
-// The record in the key's own slot when it is current and for the key, else null.
-SC_LOOKUP_INLINE const SC_CallRecord* SC_HitCallRecord(const SC_CallRecord* slots, uint64_t generation, int family,
-                                                       const void* key) {
-    const SC_CallRecord& slot = SC_HomeSlot(slots, family, key);
-    if (slot.generation == generation && slot.key == key && slot.family == family) [[likely]]
-        return &slot;
-    return nullptr;
-}
-
-template <class Make>
-SC_LOOKUP_INLINE const SC_CallRecord& SC_FindCallRecord(SC_CallRecord* slots, uint64_t generation, int family,
-                                                        const void* key, Make&& make) {
-    if (const SC_CallRecord* hit = SC_HitCallRecord(slots, generation, family, key)) [[likely]]
-        return *hit;
-    return SC_MissedCallRecord(slots, SC_CallSlotOf(family, key), generation, family, key, make);
-}
-
-inline void SC_IndexAdd(SC_RowIndex& index, int family, const void* key, int record) {
-    ++index.generation;
-    index.families[static_cast<size_t>(family)][key].Add(record);
-}
-
-inline void SC_IndexRemove(SC_RowIndex& index, int family, const void* key, int record) {
-    ++index.generation;
-    SC_RowIndex::Keys& keys = index.families[static_cast<size_t>(family)];
-    auto found = keys.find(key);
-    if (found == keys.end()) return;
-    found->second.Remove(record);
-    if (found->second.Empty()) keys.erase(found);
-}
-
-// The last record (in table order) holding a row with the key, or -1.
-inline int SC_IndexLastRecord(const SC_RowIndex& index, int family, const void* key) {
-    const SC_RowIndex::Keys& keys = index.families[static_cast<size_t>(family)];
-    auto found = keys.find(key);
-    return found == keys.end() ? -1 : found->second.LastRecord();
 }

@@ -5,7 +5,6 @@
 SC_ScriptTable* SCTestTable = nullptr;
 
 SC_ScriptTable::SC_ScriptTable() {
-    accessorBlocks.CountChangesIn(&rowIndex.generation);
     // Error lines name the script they come from by its module, which its record here holds.
     SC_SetSceneModuleFinder([](PyObject* instance) {
         const _SC_ScriptEntry* entry = SCTestTable ? SCTestTable->FindEntry(instance) : nullptr;
@@ -18,22 +17,23 @@ SC_ScriptTable::SC_ScriptTable() {
 }
 
 void SC_ScriptTable::FoldCallCounts(bool forget) const {
-    for (SC_CallRecord& record : callRecords) {
+    auto fold = [forget](SC_CallRecord& record) {
         if (forget) {
             record.calls = 0;
             record.countedKind = kSC_NotCounting;
         } else {
             SC_FoldCallCount(record);
         }
-    }
+    };
+    SC_Tokens().ForEach(fold);
+    for (auto& entry : handleCalls_) fold(entry.second);
 }
 
 SC_ScriptTable::~SC_ScriptTable() { ClearScriptTable(); }
 
 int SC_ScriptTable::FindEntryIndex(PyObject* instance) const {
-    for (size_t i = 0; i < scripts.size(); ++i)
-        if (scripts[i].scriptId.get() == instance) return static_cast<int>(i);
-    return -1;
+    auto found = recordOf_.find(instance);
+    return found == recordOf_.end() ? -1 : found->second;
 }
 
 _SC_ScriptEntry* SC_ScriptTable::MutableEntry(PyObject* instance) {
@@ -53,6 +53,7 @@ _SC_ScriptEntry& SC_ScriptTable::EntryFor(PyObject* instance) {
     entry.enabled = 1;
     entry.cost = SC_CostOf("");
     RecordsChanged();
+    recordOf_[instance] = static_cast<int>(scripts.size());
     scripts.push_back(std::move(entry));
     return scripts.back();
 }
@@ -122,6 +123,19 @@ void SC_ScriptTable::SetScriptId(int index, PyObject* instance) {
     // The call records go stale first: the old instance is released once the slot holds the new one,
     // which can run Python code that calls a trampoline.
     RecordsChanged();
+    // Each instance leads to the first record holding it.
+    PyObject* previous = slot.get();
+    auto old = recordOf_.find(previous);
+    if (old != recordOf_.end() && old->second == index) {
+        recordOf_.erase(old);
+        for (size_t i = static_cast<size_t>(index) + 1; i < scripts.size(); ++i)
+            if (scripts[i].scriptId.get() == previous) {
+                recordOf_[previous] = static_cast<int>(i);
+                break;
+            }
+    }
+    auto now = recordOf_.find(instance);
+    if (instance && (now == recordOf_.end() || now->second > index)) recordOf_[instance] = index;
     slot = SC_Ref::Borrowed(instance);
 }
 
@@ -134,8 +148,16 @@ void SC_ScriptTable::ClearScriptTable() {
     // Take the records out first: releasing a reference can run Python code that uses the table.
     std::vector<_SC_ScriptEntry> removed;
     removed.swap(scripts);
+    recordOf_.clear();
     rowIndex.clear();
+    SC_RowsChanged();
     FoldCallCounts(false);
+    handleCalls_.clear();
+    // Tokens the rows held lead nowhere from now on.
+    for (const _SC_ScriptEntry& entry : removed) {
+        for (const _CommandHandlerTable& row : entry.commandHandlers) SC_Tokens().Give(row.token);
+        for (const _FlightLoopObjectTable& row : entry.flightLoopObjects) SC_Tokens().Give(row.token);
+    }
     // The host keeps what the scripts left registered; its tokens now stand for nothing.
     SC_ReleaseAllForHost();
     // The host may still call with the accessor blocks: they stay, empty, until unregistered.

@@ -26,15 +26,19 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "CallbackRows.h"
 #include "DataAccessorRows.h"
+#include "FamilyLists.h"
 #include "HostRegistrations.h"
 #include "ModernRows.h"
 #include "PyRef.h"
 #include "RowFamily.h"
 #include "ScriptCost.h"
+#include "TokenRecords.h"
 #include "WidgetRows.h"
 #include "WindowRows.h"
 
@@ -49,31 +53,31 @@ struct _SC_ScriptEntry {
     std::string description;
     SC_ScriptCost* cost = nullptr;  // what calls into the script cost, kept by module name
     // Row lists of the registration families are added here, one member per family.
-    std::vector<_FlightLoopCallbackTable> flightLoopCallbacks;
-    std::vector<_DrawCallbackTable> drawCallbacks;
-    std::vector<_KeySnifferCallbackTable> keySnifferCallbacks;
-    std::vector<_HotKeyCallbackTable> hotKeyCallbacks;
-    std::vector<_SharedDataCallbackTable> sharedDataCallbacks;
-    std::vector<_MenuCallbackTable> menuCallbacks;
-    std::vector<_CameraControlCallbackTable> cameraControlCallbacks;
-    std::vector<_PlanesAvailableTable> planesAvailableCallbacks;
-    std::vector<_GetDataiCallbackTable> getDataiCallbacks;
-    std::vector<_SetDataiCallbackTable> setDataiCallbacks;
-    std::vector<_GetDatafCallbackTable> getDatafCallbacks;
-    std::vector<_SetDatafCallbackTable> setDatafCallbacks;
-    std::vector<_GetDatadCallbackTable> getDatadCallbacks;
-    std::vector<_SetDatadCallbackTable> setDatadCallbacks;
-    std::vector<_GetDataviCallbackTable> getDataviCallbacks;
-    std::vector<_SetDataviCallbackTable> setDataviCallbacks;
-    std::vector<_GetDatavfCallbackTable> getDatavfCallbacks;
-    std::vector<_SetDatavfCallbackTable> setDatavfCallbacks;
-    std::vector<_GetDatabCallbackTable> getDatabCallbacks;
-    std::vector<_SetDatabCallbackTable> setDatabCallbacks;
-    std::vector<_DrawWindowCallbackTable> drawWindowCallbacks;
-    std::vector<_WidgetCallbackTable> widgetCallbacks;
-    std::vector<_WidgetObjectTableStruct> widgetObjects;
-    std::vector<_CommandHandlerTable> commandHandlers;
-    std::vector<_FlightLoopObjectTable> flightLoopObjects;
+    SC_RowList<_FlightLoopCallbackTable> flightLoopCallbacks;
+    SC_RowList<_DrawCallbackTable> drawCallbacks;
+    SC_RowList<_KeySnifferCallbackTable> keySnifferCallbacks;
+    SC_RowList<_HotKeyCallbackTable> hotKeyCallbacks;
+    SC_RowList<_SharedDataCallbackTable> sharedDataCallbacks;
+    SC_RowList<_MenuCallbackTable> menuCallbacks;
+    SC_RowList<_CameraControlCallbackTable> cameraControlCallbacks;
+    SC_RowList<_PlanesAvailableTable> planesAvailableCallbacks;
+    SC_RowList<_GetDataiCallbackTable> getDataiCallbacks;
+    SC_RowList<_SetDataiCallbackTable> setDataiCallbacks;
+    SC_RowList<_GetDatafCallbackTable> getDatafCallbacks;
+    SC_RowList<_SetDatafCallbackTable> setDatafCallbacks;
+    SC_RowList<_GetDatadCallbackTable> getDatadCallbacks;
+    SC_RowList<_SetDatadCallbackTable> setDatadCallbacks;
+    SC_RowList<_GetDataviCallbackTable> getDataviCallbacks;
+    SC_RowList<_SetDataviCallbackTable> setDataviCallbacks;
+    SC_RowList<_GetDatavfCallbackTable> getDatavfCallbacks;
+    SC_RowList<_SetDatavfCallbackTable> setDatavfCallbacks;
+    SC_RowList<_GetDatabCallbackTable> getDatabCallbacks;
+    SC_RowList<_SetDatabCallbackTable> setDatabCallbacks;
+    SC_RowList<_DrawWindowCallbackTable> drawWindowCallbacks;
+    SC_RowList<_WidgetCallbackTable> widgetCallbacks;
+    SC_RowList<_WidgetObjectTableStruct> widgetObjects;
+    SC_RowList<_CommandHandlerTable> commandHandlers;
+    SC_RowList<_FlightLoopObjectTable> flightLoopObjects;
 };
 
 // The usage counters of the families that have one (see SC_RowFamily::counter).
@@ -118,8 +122,6 @@ public:
     // Removes every record and then releases the references they held; counters keep their values.
     // The host's tokens go too (SC_ReleaseAllForHost): what the scripts left registered leads nowhere.
     void ClearScriptTable();
-    // The call records made so far are stale (a host token went: HostRegistrations.h).
-    void ForgetCallRecords() { RecordsChanged(); }
 
     // ---- callback registrations -----------------------------------------------------------------
     // Set...: records (callback, refCon) for the script unless it already holds that callback (the
@@ -127,36 +129,12 @@ public:
     // holding it) with its row's refCon written to refConOut; null, refConOut untouched, when no row
     // holds it. Remove...: the script's first matching row, or for camera control and planes
     // available every row of the script; those removing by callable answer false when no row matched.
-    void SetFlightLoopCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetDrawCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetKeySnifferCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetHotKeyCallback(PyObject* script, void* hotKeyId, PyObject* callback, intptr_t refCon);
-    void SetSharedDataCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetMenuCallback(PyObject* script, void* menuId, PyObject* callback, intptr_t refCon);
-    void SetCameraControlCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-    void SetPlanesAvailableCallback(PyObject* script, PyObject* callback, intptr_t refCon);
-
-    PyObject* GetScriptIdFromFlightLoopCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromDrawCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromKeySnifferCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromHotKeyCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSharedDataCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromMenuCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromCameraControlCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromPlanesAvailableCallback(PyObject* callback, intptr_t* refConOut) const;
+    SC_CALLBACK_FAMILIES(SC_DECLARE_CALLBACK_FAMILY)
     // The first record holding a menu row whose refCon is menuRef; null when none.
     PyObject* GetScriptIdFromMenuRef(intptr_t menuRef) const;
     // The callback of the script's first menu row whose refCon is the script object itself.
     PyObject* GetCallbackFromScriptId(PyObject* script) const;
 
-    bool RemoveFlightLoopCallback(PyObject* script, PyObject* callback);
-    bool RemoveDrawCallback(PyObject* script, PyObject* callback);
-    bool RemoveKeySnifferCallback(PyObject* script, PyObject* callback);
-    void RemoveHotKeyCallback(PyObject* script, void* hotKeyId);
-    bool RemoveSharedDataCallback(PyObject* script, PyObject* callback);
-    void RemoveMenuCallback(PyObject* script, void* menuId);
-    void RemoveCameraControlCallback(PyObject* script);
-    void RemovePlanesAvailableCallback(PyObject* script);
 
     // ---- data accessor registrations -----------------------------------------------------------
     // Set...: records (callback, refCon, dataRef, block) for the script unless it already holds that
@@ -164,56 +142,7 @@ public:
     // GetScriptIdFrom...: as for callbacks. Remove...: the script's first row with the data reference;
     // it clears the side's flag. Blocks are not freed here: they belong to their registration
     // (accessorBlocks), which the unregistration frees once the host has forgotten it.
-    void SetGetDataiCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDataiCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-    void SetGetDatafCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDatafCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-    void SetGetDatadCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDatadCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-    void SetGetDataviCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorGetCallbacks* block);
-    void SetSetDataviCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorSetCallbacks* block);
-    void SetGetDatavfCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorGetCallbacks* block);
-    void SetSetDatavfCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                              _DataAccessorSetCallbacks* block);
-    void SetGetDatabCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorGetCallbacks* block);
-    void SetSetDatabCallback(PyObject* script, PyObject* callback, intptr_t refCon, void* dataRef,
-                             _DataAccessorSetCallbacks* block);
-
-    PyObject* GetScriptIdFromGetDataiCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDataiCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatafCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatafCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatadCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatadCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDataviCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDataviCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatavfCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatavfCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromGetDatabCallback(PyObject* callback, intptr_t* refConOut) const;
-    PyObject* GetScriptIdFromSetDatabCallback(PyObject* callback, intptr_t* refConOut) const;
-
-    void RemoveGetDataiCallback(PyObject* script, void* dataRef);
-    void RemoveSetDataiCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatafCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatafCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatadCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatadCallback(PyObject* script, void* dataRef);
-    void RemoveGetDataviCallback(PyObject* script, void* dataRef);
-    void RemoveSetDataviCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatavfCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatavfCallback(PyObject* script, void* dataRef);
-    void RemoveGetDatabCallback(PyObject* script, void* dataRef);
-    void RemoveSetDatabCallback(PyObject* script, void* dataRef);
+    SC_ACCESSOR_FAMILIES(SC_DECLARE_ACCESSOR_FAMILY)
 
     // One registration's twelve rows, in the host's order of kinds: callables[k] is the callable of
     // accessor family k (get int, set int, get float, ..., set data), recorded with the read refCon
@@ -230,28 +159,17 @@ public:
 
     // A data accessor's call by the block the host hands back, for the kind whose callable is the
     // block's field: when that callable is bound to the instance owning its row (the usual case), the
-    // record FindCallRecord(family, callable) answers, kept by the block, so a call reads neither the
-    // block nor the callable to find it. Otherwise a record with no owner for this call only: the
-    // trampoline then decides by the callable. Good while the table does not change, as every record
-    // (adding, freeing or emptying blocks is a change of the table).
+    // record FindCallRecord(family, callable) would answer, kept by block. Otherwise the record with
+    // no owner: the trampoline then decides by the callable.
     template <class Block>
-    SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
-                                                           const void* block, SC_Ref Block::*field) const {
-        if (const SC_CallRecord* hit = HitCallRecord(SC_CallFamily(family.id, kSC_AccessorByBlock), block)) [[likely]]
-            return *hit;
-        return MissedAccessorCall(family, block, field);
+    const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, const void* block,
+                                          SC_Ref Block::*field) const {
+        return HandleCall(SC_CallFamily(family.id, kSC_AccessorByBlock), block, [&](SC_CallRecord& record) {
+            MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
+        });
     }
 
-    int GetNumberOfCameraControlScriptUsers() const { return counters_.cameraControlScriptUsers; }
-    int GetNumberOfDrawScriptUsers() const { return counters_.drawScriptUsers; }
-    int GetNumberOfDrawWindowScriptUsers() const { return counters_.drawWindowScriptUsers; }
-    int GetNumberOfFlightLoopScriptUsers() const { return counters_.flightLoopScriptUsers; }
-    int GetNumberOfHotKeyScriptUsers() const { return counters_.hotKeyScriptUsers; }
-    int GetNumberOfKeySnifferScriptUsers() const { return counters_.keySnifferScriptUsers; }
-    int GetNumberOfMenuScriptUsers() const { return counters_.menuScriptUsers; }
-    int GetNumberOfPlanesAvailableScriptUsers() const { return counters_.planesAvailableScriptUsers; }
-    int GetNumberOfSharedDataScriptUsers() const { return counters_.sharedDataScriptUsers; }
-    int GetNumberOfWidgetScriptUsers() const { return counters_.widgetScriptUsers; }
+    SC_COUNTED_FAMILIES(SC_DECLARE_COUNTER)
 
     // The record of an instance, or null. Records added by registrations start enabled.
     const _SC_ScriptEntry* FindEntry(PyObject* instance) const;
@@ -261,19 +179,28 @@ public:
     const std::vector<_SC_ScriptEntry>& Records() const { return scripts; }
 
     // ---- row families (see RowFamily.h) --------------------------------------------------------
-    // Records the row for the script, unless one of its rows already matches (same(existing, row)):
-    // then nothing changes. A row added to an existing record raises the family's counter; a row
-    // for an instance without a record appends a new record holding only that row.
+    // Records the row for the script, unless one of its rows already matches (same(existing, row), a
+    // walk of the script's rows; or, for SetRowUnlessHeld, the script already holds a row with
+    // heldKey in the index of family heldFamily, at once): then nothing changes and false is
+    // answered. A row added to an existing record raises the family's counter; a row for an instance
+    // without a record appends a new record holding only that row. The row's place is its list's last.
     template <class Row, class Same>
-    void SetRow(const SC_RowFamily<Row>& family, PyObject* script, Row row, Same same);
+    bool SetRow(const SC_RowFamily<Row>& family, PyObject* script, Row row, Same same);
+    template <class Row>
+    bool SetRowUnlessHeld(const SC_RowFamily<Row>& family, PyObject* script, Row row, int heldFamily,
+                          const void* heldKey);
     // The owner of the key: of all records holding a row with it, the last; within it, the first
     // such row (rowOut) and the record (entryOut). Null when no row holds the key.
     template <class Row>
     PyObject* LookupRow(const SC_RowFamily<Row>& family, const void* key, const Row** rowOut = nullptr,
                         const _SC_ScriptEntry** entryOut = nullptr) const;
-    // Removes the script's first row that matches; lowers the counter (floored at 0). False when none.
+    // Removes the script's first row that matches (a walk); lowers the counter (floored at 0). False
+    // when none.
     template <class Row, class Match>
     bool RemoveFirstRow(const SC_RowFamily<Row>& family, PyObject* script, Match match);
+    // The same for the script's first row with the key, found at once.
+    template <class Row>
+    bool RemoveRowWithKey(const SC_RowFamily<Row>& family, PyObject* script, const void* key);
     // Empties the script's list of the family and lowers the counter once (floored at 0) whenever
     // the script has a record. False when it has none.
     template <class Row>
@@ -282,16 +209,11 @@ public:
     // call record; owner null when no row holds the key. Good until the table next changes.
     template <class Row>
     const SC_CallRecord& FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const;
-    // The same for the eight callback kinds, by the token the host holds: the record is kept by the
-    // token, and only its making translates the token to its callable and finds the callable's row.
+    // The same by the registration token the host hands back (TokenRecords.h): the token's own
+    // record, made from the rows of what the token stands for. No owner for a token that is no
+    // longer live or is of another family.
     template <class Row>
-    const SC_CallRecord& FindHostCallRecord(const SC_RowFamily<Row>& family, const void* token) const;
-    // The record a call at (family, key) finds at once, when there is one: the key's own slot holds
-    // it, made in the current generation (the finders' hit, without the making). Null: the Find... of
-    // the key decides. Reads the table only.
-    SC_LOOKUP_INLINE const SC_CallRecord* HitCallRecord(int callFamily, const void* key) const {
-        return SC_HitCallRecord(callRecords.data(), rowIndex.generation, callFamily, key);
-    }
+    SC_LOOKUP_INLINE const SC_CallRecord& TokenCall(const SC_RowFamily<Row>& family, const void* token) const;
     // Adds the calls the call records counted to their scripts' cost records (forget: drops them
     // instead). The cost table is read through this (SC_SetPendingCallFolder), and the table folds
     // its records itself when it is cleared.
@@ -299,7 +221,7 @@ public:
     // True while any record holds a row with the key.
     template <class Row>
     bool AnyRowHolds(const SC_RowFamily<Row>& family, const void* key) const {
-        return SC_IndexLastRecord(rowIndex, family.id, key) >= 0;
+        return HoldersOf(family.id, key) != nullptr;
     }
     // True while any record holds a row of the family for which match(row) holds (a plain walk:
     // for what the index is not keyed by, such as a hot key's handle).
@@ -334,12 +256,10 @@ public:
     // What the widget trampolines ask at every message: the owner's record and its row for the widget
     // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
-    // The same as a call record (boxedValue: the widget id's int). Inline: the trampolines ask at
-    // every message; making a record is MakeWidgetCall's, out of line.
-    SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId) const {
-        if (const SC_CallRecord* hit = HitCallRecord(SC_CallFamily(kSC_WidgetFamily), widgetId)) [[likely]]
-            return *hit;
-        return MissedWidgetCall(widgetId);
+    // The same as a call record (boxedValue: the widget id's int).
+    const SC_CallRecord& FindWidgetCall(void* widgetId) const {
+        return HandleCall(SC_CallFamily(kSC_WidgetFamily), widgetId,
+                          [&](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
     }
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
@@ -366,11 +286,9 @@ public:
     // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable), as one
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
-    // Inline, as FindWidgetCall.
-    SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
-        if (const SC_CallRecord* hit = HitCallRecord(SC_CallFamily(kSC_WindowFamily, kind & 7), window)) [[likely]]
-            return *hit;
-        return MissedWindowCall(kind, window);
+    const SC_CallRecord& FindWindowCall(int kind, void* window) const {
+        return HandleCall(SC_CallFamily(kSC_WindowFamily, kind & 7), window,
+                          [&](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
     }
     const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
                                             PyObject** boxedWindow) const;
@@ -389,42 +307,20 @@ public:
     bool RemoveFlightLoopObject(PyObject* script, void* loop);
     // True while any script's row holds the loop.
     bool AnyRowHoldsFlightLoop(void* loop) const;
-    int GetNumberOfCommandHandlerScriptUsers() const { return counters_.commandHandlerScriptUsers; }
-    int GetNumberOfFlightLoopObjectScriptUsers() const { return counters_.flightLoopObjectScriptUsers; }
 
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
     void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
-    // The rare road of FindWidgetCall, FindWindowCall and FindAccessorCall (the record in another
-    // slot, or made): out of line with plain arguments, the maker made there, so that the usual call
-    // stores nothing for it (a maker made by the caller and handed on by reference is written to the
-    // stack on every call, hit or not).
-    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWidgetCall(void* widgetId) const {
-        return MissedCall(SC_CallFamily(kSC_WidgetFamily), widgetId,
-                          [this, widgetId](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
-    }
-    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWindowCall(int kind, void* window) const {
-        return MissedCall(SC_CallFamily(kSC_WindowFamily, kind & 7), window,
-                          [this, kind, window](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
-    }
-    template <class Block>
-    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
-                                                                  const void* block, SC_Ref Block::*field) const {
-        return MissedCall(SC_CallFamily(family.id, kSC_AccessorByBlock), block,
-                          [this, &family, block, field](SC_CallRecord& record) {
-                              MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
-                          });
-    }
-    // After the hit check failed: the record in another slot, or made.
-    template <class Make>
-    const SC_CallRecord& MissedCall(int callFamily, const void* key, Make&& make) const {
-        return SC_MissedCallRecord(callRecords.data(), SC_CallSlotOf(callFamily, key), rowIndex.generation, callFamily,
-                                   key, make);
-    }
     void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
                           SC_CallRecord& record) const;
+    // The call record of a key the host tells by its own handle (a window, a widget, an accessor
+    // block) or of a callable: kept in a map by (call family, key), made again by make(record) when
+    // stale. A key that leads to no owner keeps no record (the map holds only keys that lead
+    // somewhere, so it grows with the registrations, not with every handle ever called).
+    template <class Make>
+    const SC_CallRecord& HandleCall(int callFamily, const void* key, Make&& make) const;
     // The call-record kind of an accessor's records by block (those by callable are kind 0).
     static constexpr int kSC_AccessorByBlock = 1;
     // A call record for the row the key leads to (left empty, owner null, when none).
@@ -445,49 +341,94 @@ private:
         counter = counter - 1 > 0 ? counter - 1 : 0;
     }
 
+    // ---- the index (RowFamily.h) ----
+    const SC_KeyHolders* HoldersOf(int family, const void* key) const {
+        const SC_RowIndex::Keys& keys = rowIndex.families[static_cast<size_t>(family)];
+        auto found = keys.find(key);
+        return found == keys.end() ? nullptr : &found->second;
+    }
+    void IndexAdd(int family, const void* key, int record, SC_RowPlace place) {
+        SC_RowsChanged();
+        rowIndex.families[static_cast<size_t>(family)][key].Add(record, place);
+    }
+    // The row at `place` of the record's list, entered in the family index `family` by keyOf, is
+    // out of the list: out of the index too. When the record still holds rows with its key, their
+    // first and last places are found again.
+    template <class Row, class KeyOf>
+    void IndexRemove(int family, KeyOf keyOf, const void* key, int record, const SC_RowList<Row>& list);
+    // Takes the row at `at` out of the script's list and every index it is in (the row's own
+    // family's, and the extra indexes `also` names), then lets it go. Its references are released
+    // last, when the table is consistent again.
+    template <class Row>
+    void EraseRow(const SC_RowFamily<Row>& family, int record, typename SC_RowList<Row>::iterator at);
+    // The extra indexes a family's rows are in besides its own (windows by kind, widgets by callable,
+    // flight-loop objects by loop): entered and left by the registrations of those families.
+    template <class Row>
+    void LeaveExtraIndexes(const Row&, int, const SC_RowList<Row>&) {}
+    void LeaveExtraIndexes(const _DrawWindowCallbackTable& row, int record,
+                           const SC_RowList<_DrawWindowCallbackTable>& list);
+    void LeaveExtraIndexes(const _WidgetCallbackTable& row, int record, const SC_RowList<_WidgetCallbackTable>& list);
+    void LeaveExtraIndexes(const _FlightLoopObjectTable& row, int record,
+                           const SC_RowList<_FlightLoopObjectTable>& list);
+
     std::vector<_SC_ScriptEntry> scripts;
+    std::unordered_map<PyObject*, int> recordOf_;  // each instance's record
     SC_UsageCounters counters_;
 
     // A change that no row addition or removal announces (an enabled state, a record's instance):
     // the call records made before it are stale.
-    void RecordsChanged() { ++rowIndex.generation; }
+    void RecordsChanged() { SC_RowsChanged(); }
 
     SC_RowIndex rowIndex;
-    mutable std::array<SC_CallRecord, kSC_CallRecordSlots> callRecords{};
+    struct CallKeyHash {
+        size_t operator()(const std::pair<int, const void*>& key) const noexcept {
+            return SC_KeyHash{}(key.second) ^ static_cast<size_t>(key.first) * 0x100000001B3ull;
+        }
+    };
+    mutable std::unordered_map<std::pair<int, const void*>, SC_CallRecord, CallKeyHash> handleCalls_;
 };
 
 // ---- row family operations ----------------------------------------------------------------------
 
 template <class Row, class Same>
-void SC_ScriptTable::SetRow(const SC_RowFamily<Row>& family, PyObject* script, Row row, Same same) {
+bool SC_ScriptTable::SetRow(const SC_RowFamily<Row>& family, PyObject* script, Row row, Same same) {
     int record = FindEntryIndex(script);
-    bool newRecord = record < 0;
+    const bool newRecord = record < 0;
     if (!newRecord) {
         for (const Row& existing : scripts[static_cast<size_t>(record)].*family.list)
-            if (same(existing, row)) return;
+            if (same(existing, row)) return false;
     }
     _SC_ScriptEntry& entry = EntryFor(script);
     if (newRecord) record = GetScriptTableSize() - 1;
     const void* key = family.lookupKey(row);
-    (entry.*family.list).push_back(std::move(row));
-    SC_IndexAdd(rowIndex, family.id, key, record);
+    SC_RowList<Row>& list = entry.*family.list;
+    list.push_back(std::move(row));
+    IndexAdd(family.id, key, record, SC_PlaceOf<Row>(std::prev(list.end())));
     if (!newRecord && family.counter) ++(counters_.*family.counter);
+    return true;
+}
+
+template <class Row>
+bool SC_ScriptTable::SetRowUnlessHeld(const SC_RowFamily<Row>& family, PyObject* script, Row row, int heldFamily,
+                                      const void* heldKey) {
+    const int record = FindEntryIndex(script);
+    if (record >= 0) {
+        const SC_KeyHolders* holders = HoldersOf(heldFamily, heldKey);
+        if (holders && holders->Of(record)) return false;
+    }
+    return SetRow(family, script, std::move(row), [](const Row&, const Row&) { return false; });
 }
 
 template <class Row>
 PyObject* SC_ScriptTable::LookupRow(const SC_RowFamily<Row>& family, const void* key, const Row** rowOut,
                                     const _SC_ScriptEntry** entryOut) const {
-    const int record = SC_IndexLastRecord(rowIndex, family.id, key);
-    if (record < 0) return nullptr;
-    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(record)];
-    const std::vector<Row>& list = entry.*family.list;
-    for (const Row& row : list) {
-        if (family.lookupKey(row) != key) continue;
-        if (rowOut) *rowOut = &row;
-        if (entryOut) *entryOut = &entry;
-        return entry.scriptId.get();
-    }
-    return nullptr;
+    const SC_KeyHolders* holders = HoldersOf(family.id, key);
+    if (!holders) return nullptr;
+    const SC_KeyHolder& holder = holders->Last();
+    const _SC_ScriptEntry& entry = scripts[static_cast<size_t>(holder.record)];
+    if (rowOut) *rowOut = &*SC_RowAt<Row>(holder.first);
+    if (entryOut) *entryOut = &entry;
+    return entry.scriptId.get();
 }
 
 template <class Row>
@@ -501,41 +442,95 @@ void SC_ScriptTable::FillCallRecord(const SC_RowFamily<Row>& family, const void*
     record.callable = row->callback.get();
     record.boxedValue = SC_RowBoxedRefCon(*row);
     bool whole = record.boxedValue != nullptr;
-    if constexpr (std::is_same_v<Row, _CommandHandlerTable>) {
-        record.boxedHandle = SC_RowBoxedCommand(*row);
+    if (family.boxedHandle) {
+        record.boxedHandle = family.boxedHandle(*row);
         whole = whole && record.boxedHandle;
     }
     if (!whole) record.generation = 0;
 }
 
-template <class Row>
-SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
-    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), key,
-                             [this, &family, key](SC_CallRecord& record) { FillCallRecord(family, key, record); });
+template <class Make>
+const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily, const void* key, Make&& make) const {
+    auto [at, added] = handleCalls_.try_emplace({callFamily, key});
+    SC_CallRecord& record = at->second;
+    const uint64_t generation = SC_RowsGeneration();
+    if (record.generation == generation && !added) return record;
+    SC_FoldCallCount(record);
+    record = SC_CallRecord{};
+    record.family = static_cast<uint16_t>(callFamily);
+    record.generation = generation;
+    make(record);  // may set the generation to 0: the record serves this call only
+    if (record.owner) return record;
+    handleCalls_.erase(at);
+    return SC_NoCallRecord();
 }
 
 template <class Row>
-SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::FindHostCallRecord(const SC_RowFamily<Row>& family,
-                                                                         const void* token) const {
-    return SC_FindCallRecord(callRecords.data(), rowIndex.generation, SC_CallFamily(family.id), token,
-                             [this, &family, token](SC_CallRecord& record) {
-                                 // A token from before the last stop stands for nothing: no owner.
-                                 if (PyObject* callable = SC_CallableOfHostToken(family.id, token))
-                                     FillCallRecord(family, callable, record);
-                             });
+const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
+    return HandleCall(SC_CallFamily(family.id), key,
+                      [&](SC_CallRecord& record) { FillCallRecord(family, key, record); });
+}
+
+template <class Row>
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::TokenCall(const SC_RowFamily<Row>& family,
+                                                                const void* token) const {
+    SC_CallRecord* record = SC_Tokens().Live(token);
+    if (!record || record->family != SC_CallFamily(family.id)) [[unlikely]]
+        return SC_NoCallRecord();
+    if (record->generation == SC_RowsGeneration()) [[likely]]
+        return *record;
+    // Made again from the rows of what the token stands for; its count so far goes to its cost record.
+    SC_FoldCallCount(*record);
+    const uint32_t serial = record->serial;
+    *record = SC_CallRecord{};
+    record->serial = serial;
+    record->family = static_cast<uint16_t>(SC_CallFamily(family.id));
+    record->generation = SC_RowsGeneration();
+    FillCallRecord(family, SC_Tokens().KeyOf(token), *record);
+    return *record;
+}
+
+template <class Row, class KeyOf>
+void SC_ScriptTable::IndexRemove(int family, KeyOf keyOf, const void* key, int record, const SC_RowList<Row>& list) {
+    SC_RowsChanged();
+    SC_RowIndex::Keys& keys = rowIndex.families[static_cast<size_t>(family)];
+    auto found = keys.find(key);
+    if (found == keys.end()) return;
+    if (!found->second.Remove(record)) {
+        if (found->second.Empty()) keys.erase(found);
+        return;
+    }
+    // Rarely several rows of a record share a key: their first and last are looked for again.
+    SC_KeyHolder* held = found->second.Of(record);
+    bool seen = false;
+    auto& rows = const_cast<SC_RowList<Row>&>(list);
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        if (keyOf(*it) != key) continue;
+        if (!seen) held->first = SC_PlaceOf<Row>(it);
+        held->last = SC_PlaceOf<Row>(it);
+        seen = true;
+    }
+}
+
+template <class Row>
+void SC_ScriptTable::EraseRow(const SC_RowFamily<Row>& family, int record, typename SC_RowList<Row>::iterator at) {
+    SC_RowList<Row>& list = scripts[static_cast<size_t>(record)].*family.list;
+    // Out of the list and the indexes first; its references go when `removed` does.
+    Row removed = std::move(*at);
+    list.erase(at);
+    IndexRemove<Row>(family.id, family.lookupKey, family.lookupKey(removed), record, list);
+    LeaveExtraIndexes(removed, record, list);
+    if (family.ownToken) SC_Tokens().Give(family.ownToken(removed));
 }
 
 template <class Row, class Match>
 bool SC_ScriptTable::RemoveFirstRow(const SC_RowFamily<Row>& family, PyObject* script, Match match) {
-    int record = FindEntryIndex(script);
+    const int record = FindEntryIndex(script);
     if (record < 0) return false;
-    std::vector<Row>& list = scripts[static_cast<size_t>(record)].*family.list;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!match(list[i])) continue;
-        // Out of the list and the index first; its references go when `removed` does.
-        Row removed = std::move(list[i]);
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        SC_IndexRemove(rowIndex, family.id, family.lookupKey(removed), record);
+    SC_RowList<Row>& list = scripts[static_cast<size_t>(record)].*family.list;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!match(*it)) continue;
+        EraseRow(family, record, it);
         LowerCounter(family);
         return true;
     }
@@ -543,12 +538,28 @@ bool SC_ScriptTable::RemoveFirstRow(const SC_RowFamily<Row>& family, PyObject* s
 }
 
 template <class Row>
+bool SC_ScriptTable::RemoveRowWithKey(const SC_RowFamily<Row>& family, PyObject* script, const void* key) {
+    const int record = FindEntryIndex(script);
+    const SC_KeyHolders* holders = record < 0 ? nullptr : HoldersOf(family.id, key);
+    const SC_KeyHolder* held = holders ? holders->Of(record) : nullptr;
+    if (!held) return false;
+    EraseRow(family, record, SC_RowAt<Row>(held->first));
+    LowerCounter(family);
+    return true;
+}
+
+template <class Row>
 bool SC_ScriptTable::RemoveAllRows(const SC_RowFamily<Row>& family, PyObject* script) {
-    int record = FindEntryIndex(script);
+    const int record = FindEntryIndex(script);
     if (record < 0) return false;
-    std::vector<Row> removed;
+    SC_RowList<Row> removed;
     removed.swap(scripts[static_cast<size_t>(record)].*family.list);
-    for (const Row& row : removed) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
+    const SC_RowList<Row>& empty = scripts[static_cast<size_t>(record)].*family.list;
+    for (const Row& row : removed) {
+        IndexRemove<Row>(family.id, family.lookupKey, family.lookupKey(row), record, empty);
+        LeaveExtraIndexes(row, record, empty);
+        if (family.ownToken) SC_Tokens().Give(family.ownToken(row));
+    }
     LowerCounter(family);
     return true;
 }
@@ -579,10 +590,10 @@ inline const SC_RowFamily<_PlanesAvailableTable> SC_PlanesAvailableFamily{
 
 inline const SC_RowFamily<_CommandHandlerTable> SC_CommandHandlerFamily{
     kSC_CommandHandlerFamily, &_SC_ScriptEntry::commandHandlers, &SC_UsageCounters::commandHandlerScriptUsers,
-    &SC_TokenKey<_CommandHandlerTable>};
+    &SC_TokenKey<_CommandHandlerTable>, &SC_RowBoxedCommand, &SC_RowToken<_CommandHandlerTable>};
 inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
     kSC_FlightLoopObjectFamily, &_SC_ScriptEntry::flightLoopObjects, &SC_UsageCounters::flightLoopObjectScriptUsers,
-    &SC_TokenKey<_FlightLoopObjectTable>};
+    &SC_TokenKey<_FlightLoopObjectTable>, nullptr, &SC_RowToken<_FlightLoopObjectTable>};
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;

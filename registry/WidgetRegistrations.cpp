@@ -8,19 +8,16 @@ namespace {
 using CallbackRow = _WidgetCallbackTable;
 using ObjectRow = _WidgetObjectTableStruct;
 
-// The first row of a list for the widget, or null.
-template <class Row>
-const Row* FirstRowFor(const std::vector<Row>& list, void* widgetId) {
-    for (const Row& row : list)
-        if (row.widgetId == widgetId) return &row;
-    return nullptr;
-}
-
 }  // namespace
 
+// The record's first row for the widget in the index `family`, or null.
+template <class Row>
+static const Row* FirstRowOf(const SC_KeyHolders* holders, int record) {
+    const SC_KeyHolder* held = holders && record >= 0 ? holders->Of(record) : nullptr;
+    return held ? &*SC_RowAt<Row>(held->first) : nullptr;
+}
+
 void SC_ScriptTable::SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback) {
-    const _SC_ScriptEntry* existing = FindEntry(script);
-    const size_t before = existing ? existing->widgetCallbacks.size() : 0;
     CallbackRow row;
     row.widgetId = widgetId;
     row.callback = SC_Ref::Borrowed(callback);
@@ -28,25 +25,28 @@ void SC_ScriptTable::SetWidgetCallback(PyObject* script, void* widgetId, PyObjec
     row.boxedWidget = SC_Ref::Stolen(PyLong_FromVoidPtr(widgetId));
     if (!row.boxedWidget) PyErr_Clear();
     // A callable is attached once per script, whatever widget its row is for.
-    SetRow(SC_WidgetFamily, script, std::move(row),
-           [](const CallbackRow& a, const CallbackRow& b) { return a.callback.get() == b.callback.get(); });
+    if (!SetRowUnlessHeld(SC_WidgetFamily, script, std::move(row), SC_WidgetByCallableFamily.id, callback)) return;
     const int record = FindEntryIndex(script);
-    const std::vector<CallbackRow>& list = scripts[static_cast<size_t>(record)].widgetCallbacks;
-    if (list.size() == before) return;
-    SC_IndexAdd(rowIndex, SC_WidgetByCallableFamily.id, callback, record);
+    auto& list = scripts[static_cast<size_t>(record)].widgetCallbacks;
+    IndexAdd(SC_WidgetByCallableFamily.id, callback, record, SC_PlaceOf<CallbackRow>(std::prev(list.end())));
+}
+
+void SC_ScriptTable::LeaveExtraIndexes(const _WidgetCallbackTable& row, int record,
+                                       const SC_RowList<_WidgetCallbackTable>& list) {
+    IndexRemove<CallbackRow>(SC_WidgetByCallableFamily.id, SC_WidgetByCallableFamily.lookupKey, row.callback.get(),
+                             record, list);
 }
 
 PyObject* SC_ScriptTable::GetScriptIdFromWidgetId(void* widgetId) const { return LookupRow(SC_WidgetFamily, widgetId); }
 
 PyObject* SC_ScriptTable::GetCallbackFromWidgetId(void* widgetId, PyObject* script) const {
-    const _SC_ScriptEntry* entry = FindEntry(script);
-    const CallbackRow* row = entry ? FirstRowFor(entry->widgetCallbacks, widgetId) : nullptr;
+    const CallbackRow* row = FirstRowOf<CallbackRow>(HoldersOf(SC_WidgetFamily.id, widgetId), FindEntryIndex(script));
     return row ? row->callback.get() : nullptr;
 }
 
 PyObject* SC_ScriptTable::GetScriptIdFromWidgetCallback(PyObject* callback) const {
-    const int record = SC_IndexLastRecord(rowIndex, SC_WidgetByCallableFamily.id, callback);
-    return record < 0 ? nullptr : scripts[static_cast<size_t>(record)].scriptId.get();
+    const SC_KeyHolders* holders = HoldersOf(SC_WidgetByCallableFamily.id, callback);
+    return holders ? scripts[static_cast<size_t>(holders->Last().record)].scriptId.get() : nullptr;
 }
 
 const _SC_ScriptEntry* SC_ScriptTable::FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const {
@@ -67,24 +67,18 @@ void SC_ScriptTable::MakeWidgetCall(void* widgetId, SC_CallRecord& record) const
 }
 
 void SC_ScriptTable::RemoveWidgetCallback(PyObject* script, void* widgetId) {
-    const int record = FindEntryIndex(script);
-    if (record < 0) return;
-    const CallbackRow* row = FirstRowFor(scripts[static_cast<size_t>(record)].widgetCallbacks, widgetId);
-    if (!row) return;
-    // The callable index first: removing the row releases its callable, which can run Python code.
-    SC_IndexRemove(rowIndex, SC_WidgetByCallableFamily.id, row->callback.get(), record);
-    RemoveFirstRow(SC_WidgetFamily, script, [widgetId](const CallbackRow& r) { return r.widgetId == widgetId; });
+    RemoveRowWithKey(SC_WidgetFamily, script, widgetId);
 }
 
 void SC_ScriptTable::RemoveAllWidgetCallbacks(void* widgetId) {
     // Each removal may run Python code (a released callable's __del__), so the holder is looked up
     // afresh every time rather than walked over.
     for (;;) {
-        const int record = SC_IndexLastRecord(rowIndex, SC_WidgetFamily.id, widgetId);
-        if (record < 0) return;
-        const uint64_t before = rowIndex.generation;
-        RemoveWidgetCallback(scripts[static_cast<size_t>(record)].scriptId.get(), widgetId);
-        if (rowIndex.generation == before) return;  // nothing removed: never spin
+        const SC_KeyHolders* holders = HoldersOf(SC_WidgetFamily.id, widgetId);
+        if (!holders) return;
+        if (!RemoveRowWithKey(SC_WidgetFamily, scripts[static_cast<size_t>(holders->Last().record)].scriptId.get(),
+                              widgetId))
+            return;  // nothing removed: never spin
     }
 }
 
@@ -97,8 +91,7 @@ void SC_ScriptTable::SetWidgetObject(PyObject* script, void* widgetId, PyObject*
 }
 
 PyObject* SC_ScriptTable::GetWidgetObjectFromWidgetId(void* widgetId, PyObject* script) const {
-    const _SC_ScriptEntry* entry = FindEntry(script);
-    const ObjectRow* row = entry ? FirstRowFor(entry->widgetObjects, widgetId) : nullptr;
+    const ObjectRow* row = FirstRowOf<ObjectRow>(HoldersOf(SC_WidgetObjectFamily.id, widgetId), FindEntryIndex(script));
     return row ? row->widgetObject.get() : Py_None;
 }
 
@@ -107,5 +100,5 @@ void SC_ScriptTable::RemoveWidgetObject(PyObject* script, void* widgetId, int de
         RemoveAllRows(SC_WidgetObjectFamily, script);
         return;
     }
-    RemoveFirstRow(SC_WidgetObjectFamily, script, [widgetId](const ObjectRow& r) { return r.widgetId == widgetId; });
+    RemoveRowWithKey(SC_WidgetObjectFamily, script, widgetId);
 }

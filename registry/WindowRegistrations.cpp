@@ -58,17 +58,18 @@ void SC_ScriptTable::SetModernWindowId(PyObject* script, void* window, PyObject*
 }
 
 void SC_ScriptTable::AddWindowRow(PyObject* script, _DrawWindowCallbackTable row, bool byHandle) {
-    const _SC_ScriptEntry* existing = FindEntry(script);
-    const size_t before = existing ? existing->drawWindowCallbacks.size() : 0;
-    if (byHandle)
-        SetRow(kByWindow, script, std::move(row), [](const Row& a, const Row& b) { return a.windowId == b.windowId; });
-    else
-        SetRow(kByWindow, script, std::move(row),
-               [](const Row& a, const Row& b) { return a.drawCallback.get() == b.drawCallback.get(); });
+    const void* held = byHandle ? row.windowId : static_cast<const void*>(row.drawCallback.get());
+    const bool added = SetRowUnlessHeld(kByWindow, script, std::move(row), byHandle ? kByWindow.id : kByKind[0].id, held);
+    if (!added) return;  // the script had such a row already
     const int record = FindEntryIndex(script);
-    const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
-    if (list.size() == before) return;  // the script had such a row already
-    for (const SC_RowFamily<Row>& family : kByKind) SC_IndexAdd(rowIndex, family.id, family.lookupKey(list.back()), record);
+    const SC_RowList<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
+    const SC_RowPlace place = SC_PlaceOf<Row>(std::prev(const_cast<SC_RowList<Row>&>(list).end()));
+    for (const SC_RowFamily<Row>& family : kByKind) IndexAdd(family.id, family.lookupKey(list.back()), record, place);
+}
+
+void SC_ScriptTable::LeaveExtraIndexes(const _DrawWindowCallbackTable& row, int record, const SC_RowList<Row>& list) {
+    for (const SC_RowFamily<Row>& family : kByKind)
+        IndexRemove<Row>(family.id, family.lookupKey, family.lookupKey(row), record, list);
 }
 
 void SC_ScriptTable::SetWindowId(PyObject* script, void* window, PyObject* draw, PyObject* key,
@@ -77,12 +78,8 @@ void SC_ScriptTable::SetWindowId(PyObject* script, void* window, PyObject* draw,
 }
 
 const _DrawWindowCallbackTable* SC_ScriptTable::LastWindowRow(void* window) const {
-    const int record = SC_IndexLastRecord(rowIndex, kByWindow.id, window);
-    if (record < 0) return nullptr;
-    const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
-    for (auto row = list.rbegin(); row != list.rend(); ++row)
-        if (row->windowId == window) return &*row;
-    return nullptr;
+    const SC_KeyHolders* holders = HoldersOf(kByWindow.id, window);
+    return holders ? &*SC_RowAt<Row>(holders->Last().last) : nullptr;
 }
 
 PyObject* SC_ScriptTable::GetCallbackFromWindowId(int kind, void* window) const {
@@ -92,8 +89,8 @@ PyObject* SC_ScriptTable::GetCallbackFromWindowId(int kind, void* window) const 
 
 const _SC_ScriptEntry* SC_ScriptTable::WindowOwnerEntry(int kind, PyObject* callback) const {
     if (!ValidKind(kind)) return nullptr;
-    const int record = SC_IndexLastRecord(rowIndex, kByKind[kind].id, callback);
-    return record < 0 ? nullptr : &scripts[static_cast<size_t>(record)];
+    const SC_KeyHolders* holders = HoldersOf(kByKind[kind].id, callback);
+    return holders ? &scripts[static_cast<size_t>(holders->Last().record)] : nullptr;
 }
 
 PyObject* SC_ScriptTable::GetScriptIdFromDrawWindowCallback(int kind, PyObject* callback) const {
@@ -101,27 +98,13 @@ PyObject* SC_ScriptTable::GetScriptIdFromDrawWindowCallback(int kind, PyObject* 
     return entry ? entry->scriptId.get() : nullptr;
 }
 
+// The owner's last row with the callable of the kind.
 void* SC_ScriptTable::GetWindowIdFromCallback(int kind, PyObject* callback) const {
-    const _SC_ScriptEntry* entry = WindowOwnerEntry(kind, callback);
-    if (!entry) return nullptr;
-    const std::vector<Row>& list = entry->drawWindowCallbacks;
-    for (auto row = list.rbegin(); row != list.rend(); ++row)
-        if (SC_WindowCallable(*row, kind) == callback) return row->windowId;
-    return nullptr;
+    const SC_KeyHolders* holders = ValidKind(kind) ? HoldersOf(kByKind[kind].id, callback) : nullptr;
+    return holders ? SC_RowAt<Row>(holders->Last().last)->windowId : nullptr;
 }
 
-void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) {
-    const int record = FindEntryIndex(script);
-    if (record < 0) return;
-    const std::vector<Row>& list = scripts[static_cast<size_t>(record)].drawWindowCallbacks;
-    for (const Row& row : list) {
-        if (row.windowId != window) continue;
-        // The kind indexes first: removing the row releases its callables, which can run Python code.
-        for (const SC_RowFamily<Row>& family : kByKind) SC_IndexRemove(rowIndex, family.id, family.lookupKey(row), record);
-        RemoveFirstRow(kByWindow, script, [window](const Row& r) { return r.windowId == window; });
-        return;
-    }
-}
+void SC_ScriptTable::RemoveWindowId(PyObject* script, void* window) { RemoveRowWithKey(kByWindow, script, window); }
 
 static_assert(kSC_WindowKinds < 8, "every window kind has its own call records (the family's low bits)");
 

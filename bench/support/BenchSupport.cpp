@@ -48,7 +48,7 @@ namespace {
 
 // The figures the summary shows first; a benchmark that sets the counter "target" is judged: met when
 // the figure's median is at most the target.
-const char* const kFigures[] = {"ratio", "outside_pct", "excess_ns_per_callback"};
+const char* const kFigures[] = {"ratio", "outside_pct", "excess_ns_per_callback", "ns_per_item"};
 
 struct Collected {
     std::string name;

@@ -2,9 +2,10 @@
 // BenchScript of Limits.h), each with a number of rows of one kind recorded through the registry's own
 // operation, every row a distinct callable (a bound method object of its own) and its own refCon.
 //
-// Two ways of calling: repeated, where every call goes to the last row of the last record (the far end
-// of any walk over the table, always in the caches), and rotating, where each call goes to another
-// script's row in turn, as the scripts' callbacks follow each other in a frame.
+// Three ways of calling: repeated, where every call goes to the last row of the last record (always in
+// the caches); rotating, where each call goes to another script's row in turn, as the scripts'
+// callbacks follow each other in a frame; and every row in turn, one script holding 100, 10 000 or
+// 100 000 rows of the kind, as a frame calls each of them once (the cost of a call at that size).
 #pragma once
 
 #include <Python.h>
@@ -34,15 +35,19 @@ struct CalledRow {
 using RecordRow = std::function<void*(PyObject* instance, PyObject* callable, long refCon)>;
 
 // The table shapes every trampoline is measured with.
+enum class Calling { Repeated, Rotating, EveryRow };
 struct TableShape {
     const char* name;
     int scripts;
     int rowsPerScript;
-    bool rotating;
+    Calling calling = Calling::Repeated;
 };
-constexpr TableShape kTableShapes[] = {{"1 script x 1 row", 1, 1, false},
-                                       {"256 scripts x 8 rows", 256, 8, false},
-                                       {"256 scripts x 8 rows, rotating", 256, 8, true}};
+constexpr TableShape kTableShapes[] = {{"1 script x 1 row", 1, 1},
+                                       {"256 scripts x 8 rows", 256, 8},
+                                       {"256 scripts x 8 rows, rotating", 256, 8, Calling::Rotating},
+                                       {"1 script x 100 rows, each in turn", 1, 100, Calling::EveryRow},
+                                       {"1 script x 10000 rows, each in turn", 1, 10000, Calling::EveryRow},
+                                       {"1 script x 100000 rows, each in turn", 1, 100000, Calling::EveryRow}};
 
 // The rows the calls go to, in call order: one row for the repeated shape; for the rotating one, one
 // row of every script (its row s % rowsPerScript, so the rows sit at every place of their lists).
@@ -62,12 +67,14 @@ inline std::vector<CalledRow> FillTable(TableShape shape, const char* method, co
             long refCon = 100000 + s * 100 + r;  // beyond the small ints Python keeps boxed
             void* hostKey = record(instance, callable, refCon);
             last = {instance, callable, refCon, PyLong_FromLong(refCon), hostKey ? hostKey : callable};
-            if (shape.rotating && r == s % shape.rowsPerScript) called.push_back(last);
+            if ((shape.calling == Calling::Rotating && r == s % shape.rowsPerScript) ||
+                shape.calling == Calling::EveryRow)
+                called.push_back(last);
             Py_DECREF(callable);
         }
         Py_DECREF(instance);
     }
-    if (!shape.rotating) called.push_back(last);
+    if (shape.calling == Calling::Repeated) called.push_back(last);
     return called;
 }
 

@@ -11,7 +11,9 @@
 
 #include "DataStore.h"
 #include "SimHostCommands.h"
-#include "Display.h"
+#include "Events.h"
+#include "FailedEvents.h"
+#include "Frames.h"
 #include "SimHost.h"
 #include "SimHostData.h"
 #include "SimHostMenus.h"
@@ -46,7 +48,6 @@ constexpr long long kIntMin = INT_MIN, kIntMax = INT_MAX;
 
 struct EventQueue {
     std::vector<InputEvent> pending;  // in frame order, file order within a frame
-    int failed = 0;                   // events that could not be carried out when their frame came
 };
 
 EventQueue& Queue() {
@@ -143,7 +144,7 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
 void SetItem(const InputEvent& event) {
     std::string error;
     if (SetFromText(event.text, event.value, &error)) return;
-    ++Queue().failed;
+    NoteFailedEvent();
     HostLog("events line " + std::to_string(event.line) + ": cannot set " + event.text + " to " + event.value +
             (error.empty() ? "" : ": " + error));
 }
@@ -158,7 +159,7 @@ void PrintItem(const InputEvent& event) {
 void PickMenu(const InputEvent& event) {
     std::string error;
     if (PickMenuItem(event.text, &error)) return;
-    ++Queue().failed;
+    NoteFailedEvent();
     HostLog("events line " + std::to_string(event.line) + ": " + error);
 }
 
@@ -170,14 +171,14 @@ int Number(const InputEvent& event, std::size_t i) {
 template <bool (*Run)(const std::string&)>
 void RunCommand(const InputEvent& event) {
     if (Run(event.text)) return;
-    ++Queue().failed;
+    NoteFailedEvent();
     HostLog("events line " + std::to_string(event.line) + ": no command " + event.text);
 }
 
 void BindKey(const InputEvent& event) {
     long long virtualKey = 0;
     if (!ParseInteger(event.text, 0, 255, &virtualKey)) {
-        ++Queue().failed;
+        NoteFailedEvent();
         HostLog("events line " + std::to_string(event.line) + ": bad virtual key " + event.text);
         return;
     }
@@ -262,11 +263,10 @@ void QueueEvents(const std::vector<InputEvent>& events) {
     pending.insert(pending.end(), events.begin(), events.end());
     std::stable_sort(pending.begin(), pending.end(),
                      [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    SetFrameStartWork(&ApplyQueuedEvents);
 }
 
-int FailedEventCount() { return Queue().failed; }
-
-void NoteFailedEvent() { ++Queue().failed; }
+int FailedEventCount() { return sim::FailedEventCount(); }
 
 int LastQueuedEventFrame() { return Queue().pending.empty() ? 0 : Queue().pending.back().frame; }
 

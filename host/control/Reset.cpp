@@ -1,26 +1,28 @@
 // Reset of the whole host, subsystem by subsystem.
 #include "Camera.h"
 #include "Commands.h"
-#include "Features.h"
-#include "Terrain.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "Events.h"
+#include "FailedEvents.h"
+#include "Features.h"
 #include "FlightLoops.h"
 #include "Frames.h"
 #include "HostLog.h"
 #include "Menus.h"
 #include "Navigation.h"
 #include "Objects.h"
-#include "PluginErrors.h"
 #include "Planes.h"
+#include "PluginErrors.h"
 #include "Plugins.h"
 #include "Root.h"
-#include "ScreenText.h"
 #include "Screenshots.h"
+#include "ScreenText.h"
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "SimHostUtilities.h"
 #include "SimHostVersion.h"
+#include "Terrain.h"
 #include "Widgets.h"
 
 namespace simhost {
@@ -36,6 +38,7 @@ void Reset() {
     ResetDrawing();
     ResetInput();
     ResetEvents();
+    ResetFailedEvents();
     ResetFlightLoops();
     ResetCommands();
     ResetFeatures();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PluginRecords.h"
 #include "XPLMDefs.h"
 
 namespace simhost {
@@ -23,21 +24,6 @@ void HostLog(const std::string& text);
 void SetLogEcho(bool echo);
 
 // ---- plugins ---------------------------------------------------------------------------------
-struct PluginEntries {
-    XPluginStart_f start = nullptr;
-    XPluginStop_f stop = nullptr;
-    XPluginEnable_f enable = nullptr;
-    XPluginDisable_f disable = nullptr;
-    XPluginReceiveMessage_f receiveMessage = nullptr;
-};
-
-struct PluginInfo {
-    XPLMPluginID id = XPLM_NO_PLUGIN_ID;
-    std::string path, name, signature, description;
-    bool started = false;  // XPluginStart answered 1
-    bool enabled = false;  // XPluginEnable answered 1
-};
-
 // dlopen(RTLD_NOW | RTLD_LOCAL) the plugin library, resolve its five entry points, call XPluginStart
 // and then XPluginEnable. Returns the plugin id, or XPLM_NO_PLUGIN_ID with *error set when the file
 // cannot be opened or an entry point is missing. A plugin whose start answers 0 stays loaded but

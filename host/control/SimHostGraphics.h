@@ -15,21 +15,9 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "GraphicsRecords.h"
 
 namespace simhost {
-
-constexpr double kReferenceLatitude = 47.4502;
-constexpr double kReferenceLongitude = -122.3088;
-constexpr double kReferenceAltitude = 0.0;
-constexpr double kEarthRadius = 6378137.0;
-
-// The texture numbers XPLMGetTexture gives for the general interface, aircraft paint and lite map
-// textures (0 for any other id). Generated texture numbers start at kFirstGeneratedTexture and end at
-// INT_MAX; once all are handed out, XPLMGenerateTextureNumbers gives 0s.
-constexpr int kInterfaceTexture = 1;
-constexpr int kPaintTexture = 2;
-constexpr int kLiteMapTexture = 3;
-constexpr int kFirstGeneratedTexture = 100;
 
 // XPLMSetGraphicsState's seven switches in their parameter order: fog, texture units, lighting,
 // alpha testing, alpha blending, depth testing, depth writing. All 0 before the first call.
@@ -37,26 +25,10 @@ std::array<int, 7> GraphicsState();
 // The texture number last bound to a texture unit (0 when none was).
 int BoundTexture(int unit);
 
-struct DrawRecord {
-    enum Kind { DarkBox, String, Number } kind = DarkBox;
-    int left = 0, top = 0, right = 0, bottom = 0;  // the dark box
-    int x = 0, y = 0;                              // text and numbers
-    std::array<float, 3> colour{};
-    std::string text;       // the string; for a number the text it shows
-    bool wraps = false;     // a word-wrap width was given
-    int wrapWidth = 0;
-    int font = 0;
-    double value = 0.0;     // numbers
-    int digits = 0, decimals = 0, showSign = 0;
-};
 // What was drawn since the current frame began (before the first frame: since the start).
 std::vector<DrawRecord> DrawList();
 void ClearDrawList();
 
-// Fixed metrics per font: character width and height in pixels, and whether it has digits only.
-struct FontMetrics {
-    int width, height, digitsOnly;
-};
 // The metrics of a font id; all 0 for an unknown id.
 FontMetrics FontDimensions(int font);
 

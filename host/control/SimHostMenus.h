@@ -10,17 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "MenuRecords.h"
 #include "XPLMMenus.h"
 
 namespace simhost {
-
-struct MenuItemInfo {
-    std::string name;  // empty for a separator
-    bool separator = false;
-    XPLMMenuCheck check = xplm_Menu_NoCheck;
-    bool enabled = true;
-    bool hasSubmenu = false;
-};
 
 // The menu a path names ("Plugins", "Plugins/My Script"), or nullptr.
 XPLMMenuID MenuAt(const std::string& menuPath);

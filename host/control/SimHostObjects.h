@@ -16,18 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "ObjectRecords.h"
 #include "XPLMDefs.h"
 #include "XPLMScenery.h"
 
 namespace simhost {
-
-struct DrawnObjects {
-    std::string path;  // as the object was loaded
-    std::vector<XPLMDrawInfo_t> locations;
-    int lighting = 0;
-    int earthRelative = 0;
-    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
-};
 
 // Every XPLMDrawObjects call of the current frame so far (or of the last frame, between frames).
 std::vector<DrawnObjects> ObjectsDrawn();

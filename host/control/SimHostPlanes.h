@@ -25,24 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "PlaneRecords.h"
 #include "XPLMDefs.h"
 #include "XPLMPlanes.h"
 
 namespace simhost {
-
-constexpr int kAircraftSlots = 20;
-constexpr std::size_t kAircraftFileNameBufferSize = 256;
-constexpr std::size_t kAircraftPathBufferSize = 512;
-constexpr std::size_t kAircraftDrawsKept = 256;
-
-struct AircraftDraw {
-    XPLMPluginID plugin = XPLM_NO_PLUGIN_ID;
-    int plane = 0;
-    float x = 0, y = 0, z = 0, pitch = 0, roll = 0, yaw = 0;
-    int fullDraw = 0;
-    bool hasState = false;
-    XPLMPlaneDrawState_t state{};
-};
 
 // The model of a plane as XPLMGetNthAircraftModel reports its path ("" for an empty slot or an index
 // outside the slots); relative paths are under the simulator root.

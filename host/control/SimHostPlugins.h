@@ -10,16 +10,10 @@
 
 #include <string>
 
+#include "PluginRecords.h"
 #include "XPLMDefs.h"
 
 namespace simhost {
-
-// The simulator's own directory entry (id 0).
-constexpr const char* kSimulatorName = "X-Plane";
-constexpr const char* kSimulatorSignature = "simhost.simulator";
-constexpr const char* kSimulatorDescription = "The simulator";
-// Its path: the simulator root followed by this file name.
-constexpr const char* kSimulatorFile = "X-Plane-x86_64";
 
 XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
                              const std::string& description);

@@ -13,20 +13,9 @@
 // and headings convert at the user aircraft's position (sim/flightmodel/position/latitude and
 // longitude): magnetic = true - variation, in [0, 360).
 #pragma once
+#include "SceneryRecords.h"
 
 namespace simhost {
-
-struct Hill {
-    double x, z, peak, spread;
-};
-constexpr double kSeaBed = -60.0;
-constexpr Hill kHills[] = {
-    {0.0, 0.0, 480.0, 4000.0},
-    {9000.0, -7000.0, 1260.0, 3000.0},
-    {-15000.0, 12000.0, 310.0, 2000.0},
-};
-constexpr double kLoadedHalfWidth = 150000.0;
-constexpr double kVariationScale = 20.0;
 
 // The model's terrain height at (x, z), sea bed included (below 0 under the sea).
 double TerrainHeight(double x, double z);

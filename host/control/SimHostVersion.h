@@ -11,10 +11,9 @@
 // chosen version never calls is accepted, and the registration writes one line to the host log:
 // "Draw callback for phase N (NAME): X-Plane 12 never calls this phase".
 #pragma once
+#include "VersionRecords.h"
 
 namespace simhost {
-
-constexpr int kDefaultSimVersion = 12;
 
 // 11 or 12; false (and nothing changes) for another number. Choose before plugins load.
 bool SetSimVersion(int major);

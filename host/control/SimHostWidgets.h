@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "WidgetRecords.h"
 #include "XPLMDefs.h"
 #include "XPWidgetDefs.h"
 
@@ -36,13 +37,6 @@ intptr_t WidgetProperty(XPWidgetID id, int property, bool* exists = nullptr);
 // A mouse click at the centre of the widget, as a user would click it. False for an unknown widget.
 bool ClickWidget(XPWidgetID id);
 
-// What XPDrawWindow, XPDrawElement and XPDrawTrack were asked to draw (corners normalised).
-struct UiDrawing {
-    std::string what;  // "window", "element", "track", "graphics"
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int style = 0;
-    int lit = 0;
-};
 // What was drawn since the current frame began (before the first frame: since the start).
 std::vector<UiDrawing> UiDrawings();
 void ClearUiDrawings();

@@ -7,32 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "WindowRecords.h"
 #include "XPLMDefs.h"
 #include "XPLMDisplay.h"
 
 namespace simhost {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
 // ---- windows ---------------------------------------------------------------------------------
-struct WindowInfo {
-    XPLMWindowID handle = nullptr;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool visible = false;
-    void* refcon = nullptr;
-    XPLMPluginID owner = XPLM_NO_PLUGIN_ID;
-    bool focused = false;
-    void* widget = nullptr;  // XPWidgetID of the root widget a widget window shows; null for the others
-    // Modern windows (XPLMCreateWindowEx); old ones are undecorated, free, in the flight-overlay layer.
-    bool modern = false;
-    XPLMWindowLayer layer = xplm_WindowLayerFlightOverlay;
-    XPLMWindowDecoration decoration = xplm_WindowDecorationNone;
-    std::string title;
-    XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
-    float gravity[4] = {0.0f, 1.0f, 0.0f, 1.0f};  // left, top, right, bottom
-    int minWidth = 0, minHeight = 0, maxWidth = INT_MAX, maxHeight = INT_MAX;
-};
 // The live windows from back to front (the last one is in front).
 std::vector<WindowInfo> Windows();
 // The window with the keyboard focus, or nullptr.
@@ -98,11 +79,6 @@ int LastQueuedEventFrame();
 int FailedEventCount();
 
 // ---- what is on the screen, as text ------------------------------------------------------------
-// One text drawn during a frame, at (x, y) in screen pixels (y upward).
-struct ScreenTextLine {
-    int x = 0, y = 0;
-    std::string text;
-};
 // The texts drawn during the last finished frame, in drawing order: by plugins (XPLMDrawString,
 // XPLMDrawNumber) and by the host's own widgets (titles, button, caption and text-field descriptors).
 std::vector<ScreenTextLine> ScreenText();

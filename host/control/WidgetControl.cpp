@@ -65,4 +65,7 @@ bool ClickWidget(XPWidgetID id) {
     return true;
 }
 
+std::vector<UiDrawing> UiDrawings() { return sim::UiDrawings(); }
+void ClearUiDrawings() { sim::ClearUiDrawings(); }
+
 }  // namespace simhost

@@ -1,5 +1,5 @@
 // XPLMGraphics: drawing state, textures, world and local coordinates, and the drawing of dark boxes,
-// text and numbers, recorded in order (see SimHostGraphics.h). The state switches, texture bindings and
+// text and numbers, recorded in order (see GraphicsState.h). The state switches, texture bindings and
 // texture numbers act on OpenGL, and boxes, text and numbers are drawn, once pictures are on (without the
 // picture context every GL call does nothing).
 #include <GL/gl.h>
@@ -15,49 +15,14 @@
 
 #include "Font.h"
 #include "GlContext.h"
+#include "GraphicsState.h"
 #include "HostDrawing.h"
 #include "HostSdk.h"
 #include "ScreenText.h"
-#include "SimHostGraphics.h"
 #include "XPLMGraphics.h"
 
 namespace simhost {
 namespace {
-
-struct GraphicsRecord {
-    std::array<int, 7> state{};
-    std::map<int, int> bound;  // texture unit -> texture number
-    int nextTexture = kFirstGeneratedTexture;
-    std::vector<DrawRecord> drawn;
-};
-
-GraphicsRecord& State() {
-    static GraphicsRecord state;
-    return state;
-}
-
-// Width and height in pixels and digits-only, by font id.
-const FontMetrics kFonts[] = {
-    {6, 10, 0},  // Basic
-    {6, 12, 0},  // Menus
-    {8, 14, 0},  // Metal
-    {7, 12, 1},  // Led
-    {10, 12, 1}, // LedWide
-    {6, 10, 0},  // PanelHUD
-    {6, 10, 0},  // PanelEFIS
-    {7, 11, 0},  // PanelGPS
-    {8, 14, 1},  // RadiosGA
-    {8, 14, 1},  // RadiosBC
-    {8, 14, 1},  // RadiosHM
-    {6, 14, 1},  // RadiosGANarrow
-    {6, 14, 1},  // RadiosBCNarrow
-    {6, 14, 1},  // RadiosHMNarrow
-    {7, 12, 1},  // Timer
-    {8, 12, 1},  // FullRound
-    {6, 10, 1},  // SmallRound
-    {6, 12, 0},  // Menus_Localized
-    {6, 10, 0},  // Proportional: the host's one font has fixed widths
-};
 
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
@@ -90,31 +55,13 @@ std::string NumberText(double value, int digits, int decimals, int showSign) {
 
 }  // namespace
 
-std::array<int, 7> GraphicsState() { return State().state; }
-
-int BoundTexture(int unit) {
-    auto it = State().bound.find(unit);
-    return it == State().bound.end() ? 0 : it->second;
-}
-
-std::vector<DrawRecord> DrawList() { return State().drawn; }
-
-void ClearDrawList() { State().drawn.clear(); }
-
-FontMetrics FontDimensions(int font) {
-    if (font < 0 || static_cast<std::size_t>(font) >= sizeof(kFonts) / sizeof(kFonts[0])) return {0, 0, 0};
-    return kFonts[font];
-}
-
-void ResetGraphics() { State() = GraphicsRecord(); }
-
 }  // namespace simhost
 
 HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting,
                                        int inEnableAlphaTesting, int inEnableAlphaBlending, int inEnableDepthTesting,
                                        int inEnableDepthWriting) {
     HOST_ENTRY();
-    simhost::State().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
+    simhost::HostGraphics().state = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
                               inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
     simhost::Switch(GL_FOG, inEnableFog);
     // Texturing on for the first units asked for, off for the others; the active unit is left as it was.
@@ -137,7 +84,7 @@ HOST_SDK_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, in
 
 HOST_SDK_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit) {
     HOST_ENTRY();
-    simhost::State().bound[inTextureUnit] = inTextureNum;
+    simhost::HostGraphics().bound[inTextureUnit] = inTextureNum;
     if (!simhost::HasPictureContext()) return;
     GLint units = 1;
     glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
@@ -161,7 +108,7 @@ HOST_SDK_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount) {
     }
     // Numbers run up to INT_MAX and never wrap into numbers already handed out: once they are all
     // used, every further number is 0, which names no texture (as GL answers when it has none left).
-    int& next = simhost::State().nextTexture;
+    int& next = simhost::HostGraphics().nextTexture;
     for (int i = 0; i < inCount; ++i) {
         if (next == 0) {
             outTextureIDs[i] = 0;
@@ -212,7 +159,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     record.top = inTop;
     record.right = inRight;
     record.bottom = inBottom;
-    simhost::State().drawn.push_back(record);
+    simhost::HostGraphics().drawn.push_back(record);
     simhost::PaintDarkBox(inLeft, inTop, inRight, inBottom);
 }
 
@@ -228,7 +175,7 @@ HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset
     record.wraps = inWordWrapWidth != nullptr;
     record.wrapWidth = inWordWrapWidth != nullptr ? *inWordWrapWidth : 0;
     record.font = inFontID;
-    simhost::State().drawn.push_back(record);
+    simhost::HostGraphics().drawn.push_back(record);
     simhost::NoteScreenText(inXOffset, inYOffset, record.text);
     simhost::DrawFontText(inXOffset, inYOffset, record.text, inColorRGB, inFontID, record.wraps ? record.wrapWidth : 0);
 }
@@ -247,7 +194,7 @@ HOST_SDK_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset
     record.showSign = inShowSign;
     record.font = inFontID;
     record.text = simhost::NumberText(inValue, inDigits, inDecimals, inShowSign);
-    simhost::State().drawn.push_back(record);
+    simhost::HostGraphics().drawn.push_back(record);
     simhost::NoteScreenText(inXOffset, inYOffset, record.text);
     simhost::DrawFontText(inXOffset, inYOffset, record.text, inColorRGB, inFontID, 0);
 }
@@ -264,7 +211,7 @@ HOST_SDK_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, in
 HOST_SDK_API void XPLMGetFontDimensions(XPLMFontID inFontID, int* outCharWidth, int* outCharHeight,
                                         int* outDigitsOnly) {
     HOST_ENTRY();
-    simhost::FontMetrics metrics = simhost::FontDimensions(inFontID);
+    simhost::FontMetrics metrics = simhost::sim::FontDimensions(inFontID);
     if (outCharWidth != nullptr) *outCharWidth = metrics.width;
     if (outCharHeight != nullptr) *outCharHeight = metrics.height;
     if (outDigitsOnly != nullptr) *outDigitsOnly = metrics.digitsOnly;

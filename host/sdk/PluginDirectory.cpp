@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "CallerBuffers.h"
+#include "HostLog.h"
 #include "HostSdk.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostPlugins.h"
+#include "Root.h"
 #include "XPLMPlugin.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr std::size_t kInfoBufferSize = 256;
 simhost::PluginInfo SimulatorInfo() {
     simhost::PluginInfo info;
     info.id = XPLM_PLUGIN_XPLANE;
-    info.path = simhost::Root() + simhost::kSimulatorFile;
+    info.path = simhost::sim::Root() + simhost::kSimulatorFile;
     info.name = simhost::kSimulatorName;
     info.signature = simhost::kSimulatorSignature;
     info.description = simhost::kSimulatorDescription;
@@ -30,7 +31,7 @@ simhost::PluginInfo SimulatorInfo() {
 // The directory in its order: the simulator, then the plugins by id.
 std::vector<simhost::PluginInfo> Directory() {
     std::vector<simhost::PluginInfo> directory{SimulatorInfo()};
-    for (simhost::PluginInfo& info : simhost::Plugins()) directory.push_back(std::move(info));
+    for (simhost::PluginInfo& info : simhost::sim::Plugins()) directory.push_back(std::move(info));
     return directory;
 }
 
@@ -84,19 +85,19 @@ HOST_SDK_API void XPLMGetPluginInfo(XPLMPluginID inPlugin, char* outName, char* 
 HOST_SDK_API int XPLMIsPluginEnabled(XPLMPluginID inPluginID) {
     HOST_ENTRY();
     if (inPluginID == XPLM_PLUGIN_XPLANE) return 1;
-    const simhost::PluginInfo* info = simhost::FindPlugin(inPluginID);
+    const simhost::PluginInfo* info = simhost::sim::FindPlugin(inPluginID);
     return info != nullptr && info->enabled ? 1 : 0;
 }
 
-HOST_SDK_API int XPLMEnablePlugin(XPLMPluginID inPluginID) { HOST_ENTRY(); return simhost::EnablePlugin(inPluginID) ? 1 : 0; }
+HOST_SDK_API int XPLMEnablePlugin(XPLMPluginID inPluginID) { HOST_ENTRY(); return simhost::sim::EnablePlugin(inPluginID) ? 1 : 0; }
 
-HOST_SDK_API void XPLMDisablePlugin(XPLMPluginID inPluginID) { HOST_ENTRY(); simhost::DisablePlugin(inPluginID); }
+HOST_SDK_API void XPLMDisablePlugin(XPLMPluginID inPluginID) { HOST_ENTRY(); simhost::sim::DisablePlugin(inPluginID); }
 
 HOST_SDK_API void XPLMReloadPlugins(void) {
     HOST_ENTRY();
-    simhost::HostLog("Reload of all plugins asked for by plugin " + std::to_string(simhost::CurrentPlugin()) +
+    simhost::sim::HostLog("Reload of all plugins asked for by plugin " + std::to_string(simhost::CurrentPlugin()) +
                      "; carried out at the end of the frame");
-    simhost::RequestPluginReload();
+    simhost::sim::RequestPluginReload();
 }
 
 // The sender is the plugin whose code is running. XPLM_NO_PLUGIN_ID sends to every enabled plugin; a
@@ -105,10 +106,10 @@ HOST_SDK_API void XPLMSendMessageToPlugin(XPLMPluginID inPlugin, int inMessage, 
     HOST_ENTRY();
     XPLMPluginID from = simhost::CurrentPlugin();
     if (inPlugin == XPLM_PLUGIN_XPLANE) {
-        simhost::HostLog("Message to the simulator from " + std::to_string(from) + ": " + std::to_string(inMessage) +
+        simhost::sim::HostLog("Message to the simulator from " + std::to_string(from) + ": " + std::to_string(inMessage) +
                          " " + std::to_string(reinterpret_cast<std::intptr_t>(inParam)));
         return;
     }
-    if (inPlugin != XPLM_NO_PLUGIN_ID) return simhost::SendMessage(inPlugin, from, inMessage, inParam);
-    for (const simhost::PluginInfo& info : simhost::Plugins()) simhost::SendMessage(info.id, from, inMessage, inParam);
+    if (inPlugin != XPLM_NO_PLUGIN_ID) return simhost::sim::SendMessage(inPlugin, from, inMessage, inParam);
+    for (const simhost::PluginInfo& info : simhost::sim::Plugins()) simhost::sim::SendMessage(info.id, from, inMessage, inParam);
 }

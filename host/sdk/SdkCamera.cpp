@@ -1,7 +1,6 @@
 // XPLMCamera: thin entries over the camera (sim/Camera.cpp).
 #include "Camera.h"
 #include "HostSdk.h"
-#include "SimHostCamera.h"
 
 HOST_SDK_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc,
                                     void* inRefcon) {
@@ -18,5 +17,5 @@ HOST_SDK_API int XPLMIsCameraBeingControlled(XPLMCameraControlDuration* outCamer
 
 HOST_SDK_API void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition) {
     HOST_ENTRY();
-    if (outCameraPosition != nullptr) *outCameraPosition = simhost::CameraPosition();
+    if (outCameraPosition != nullptr) *outCameraPosition = simhost::sim::CameraPosition();
 }

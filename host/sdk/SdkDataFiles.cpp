@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "DataStore.h"
+#include "DataValues.h"
+#include "HostLog.h"
 #include "HostSdk.h"
-#include "SimHost.h"
-#include "SimHostData.h"
+#include "PluginRecords.h"
+#include "Root.h"
 #include "XPLMUtilities.h"
 
 namespace simhost {
@@ -33,10 +36,10 @@ const char* const kSituationItems[] = {
     "sim/flightmodel/position/groundspeed", "sim/flightmodel/position/true_airspeed",
 };
 
-std::string FullPath(const char* path) { return path[0] == '/' ? std::string(path) : Root() + path; }
+std::string FullPath(const char* path) { return path[0] == '/' ? std::string(path) : sim::Root() + path; }
 
 int Refuse(const std::string& what) {
-    HostLog("Data file: " + what);
+    sim::HostLog("Data file: " + what);
     return 0;
 }
 
@@ -47,7 +50,7 @@ int Save(XPLMDataFileType type, const char* path) {
         text = std::string(kSituationHeader) + "\n";
         for (const char* name : kSituationItems) {
             std::string line;
-            if (FormatItem(name, &line)) text += std::string(name) + " " + line.substr(line.find(" = ") + 3) + "\n";
+            if (sim::FormatItem(name, &line)) text += std::string(name) + " " + line.substr(line.find(" = ") + 3) + "\n";
         }
     } else if (type == xplm_DataFile_ReplayMovie) {
         text = std::string(kReplayHeader) + "\n";
@@ -76,11 +79,11 @@ int Load(XPLMDataFileType type, const char* path) {
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         const std::size_t space = line.find(' ');
-        if (space == std::string::npos || !DataExists(line.substr(0, space)))
+        if (space == std::string::npos || !sim::DataExists(line.substr(0, space)))
             return Refuse(std::string(path) + ": bad line \"" + line + "\"");
         values.emplace_back(line.substr(0, space), line.substr(space + 1));
     }
-    for (const auto& value : values) SetFromText(value.first, value.second);
+    for (const auto& value : values) sim::SetFromText(value.first, value.second);
     return 1;
 }
 

@@ -3,14 +3,14 @@
 
 #include "HostLog.h"
 #include "HostSdk.h"
+#include "PluginRecords.h"
 #include "Root.h"
-#include "SimHost.h"
 #include "XPLMUtilities.h"
 
 HOST_SDK_API void XPLMGetSystemPath(char* outSystemPath) {
     HOST_ENTRY();
     if (outSystemPath == nullptr) return;
-    std::string root = simhost::Root();
+    std::string root = simhost::sim::Root();
     std::size_t length = root.size() < simhost::kMaxRootLength ? root.size() : simhost::kMaxRootLength;
     std::memcpy(outSystemPath, root.data(), length);
     outSystemPath[length] = '\0';

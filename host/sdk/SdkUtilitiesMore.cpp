@@ -11,22 +11,13 @@
 #include "Commands.h"
 #include "HostLog.h"
 #include "HostSdk.h"
-#include "SimHost.h"
-#include "SimHostUtilities.h"
+#include "PluginRecords.h"
 #include "SimVersion.h"
+#include "Utilities.h"
 #include "XPLMUtilities.h"
 
 namespace simhost {
 namespace {
-
-struct UtilityState {
-    std::string prefsPath;  // "" : the default under the root
-};
-
-UtilityState& State() {
-    static UtilityState state;
-    return state;
-}
 
 struct KeyName {
     int code;
@@ -62,53 +53,35 @@ constexpr std::size_t kPathBufferSize = 512;
 
 }  // namespace
 
-void SetPrefsPath(const std::string& path) { State().prefsPath = path; }
-
-std::string PrefsPath() {
-    return State().prefsPath.empty() ? Root() + "Output/preferences/Set X-Plane.prf" : State().prefsPath;
-}
-
-void ResetUtilities() { State() = UtilityState(); }
-
-// Through the simulator's pause command, so that plugins handling the command hear the key too.
-void TogglePause() {
-    if (XPLMCommandRef command = FindCommand("sim/operation/pause_toggle")) {
-        CommandOnce(command);
-        return;
-    }
-    int paused = 0;
-    if (GetInt("sim/time/paused", &paused)) SetInt("sim/time/paused", paused == 0 ? 1 : 0);
-}
-
 }  // namespace simhost
 
 HOST_SDK_API void XPLMSpeakString(const char* inString) {
     HOST_ENTRY();
-    simhost::HostLog(std::string("Speak: ") + (inString != nullptr ? inString : ""));
+    simhost::sim::HostLog(std::string("Speak: ") + (inString != nullptr ? inString : ""));
 }
 
 // The simulator's pause key and pause button toggle the pause.
 HOST_SDK_API void XPLMCommandKeyStroke(XPLMCommandKeyID inKey) {
     HOST_ENTRY();
-    simhost::HostLog("Command key stroke: " + std::to_string(inKey));
-    if (inKey == xplm_key_pause) simhost::TogglePause();
+    simhost::sim::HostLog("Command key stroke: " + std::to_string(inKey));
+    if (inKey == xplm_key_pause) simhost::sim::TogglePause();
 }
 
 HOST_SDK_API void XPLMCommandButtonPress(XPLMCommandButtonID inButton) {
     HOST_ENTRY();
-    simhost::HostLog("Command button press: " + std::to_string(inButton));
-    if (inButton == xplm_joy_pause) simhost::TogglePause();
+    simhost::sim::HostLog("Command button press: " + std::to_string(inButton));
+    if (inButton == xplm_joy_pause) simhost::sim::TogglePause();
 }
 
 // Goes to the simulator's own keyboard handling, which the host does not have: only recorded.
 HOST_SDK_API void XPLMSimulateKeyPress(int inKeyType, int inKey) {
     HOST_ENTRY();
-    simhost::HostLog("Simulated key press: " + std::to_string(inKeyType) + " " + std::to_string(inKey));
+    simhost::sim::HostLog("Simulated key press: " + std::to_string(inKeyType) + " " + std::to_string(inKey));
 }
 
 HOST_SDK_API void XPLMCommandButtonRelease(XPLMCommandButtonID inButton) {
     HOST_ENTRY();
-    simhost::HostLog("Command button release: " + std::to_string(inButton));
+    simhost::sim::HostLog("Command button release: " + std::to_string(inButton));
 }
 
 // The key name ("BACK", "A", "F1", "NUMPAD_ENT"); a code that names no key reads "unknown", as the
@@ -121,11 +94,11 @@ HOST_SDK_API const char* XPLMGetVirtualKeyDescription(char inVirtualKey) {
     return "unknown";
 }
 
-HOST_SDK_API void XPLMReloadScenery(void) { HOST_ENTRY(); simhost::HostLog("Scenery reloaded"); }
+HOST_SDK_API void XPLMReloadScenery(void) { HOST_ENTRY(); simhost::sim::HostLog("Scenery reloaded"); }
 
 HOST_SDK_API void XPLMGetPrefsPath(char* outPrefsPath) {
     HOST_ENTRY();
-    simhost::CopyToCallerBuffer(outPrefsPath, simhost::kPathBufferSize, simhost::PrefsPath());
+    simhost::CopyToCallerBuffer(outPrefsPath, simhost::kPathBufferSize, simhost::sim::PrefsPath());
 }
 
 // Ends the folder part at the last "/" and returns the file part after it; a path without a "/" is

@@ -2,8 +2,8 @@
 // calls every frame with the position to change.
 #include "Camera.h"
 
+#include "CameraRecords.h"
 #include "Plugins.h"
-#include "SimHostCamera.h"
 
 namespace simhost {
 namespace {
@@ -58,13 +58,13 @@ void ForgetPluginCamera(XPLMPluginID plugin) {
 
 void ResetCamera() { State() = CameraState(); }
 
-XPLMCameraPosition_t CameraPosition() { return State().position; }
+XPLMCameraPosition_t sim::CameraPosition() { return State().position; }
 
-void SetCameraPosition(const XPLMCameraPosition_t& position) { State().position = position; }
+void sim::SetCameraPosition(const XPLMCameraPosition_t& position) { State().position = position; }
 
-CameraControllerInfo CameraController() { return State().controller; }
+CameraControllerInfo sim::CameraController() { return State().controller; }
 
-void SimulateViewChange() {
+void sim::SimulateViewChange() {
     if (Controlled() && State().controller.duration == xplm_ControlCameraUntilViewChanges) TakeAway();
 }
 

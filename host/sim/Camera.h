@@ -1,6 +1,8 @@
 // Internal to the substitute host: the camera.
 #pragma once
 
+#include "CameraRecords.h"
+
 #include "XPLMCamera.h"
 #include "XPLMDefs.h"
 
@@ -14,5 +16,13 @@ void StopControllingCamera();
 bool CameraControlled(XPLMCameraControlDuration* duration);
 void ForgetPluginCamera(XPLMPluginID plugin);
 void ResetCamera();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+XPLMCameraPosition_t CameraPosition();
+void SetCameraPosition(const XPLMCameraPosition_t& position);
+CameraControllerInfo CameraController();
+void SimulateViewChange();
+}  // namespace sim
 
 }  // namespace simhost

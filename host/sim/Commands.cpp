@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "CommandRecords.h"
 #include "DataStore.h"
+#include "Frames.h"
 #include "Handles.h"
+#include "HostLog.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostCommands.h"
 
 namespace simhost {
 
@@ -107,7 +109,7 @@ bool RunHandlers(const std::vector<HandlerRef>& snapshot, bool before, XPLMComma
 void RunPhase(Command& command, XPLMCommandPhase phase) {
     CommandState& state = State();
     if (state.runDepth >= kMaxRunDepth) {
-        HostLog("Command " + command.info.name + ": commands run from handlers nested too deep; not run");
+        sim::HostLog("Command " + command.info.name + ": commands run from handlers nested too deep; not run");
         return;
     }
     ++state.runDepth;
@@ -122,13 +124,13 @@ void RunPhase(Command& command, XPLMCommandPhase phase) {
 
 void Begin(Command& command) {
     ++command.info.held;
-    command.beganFrame = FrameCount();
+    command.beganFrame = sim::FrameCount();
     RunPhase(command, xplm_CommandBegin);
 }
 
 void End(Command& command) {
     if (command.info.held == 0) {
-        HostLog("XPLMCommandEnd: " + command.info.name + " was not begun; ignored");
+        sim::HostLog("XPLMCommandEnd: " + command.info.name + " was not begun; ignored");
         return;
     }
     --command.info.held;
@@ -146,7 +148,7 @@ template <class Act>
 bool ByName(const std::string& name, Act act) {
     Command* command = FindByName(name);
     if (!command) {
-        HostLog("no command " + name);
+        sim::HostLog("no command " + name);
         return false;
     }
     act(*command);
@@ -170,8 +172,8 @@ void RunCommandKeyBindings(XPLMKeyFlags flags, char virtualKey) {
         if (binding.virtualKey != static_cast<unsigned char>(virtualKey) ||
             binding.modifiers != (flags & kModifiers))
             continue;
-        if (flags & xplm_DownFlag) BeginCommand(binding.name);
-        if (flags & xplm_UpFlag) EndCommand(binding.name);
+        if (flags & xplm_DownFlag) sim::BeginCommand(binding.name);
+        if (flags & xplm_UpFlag) sim::EndCommand(binding.name);
     }
 }
 
@@ -196,29 +198,29 @@ void ResetCommands() {
 
 // ---- control API -----------------------------------------------------------------------------
 
-std::vector<CommandInfo> Commands() {
+std::vector<CommandInfo> sim::Commands() {
     std::vector<CommandInfo> list;
     for (const auto& command : State().commands) list.push_back(command->info);
     return list;
 }
 
-bool FindCommandInfo(const std::string& name, CommandInfo* info) {
+bool sim::FindCommandInfo(const std::string& name, CommandInfo* info) {
     const Command* command = FindByName(name);
     if (command && info) *info = command->info;
     return command != nullptr;
 }
 
-bool RunCommandOnce(const std::string& name) {
+bool sim::RunCommandOnce(const std::string& name) {
     return ByName(name, [](Command& c) { CommandOnce(c.info.handle); });
 }
-bool BeginCommand(const std::string& name) {
+bool sim::BeginCommand(const std::string& name) {
     return ByName(name, [](Command& c) { Begin(c); });
 }
-bool EndCommand(const std::string& name) {
+bool sim::EndCommand(const std::string& name) {
     return ByName(name, [](Command& c) { End(c); });
 }
 
-void BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const std::string& name) {
+void sim::BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const std::string& name) {
     State().bindings.push_back({virtualKey, modifiers & kModifiers, name});
 }
 

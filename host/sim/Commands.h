@@ -1,6 +1,11 @@
 // Internal to the substitute host: the command table behind XPLMUtilities' commands.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "CommandRecords.h"
+
 #include "XPLMDefs.h"
 #include "XPLMUtilities.h"
 
@@ -22,5 +27,15 @@ void CommandOnce(XPLMCommandRef inCommand);
 void RegisterCommandHandler(XPLMCommandRef inCommand, XPLMCommandCallback_f inHandler, int inBefore, void* inRefcon);
 void UnregisterCommandHandler(XPLMCommandRef inCommand, XPLMCommandCallback_f inHandler, int inBefore,
                               void* inRefcon);
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<CommandInfo> Commands();
+bool FindCommandInfo(const std::string& name, CommandInfo* info);
+bool RunCommandOnce(const std::string& name);
+bool BeginCommand(const std::string& name);
+bool EndCommand(const std::string& name);
+void BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const std::string& name);
+}  // namespace sim
 
 }  // namespace simhost

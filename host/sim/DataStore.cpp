@@ -12,10 +12,11 @@
 
 #include "DataTable.h"
 #include "Handles.h"
-#include "XPLMGraphics.h"
+#include "HostLog.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostScenery.h"
+#include "Terrain.h"
+#include "XPLMGraphics.h"
 
 namespace simhost {
 namespace {
@@ -69,7 +70,7 @@ void NotifySharers(DataItem& item) {
     if (item.sharers.empty()) return;
     StoreState& state = State();
     if (state.notifyDepth >= kMaxNotifyDepth) {
-        HostLog("Data item " + item.name + ": data-changed callbacks nested too deep; not notified");
+        sim::HostLog("Data item " + item.name + ": data-changed callbacks nested too deep; not notified");
         return;
     }
     // Sharers without a callback are told nothing: a write with no one to tell copies no list.
@@ -272,7 +273,7 @@ void SyncUserPosition() {
         WriteTriple(kLocalX, sync.local);
     }
     // Above the terrain model's ground, or the sea's surface where the ground lies below it.
-    const double ground = std::max(0.0, TerrainHeight(sync.local.a, sync.local.c));
+    const double ground = std::max(0.0, sim::TerrainHeight(sync.local.a, sync.local.c));
     WriteSlot(kHeightAboveGround, sync.local.b - ground);
 }
 
@@ -299,7 +300,7 @@ void StartPositionSync() {
 // is the host's: it is reported on standard error, and the items read so far stay.
 void SeedBuiltInItems() {
     std::string error;
-    if (!LoadDataTable(BuiltInDataTable(), &error))
+    if (!sim::LoadDataTable(BuiltInDataTable(), &error))
         std::fprintf(stderr, "simhost: the built-in data item table: %s\n", error.c_str());
     StartPositionSync();
 }
@@ -437,7 +438,7 @@ XPLMDataRef PublishItem(const char* name, XPLMDataTypeID types, bool writable, c
     if (name == nullptr || name[0] == '\0' || (types & kKnownTypes) == 0) return nullptr;
     DataItem& item = ItemEntry(name);
     if (item.live) {
-        HostLog(std::string("Data item ") + name + ": already defined; the new accessors are refused");
+        sim::HostLog(std::string("Data item ") + name + ": already defined; the new accessors are refused");
         return nullptr;
     }
     item.types = types & kKnownTypes;
@@ -536,33 +537,33 @@ void ResetDataStore() {
 
 // ---- control API -----------------------------------------------------------------------------
 
-bool DataExists(const std::string& name) { return FindItem(name) != nullptr; }
+bool sim::DataExists(const std::string& name) { return FindItem(name) != nullptr; }
 
-bool GetInt(const std::string& name, int* value) {
+bool sim::GetInt(const std::string& name, int* value) {
     DataItem* item = FindItem(name);
     bool ok = item != nullptr && item->Offers(xplmType_Int);
     if (value != nullptr) *value = ok ? ReadInt(*item) : 0;
     return ok;
 }
 
-bool SetInt(const std::string& name, int value) {
+bool sim::SetInt(const std::string& name, int value) {
     DataItem* item = FindItem(name);
     return item != nullptr && WriteInt(*item, value);
 }
 
-bool GetFloat(const std::string& name, float* value) {
+bool sim::GetFloat(const std::string& name, float* value) {
     DataItem* item = FindItem(name);
     bool ok = item != nullptr && item->Offers(xplmType_Float);
     if (value != nullptr) *value = ok ? ReadFloat(*item) : 0.0f;
     return ok;
 }
 
-bool SetFloat(const std::string& name, float value) {
+bool sim::SetFloat(const std::string& name, float value) {
     DataItem* item = FindItem(name);
     return item != nullptr && WriteFloat(*item, value);
 }
 
-int ShareCount(const std::string& name) {
+int sim::ShareCount(const std::string& name) {
     DataItem* item = FindItem(name);
     return (item != nullptr && item->shared) ? static_cast<int>(item->sharers.size()) : 0;
 }

@@ -121,4 +121,14 @@ void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond);
 // Back to the built-in items only.
 void ResetDataStore();
 
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+bool DataExists(const std::string& name);
+bool GetInt(const std::string& name, int* value);
+bool SetInt(const std::string& name, int value);
+bool GetFloat(const std::string& name, float* value);
+bool SetFloat(const std::string& name, float value);
+int ShareCount(const std::string& name);
+}  // namespace sim
+
 }  // namespace simhost

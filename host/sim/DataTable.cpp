@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DataStore.h"
-#include "SimHostData.h"
+#include "DataValues.h"
 
 namespace simhost {
 namespace {
@@ -136,7 +136,7 @@ void Define(const std::string& name, const TableRow& row) {
 
 }  // namespace
 
-bool LoadDataTable(const std::string& text, std::string* error) {
+bool sim::LoadDataTable(const std::string& text, std::string* error) {
     std::vector<std::pair<std::string, TableRow>> items;
     std::set<std::string> seen;
     std::stringstream lines(text);
@@ -169,7 +169,7 @@ bool LoadDataTable(const std::string& text, std::string* error) {
     for (const auto& entry : items) {
         const TableRow& row = entry.second;
         std::string why;
-        if (!row.value.empty() && !SetFromText(entry.first, row.value, &why)) {
+        if (!row.value.empty() && !sim::SetFromText(entry.first, row.value, &why)) {
             if (error != nullptr) *error = "line " + std::to_string(row.line) + ": " + why;
             return false;
         }

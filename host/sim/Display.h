@@ -1,6 +1,8 @@
 // Internal to the substitute host: what its window manager, drawing, input and frame code share.
 #pragma once
 
+#include "WindowRecords.h"
+
 #include <climits>
 #include <memory>
 #include <string>
@@ -70,10 +72,6 @@ bool OnResizeCorner(const HostWindow& window, int x, int y);
 // The drawing stage of a frame: every phase with its before and after callbacks, the windows inside
 // the window phase.
 void DrawFrame();
-// The scripted events of a frame, applied at its start.
-void ApplyQueuedEvents(int frame);
-// Counts an event that could not be carried out (its line is in the host log).
-void NoteFailedEvent();
 
 // What a plugin left behind goes when it is unloaded (no call into its code remains).
 void ForgetPluginWindows(XPLMPluginID plugin);
@@ -83,7 +81,6 @@ void ForgetPluginInput(XPLMPluginID plugin);
 void ResetWindows();
 void ResetDrawing();
 void ResetInput();
-void ResetEvents();
 
 // What the SDK functions do, for the calling plugin (CurrentPlugin): drawing callbacks (Drawing.cpp),
 int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon);
@@ -129,5 +126,23 @@ void SetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTitle);
 int WindowIsPoppedOut(XPLMWindowID inWindowID);
 void GetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom);
 void GetMouseLocationGlobal(int* outX, int* outY);
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<WindowInfo> Windows();
+XPLMWindowID FocusedWindow();
+int DrawCallbackCount();
+int KeySnifferCount();
+void MouseMove(int x, int y);
+XPLMWindowID MouseDown(int x, int y);
+void MouseDrag(int x, int y);
+void MouseUp(int x, int y);
+XPLMWindowID MouseClick(int x, int y);
+XPLMWindowID RightClick(int x, int y);
+XPLMWindowID MouseWheel(int x, int y, int wheel, int clicks);
+XPLMCursorStatus CursorStatus();
+bool KeyEvent(char key, XPLMKeyFlags flags, char virtualKey);
+void TypeText(const std::string& text);
+}  // namespace sim
 
 }  // namespace simhost

@@ -6,9 +6,8 @@
 
 #include "Display.h"
 #include "HostDrawing.h"
+#include "HostLog.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostWindows.h"
 #include "SimVersion.h"
 
 namespace simhost {
@@ -93,7 +92,7 @@ void DrawFrame() {
     }
 }
 
-int DrawCallbackCount() {
+int sim::DrawCallbackCount() {
     size_t count = 0;
     ForEachList([&](const std::vector<DrawRef>& list) { count += list.size(); });
     return static_cast<int>(count);
@@ -131,7 +130,7 @@ int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase
     simhost::Registrations(inPhase, before).push_back(r);
     // Accepted, as the simulator accepts it; a plugin that relies on it is told in the log.
     std::string why;
-    if (!SimCallsPhase(inPhase, &why)) HostLog(why);
+    if (!SimCallsPhase(inPhase, &why)) sim::HostLog(why);
     return 1;
 }
 

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
+#include "HostLog.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostFeatures.h"
 #include "SimVersion.h"
 
 namespace simhost {
@@ -27,9 +27,9 @@ bool Supported(const char* name) {
 
 }  // namespace
 
-std::vector<std::string> SupportedFeatures() { return CurrentSimVersion().features; }
+std::vector<std::string> sim::SupportedFeatures() { return CurrentSimVersion().features; }
 
-bool FeatureEnabled(XPLMPluginID plugin, const std::string& feature) {
+bool sim::FeatureEnabled(XPLMPluginID plugin, const std::string& feature) {
     auto it = Enabled().find(plugin);
     return it != Enabled().end() && it->second.count(feature) != 0;
 }
@@ -45,15 +45,15 @@ int HasFeature(const char* inFeature) { return Supported(inFeature) ? 1 : 0; }
 // Asking about a feature the host does not have is the plugin's error: 0, and a line in the log.
 int IsFeatureEnabled(const char* inFeature) {
     if (!Supported(inFeature)) {
-        HostLog(std::string("XPLMIsFeatureEnabled: no feature ") + (inFeature ? inFeature : "(null)"));
+        sim::HostLog(std::string("XPLMIsFeatureEnabled: no feature ") + (inFeature ? inFeature : "(null)"));
         return 0;
     }
-    return FeatureEnabled(CurrentPlugin(), inFeature) ? 1 : 0;
+    return sim::FeatureEnabled(CurrentPlugin(), inFeature) ? 1 : 0;
 }
 
 void EnableFeature(const char* inFeature, int inEnable) {
     if (!Supported(inFeature)) {
-        HostLog(std::string("XPLMEnableFeature: no feature ") + (inFeature ? inFeature : "(null)"));
+        sim::HostLog(std::string("XPLMEnableFeature: no feature ") + (inFeature ? inFeature : "(null)"));
         return;
     }
     std::set<std::string>& features = Enabled()[CurrentPlugin()];
@@ -64,7 +64,7 @@ void EnableFeature(const char* inFeature, int inEnable) {
 void EnumerateFeatures(XPLMFeatureEnumerator_f inEnumerator, void* inRef) {
     if (!inEnumerator) return;
     // The caller's code runs: it is the calling plugin's own callback.
-    for (const std::string& feature : SupportedFeatures()) inEnumerator(feature.c_str(), inRef);
+    for (const std::string& feature : sim::SupportedFeatures()) inEnumerator(feature.c_str(), inRef);
 }
 
 }  // namespace simhost

@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <map>
 
+#include "FlightLoopRecords.h"
+#include "Frames.h"
 #include "Handles.h"
+#include "HostLog.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostFlightLoops.h"
 
 namespace simhost {
 namespace {
@@ -76,7 +77,7 @@ void Schedule(FlightLoop& loop, float interval, double baseTime, int baseFrame) 
         const double frames = std::max(1.0, std::round(-static_cast<double>(interval)));
         info.nextCallFrame = frames >= static_cast<double>(INT_MAX) - baseFrame ? INT_MAX
                                                                                  : baseFrame + static_cast<int>(frames);
-        info.nextCallTime = ElapsedSeconds() + (info.nextCallFrame - FrameCount()) / FramesPerSecond();
+        info.nextCallTime = sim::ElapsedSeconds() + (info.nextCallFrame - sim::FrameCount()) / sim::FramesPerSecond();
     } else {
         info.nextCallTime = baseTime + interval;
     }
@@ -95,7 +96,7 @@ FlightLoop* FindObject(XPLMFlightLoopID object, std::uint64_t* serialOut = nullp
 
 void Reschedule(FlightLoop& loop, float interval, int relativeToNow) {
     if (relativeToNow != 0)
-        Schedule(loop, interval, ElapsedSeconds(), FrameCount());
+        Schedule(loop, interval, sim::ElapsedSeconds(), sim::FrameCount());
     else
         Schedule(loop, interval, loop.lastCallTime, loop.lastCallFrame);
 }
@@ -168,13 +169,13 @@ void ResetFlightLoops() {
     ++Removals();
 }
 
-std::vector<FlightLoopInfo> FlightLoops() {
+std::vector<FlightLoopInfo> sim::FlightLoops() {
     std::vector<FlightLoopInfo> list;
     for (const auto& entry : State().loops) list.push_back(entry.second.info);
     return list;
 }
 
-std::vector<FlightLoopInfo> ActiveFlightLoops() {
+std::vector<FlightLoopInfo> sim::ActiveFlightLoops() {
     std::vector<FlightLoopInfo> list;
     for (const auto& entry : State().loops)
         if (entry.second.info.active) list.push_back(entry.second.info);
@@ -183,9 +184,9 @@ std::vector<FlightLoopInfo> ActiveFlightLoops() {
 
 // ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
-float GetElapsedTime() { return static_cast<float>(ElapsedSeconds()); }
+float GetElapsedTime() { return static_cast<float>(sim::ElapsedSeconds()); }
 
-int GetCycleNumber() { return FrameCount(); }
+int GetCycleNumber() { return sim::FrameCount(); }
 
 void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon) {
     if (inFlightLoop == nullptr) return;
@@ -196,10 +197,10 @@ void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval,
         loop->info.plugin = CurrentPlugin();
         loop->info.callback = inFlightLoop;
         loop->info.refcon = inRefcon;
-        loop->lastCallTime = ElapsedSeconds();
-        loop->lastCallFrame = FrameCount();
+        loop->lastCallTime = sim::ElapsedSeconds();
+        loop->lastCallFrame = sim::FrameCount();
     }
-    Schedule(*loop, inInterval, ElapsedSeconds(), FrameCount());
+    Schedule(*loop, inInterval, sim::ElapsedSeconds(), sim::FrameCount());
 }
 
 void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
@@ -218,7 +219,7 @@ XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
         inParams->callbackFunc == nullptr ||
         (inParams->phase != xplm_FlightLoop_Phase_BeforeFlightModel &&
          inParams->phase != xplm_FlightLoop_Phase_AfterFlightModel)) {
-        HostLog("XPLMCreateFlightLoop: bad parameters; no flight loop made");
+        sim::HostLog("XPLMCreateFlightLoop: bad parameters; no flight loop made");
         return nullptr;
     }
     FlightLoopState& state = State();
@@ -228,8 +229,8 @@ XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
     loop.info.refcon = inParams->refcon;
     loop.info.phase = inParams->phase;
     loop.info.object = NewHandle();
-    loop.lastCallTime = ElapsedSeconds();
-    loop.lastCallFrame = FrameCount();
+    loop.lastCallTime = sim::ElapsedSeconds();
+    loop.lastCallFrame = sim::FrameCount();
     return loop.info.object;
 }
 

@@ -1,6 +1,10 @@
 // Internal to the substitute host: the flight-loop scheduler.
 #pragma once
 
+#include <vector>
+
+#include "FlightLoopRecords.h"
+
 #include "XPLMDefs.h"
 #include "XPLMProcessing.h"
 
@@ -25,5 +29,11 @@ void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterv
 XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams);
 void DestroyFlightLoop(XPLMFlightLoopID inFlightLoopID);
 void ScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow);
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<FlightLoopInfo> FlightLoops();
+std::vector<FlightLoopInfo> ActiveFlightLoops();
+}  // namespace sim
 
 }  // namespace simhost

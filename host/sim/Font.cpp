@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "GlContext.h"
-#include "SimHostGraphics.h"
+#include "GraphicsRecords.h"
+#include "GraphicsState.h"
 
 namespace simhost {
 namespace {
@@ -185,15 +186,15 @@ int FontTextColumns(const std::string& text) {
 }
 
 int FontAdvance(int font) {
-    const FontMetrics metrics = FontDimensions(font);
-    return metrics.width > 0 ? metrics.width : FontDimensions(0).width;
+    const FontMetrics metrics = sim::FontDimensions(font);
+    return metrics.width > 0 ? metrics.width : sim::FontDimensions(0).width;
 }
 
 void DrawFontText(int x, int y, const std::string& text, const float* rgb, int font, int wrapWidth) {
     if (!HasPictureContext()) return;
-    const FontMetrics metrics = FontDimensions(font);
-    const int width = metrics.width > 0 ? metrics.width : FontDimensions(0).width;
-    const int height = metrics.height > 0 ? metrics.height : FontDimensions(0).height;
+    const FontMetrics metrics = sim::FontDimensions(font);
+    const int width = metrics.width > 0 ? metrics.width : sim::FontDimensions(0).width;
+    const int height = metrics.height > 0 ? metrics.height : sim::FontDimensions(0).height;
     const int inset = (width - kGlyphWidth - 1) / 2 > 0 ? (width - kGlyphWidth - 1) / 2 : 0;
     const std::vector<std::vector<int>> lines = Lines(Characters(text), wrapWidth > 0 ? std::max(1, wrapWidth / width) : 0);
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);

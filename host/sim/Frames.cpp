@@ -10,13 +10,12 @@
 #include "DataStore.h"
 #include "Display.h"
 #include "FlightLoops.h"
+#include "GraphicsState.h"
 #include "Objects.h"
 #include "Plugins.h"
-#include "ScreenText.h"
 #include "Screenshots.h"
-#include "SimHost.h"
-#include "SimHostGraphics.h"
-#include "SimHostWidgets.h"
+#include "ScreenText.h"
+#include "Widgets.h"
 
 namespace simhost {
 namespace {
@@ -34,17 +33,23 @@ FrameState& State() {
     return state;
 }
 
+// Not part of the frame state: it is installed once and outlives a reset.
+FrameStartWork& StartWork() {
+    static FrameStartWork work = nullptr;
+    return work;
+}
+
 void RunFrameStages() {
     const FrameState& state = State();
     StartScreenTextFrame();
     // The records of what was drawn are the frame's own, as the objects drawn are: a long run keeps
     // one frame's drawing, not every frame's since the start.
-    ClearDrawList();
-    ClearUiDrawings();
+    sim::ClearDrawList();
+    sim::ClearUiDrawings();
     // 1. The simulator's own items follow the clock (before any plugin code reads them).
     UpdateSimulatorItems(state.elapsed, state.fps);
     // 2. Scripted input events of this frame, before any of the frame's plugin work.
-    ApplyQueuedEvents(state.frames);
+    if (FrameStartWork work = StartWork()) work(state.frames);
     // Objects asked for on the last frame are loaded, before the callbacks that wait for them run.
     RunObjectFrame();
     // Held commands continue (those begun by this frame's events start with the next frame).
@@ -64,14 +69,14 @@ void RunFrameStages() {
 
 }  // namespace
 
-void SetFramesPerSecond(double fps) {
+void sim::SetFramesPerSecond(double fps) {
     // A rate that is not a positive finite number is ignored (it would stop or reverse the clock).
     if (std::isfinite(fps) && fps > 0.0) State().fps = fps;
 }
 
-double FramesPerSecond() { return State().fps; }
+double sim::FramesPerSecond() { return State().fps; }
 
-void StepFrame() {
+void sim::StepFrame() {
     FrameState& state = State();
     if (state.frames == INT_MAX) return;
     ++state.frames;
@@ -79,13 +84,15 @@ void StepFrame() {
     RunFrameStages();
 }
 
-void StepFrames(int count) {
-    for (int i = 0; i < count; ++i) StepFrame();
+void sim::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) sim::StepFrame();
 }
 
-int FrameCount() { return State().frames; }
+int sim::FrameCount() { return State().frames; }
 
-double ElapsedSeconds() { return State().elapsed; }
+double sim::ElapsedSeconds() { return State().elapsed; }
+
+void SetFrameStartWork(FrameStartWork work) { StartWork() = work; }
 
 void ResetFrames() { State() = FrameState(); }
 

@@ -9,8 +9,8 @@
 
 #include <cstring>
 
-#include "SimHostGraphics.h"
-#include "SimHostWindows.h"
+#include "GraphicsRecords.h"
+#include "WindowRecords.h"
 
 namespace simhost {
 namespace {

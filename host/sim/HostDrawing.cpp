@@ -13,8 +13,8 @@
 #include "Font.h"
 #include "GlContext.h"
 #include "ScreenText.h"
-#include "SimHostWindows.h"
 #include "Widgets.h"
+#include "WindowRecords.h"
 #include "XPStandardWidgets.h"
 #include "XPUIGraphics.h"
 

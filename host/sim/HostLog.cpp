@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "SimHost.h"
+#include "PluginRecords.h"
 
 namespace simhost {
 namespace {
@@ -75,13 +75,13 @@ void ResetLog() {
     state.echo = false;
 }
 
-std::string LogPath() {
+std::string sim::LogPath() {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     return state.path;
 }
 
-std::string ReadLog() {
+std::string sim::ReadLog() {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     if (state.path.empty()) return state.held;
@@ -95,13 +95,13 @@ std::string ReadLog() {
     return text;
 }
 
-void HostLog(const std::string& text) {
+void sim::HostLog(const std::string& text) {
     std::string line = text;
     if (line.empty() || line.back() != '\n') line += '\n';
     AppendToLog(line.data(), line.size());
 }
 
-void SetLogEcho(bool echo) {
+void sim::SetLogEcho(bool echo) {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.echo = echo;

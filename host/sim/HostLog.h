@@ -14,4 +14,12 @@ void AppendToLog(const char* text, std::size_t length);
 void StartLogFile(const std::string& path);
 void ResetLog();
 
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::string LogPath();
+std::string ReadLog();
+void HostLog(const std::string& text);
+void SetLogEcho(bool echo);
+}  // namespace sim
+
 }  // namespace simhost

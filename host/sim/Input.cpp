@@ -11,7 +11,6 @@
 #include "Display.h"
 #include "Handles.h"
 #include "Plugins.h"
-#include "SimHostWindows.h"
 
 namespace simhost {
 namespace {
@@ -155,14 +154,14 @@ void Drop(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
 
 }  // namespace
 
-void MouseMove(int x, int y) {
+void sim::MouseMove(int x, int y) {
     State().mouseX = x;
     State().mouseY = y;
     AskCursor(x, y);
 }
 
-XPLMWindowID MouseDown(int x, int y) {
-    MouseMove(x, y);
+XPLMWindowID sim::MouseDown(int x, int y) {
+    sim::MouseMove(x, y);
     InputState& state = State();
     state.mouseOwner = nullptr;
     state.hostDrag = HostDrag::None;
@@ -185,18 +184,18 @@ XPLMWindowID MouseDown(int x, int y) {
     return nullptr;
 }
 
-void MouseDrag(int x, int y) {
-    MouseMove(x, y);
+void sim::MouseDrag(int x, int y) {
+    sim::MouseMove(x, y);
     ToMouseOwner(x, y, xplm_MouseDrag);
 }
 
-void MouseUp(int x, int y) {
-    MouseMove(x, y);
+void sim::MouseUp(int x, int y) {
+    sim::MouseMove(x, y);
     ToMouseOwner(x, y, xplm_MouseUp);
 }
 
-XPLMWindowID RightClick(int x, int y) {
-    MouseMove(x, y);
+XPLMWindowID sim::RightClick(int x, int y) {
+    sim::MouseMove(x, y);
     for (const WindowRef& w : WindowsUnder(x, y, false)) {
         if (!w->alive) continue;
         const int taken = CallWindowRightClick(*w, x, y, xplm_MouseDown);
@@ -208,22 +207,22 @@ XPLMWindowID RightClick(int x, int y) {
     return nullptr;
 }
 
-XPLMWindowID MouseWheel(int x, int y, int wheel, int clicks) {
-    MouseMove(x, y);
+XPLMWindowID sim::MouseWheel(int x, int y, int wheel, int clicks) {
+    sim::MouseMove(x, y);
     for (const WindowRef& w : WindowsUnder(x, y, false))
         if (w->alive && CallWindowWheel(*w, x, y, wheel, clicks) != 0) return w->alive ? w->handle : nullptr;
     return nullptr;
 }
 
-XPLMCursorStatus CursorStatus() { return State().cursor; }
+XPLMCursorStatus sim::CursorStatus() { return State().cursor; }
 
-XPLMWindowID MouseClick(int x, int y) {
-    XPLMWindowID taken = MouseDown(x, y);
-    MouseUp(x, y);
+XPLMWindowID sim::MouseClick(int x, int y) {
+    XPLMWindowID taken = sim::MouseDown(x, y);
+    sim::MouseUp(x, y);
     return taken;
 }
 
-bool KeyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
+bool sim::KeyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
     if (!RunSniffers(1, key, flags, virtualKey)) return false;
     if (WindowRef focused = FocusedWindowRef()) {
         CallWindowKey(*focused, key, flags, virtualKey, 0);
@@ -235,16 +234,16 @@ bool KeyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
     return true;
 }
 
-void TypeText(const std::string& text) {
+void sim::TypeText(const std::string& text) {
     for (unsigned char c : text) {
         XPLMKeyFlags shift = std::isupper(c) ? xplm_ShiftFlag : 0;
         char key = static_cast<char>(c);
-        KeyEvent(key, shift | xplm_DownFlag, VirtualKeyFor(c));
-        KeyEvent(key, shift | xplm_UpFlag, VirtualKeyFor(c));
+        sim::KeyEvent(key, shift | xplm_DownFlag, VirtualKeyFor(c));
+        sim::KeyEvent(key, shift | xplm_UpFlag, VirtualKeyFor(c));
     }
 }
 
-int KeySnifferCount() { return static_cast<int>(State().sniffers.size()); }
+int sim::KeySnifferCount() { return static_cast<int>(State().sniffers.size()); }
 
 void ForgetPluginInput(XPLMPluginID plugin) {
     InputState& state = State();

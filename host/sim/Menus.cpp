@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "Handles.h"
+#include "MenuRecords.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostMenus.h"
 
 namespace simhost {
 namespace {
@@ -191,7 +191,7 @@ void AppendTree(const Menu& menu, int depth, std::string& out) {
 
 }  // namespace
 
-XPLMMenuID MenuAt(const std::string& menuPath) {
+XPLMMenuID sim::MenuAt(const std::string& menuPath) {
     Item* item = nullptr;
     std::string error;
     Menu* menu = Walk(menuPath, &item, &error);
@@ -199,8 +199,8 @@ XPLMMenuID MenuAt(const std::string& menuPath) {
     return menu != nullptr ? menu->handle : nullptr;
 }
 
-bool MenuItemsAt(const std::string& menuPath, std::vector<MenuItemInfo>* items) {
-    Menu* menu = Find(MenuAt(menuPath));
+bool sim::MenuItemsAt(const std::string& menuPath, std::vector<MenuItemInfo>* items) {
+    Menu* menu = Find(sim::MenuAt(menuPath));
     if (menu == nullptr) return false;
     if (items != nullptr) {
         items->clear();
@@ -210,7 +210,7 @@ bool MenuItemsAt(const std::string& menuPath, std::vector<MenuItemInfo>* items) 
     return true;
 }
 
-bool PickMenuItem(const std::string& path, std::string* error) {
+bool sim::PickMenuItem(const std::string& path, std::string* error) {
     std::string why;
     auto fail = [&](const std::string& message) {
         if (error != nullptr) *error = message + " (menu path \"" + path + "\")";
@@ -223,7 +223,7 @@ bool PickMenuItem(const std::string& path, std::string* error) {
     if (Find(item->submenu) != nullptr) return fail("the item \"" + item->name + "\" opens a submenu");
     if (!item->enabled) return fail("the item \"" + item->name + "\" is disabled");
     if (menu->owner != XPLM_PLUGIN_XPLANE) {
-        const PluginInfo* owner = FindPlugin(menu->owner);
+        const PluginInfo* owner = sim::FindPlugin(menu->owner);
         if (owner == nullptr || !owner->enabled) return fail("the plugin of the menu \"" + menu->name + "\" is not enabled");
     }
     // Copies: the handler may destroy its own menu or clear its items.
@@ -237,7 +237,7 @@ bool PickMenuItem(const std::string& path, std::string* error) {
     return true;
 }
 
-std::string MenuTreeText() {
+std::string sim::MenuTreeText() {
     std::string out;
     for (XPLMMenuID handle : State().bar) {
         const Menu* menu = Find(handle);
@@ -248,7 +248,7 @@ std::string MenuTreeText() {
     return out;
 }
 
-int PluginMenuCount() { return static_cast<int>(State().menus.size()) - 1; }
+int sim::PluginMenuCount() { return static_cast<int>(State().menus.size()) - 1; }
 
 void ForgetPluginMenus(XPLMPluginID plugin) {
     MenuState& state = State();

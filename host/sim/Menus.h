@@ -1,6 +1,11 @@
 // Internal to the substitute host: menu state.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "MenuRecords.h"
+
 #include "XPLMDefs.h"
 #include "XPLMMenus.h"
 
@@ -25,5 +30,14 @@ void CheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
 void CheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck);
 void EnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
 void RemoveMenuItem(XPLMMenuID inMenu, int inIndex);
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+XPLMMenuID MenuAt(const std::string& menuPath);
+bool MenuItemsAt(const std::string& menuPath, std::vector<MenuItemInfo>* items);
+bool PickMenuItem(const std::string& path, std::string* error);
+std::string MenuTreeText();
+int PluginMenuCount();
+}  // namespace sim
 
 }  // namespace simhost

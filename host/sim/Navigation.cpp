@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "CallerBuffers.h"
-#include "SimHostNavigation.h"
+#include "NavigationRecords.h"
 
 namespace simhost {
 namespace {
@@ -91,9 +91,9 @@ void Put(T* out, T value) {
 
 }  // namespace
 
-std::vector<NavAid> NavAids() { return State().navAids; }
+std::vector<NavAid> sim::NavAids() { return State().navAids; }
 
-XPLMNavRef AddNavAid(const NavAid& navAid) {
+XPLMNavRef sim::AddNavAid(const NavAid& navAid) {
     if (!SingleType(navAid.type)) return XPLM_NAV_NOT_FOUND;
     std::vector<NavAid>& list = State().navAids;
     std::size_t at = 0;
@@ -102,18 +102,18 @@ XPLMNavRef AddNavAid(const NavAid& navAid) {
     return static_cast<XPLMNavRef>(at);
 }
 
-XPLMNavRef FindNavAidById(const std::string& id, XPLMNavType type) {
+XPLMNavRef sim::FindNavAidById(const std::string& id, XPLMNavType type) {
     const std::vector<NavAid>& list = State().navAids;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].type == type && list[i].id == id) return static_cast<XPLMNavRef>(i);
     return XPLM_NAV_NOT_FOUND;
 }
 
-FmsEntry FmsEntryAt(int index) { return ValidEntry(index) ? State().fms[index] : FmsEntry(); }
-int DisplayedFmsEntry() { return State().displayed; }
-int DestinationFmsEntry() { return State().destination; }
+FmsEntry sim::FmsEntryAt(int index) { return ValidEntry(index) ? State().fms[index] : FmsEntry(); }
+int sim::DisplayedFmsEntry() { return State().displayed; }
+int sim::DestinationFmsEntry() { return State().destination; }
 
-void SetGpsDirectTo(XPLMNavRef ref) {
+void sim::SetGpsDirectTo(XPLMNavRef ref) {
     if (ValidRef(ref)) State().directTo = ref;
 }
 
@@ -202,7 +202,7 @@ void SetDestinationFMSEntry(int inIndex) {
 
 void GetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* outID, XPLMNavRef* outRef, int* outAltitude,
                      float* outLat, float* outLon) {
-    const simhost::FmsEntry entry = simhost::FmsEntryAt(inIndex);
+    const simhost::FmsEntry entry = simhost::sim::FmsEntryAt(inIndex);
     simhost::Put(outType, entry.type);
     simhost::CopyToCallerBuffer(outID, simhost::kFmsIdBufferSize, entry.id);
     simhost::Put(outRef, entry.ref);

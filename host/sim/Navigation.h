@@ -1,6 +1,11 @@
 // Internal to the substitute host: navigation state.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "NavigationRecords.h"
+
 #include "XPLMNavigation.h"
 
 namespace simhost {
@@ -29,5 +34,16 @@ void SetFMSEntryLatLon(int inIndex, float inLat, float inLon, int inAltitude);
 void ClearFMSEntry(int inIndex);
 XPLMNavType GetGPSDestinationType();
 XPLMNavRef GetGPSDestination();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<NavAid> NavAids();
+XPLMNavRef AddNavAid(const NavAid& navAid);
+XPLMNavRef FindNavAidById(const std::string& id, XPLMNavType type);
+FmsEntry FmsEntryAt(int index);
+int DisplayedFmsEntry();
+int DestinationFmsEntry();
+void SetGpsDirectTo(XPLMNavRef ref);
+}  // namespace sim
 
 }  // namespace simhost

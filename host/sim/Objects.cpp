@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "Handles.h"
+#include "HostLog.h"
+#include "ObjectRecords.h"
 #include "PluginErrors.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostObjects.h"
+#include "Root.h"
 
 namespace simhost {
 namespace {
@@ -51,7 +53,7 @@ ObjectState& State() {
     return state;
 }
 
-std::string FullPath(const std::string& path) { return !path.empty() && path[0] == '/' ? path : Root() + path; }
+std::string FullPath(const std::string& path) { return !path.empty() && path[0] == '/' ? path : sim::Root() + path; }
 
 // "" when the file is an OBJ file, else why not.
 std::string CheckObjectFile(const std::string& full) {
@@ -79,7 +81,7 @@ XPLMObjectRef Load(const std::string& path, XPLMPluginID plugin) {
     if (it == state.byPath.end()) {
         const std::string why = CheckObjectFile(FullPath(path));
         if (!why.empty()) {
-            HostLog("Object not loaded: " + path + ": " + why);
+            sim::HostLog("Object not loaded: " + path + ": " + why);
             return nullptr;
         }
         auto object = std::make_unique<LoadedObject>();
@@ -132,11 +134,11 @@ void ResetObjects() {
     state.drawn.clear();
 }
 
-std::vector<DrawnObjects> ObjectsDrawn() { return State().drawn; }
+std::vector<DrawnObjects> sim::ObjectsDrawn() { return State().drawn; }
 
-int LoadedObjectCount() { return static_cast<int>(State().byPath.size()); }
+int sim::LoadedObjectCount() { return static_cast<int>(State().byPath.size()); }
 
-int ObjectReferences(XPLMObjectRef object) {
+int sim::ObjectReferences(XPLMObjectRef object) {
     const LoadedObject* loaded = State().handles.Find(object);
     return loaded != nullptr ? loaded->Total() : 0;
 }
@@ -145,7 +147,7 @@ int ObjectReferences(XPLMObjectRef object) {
 
 XPLMObjectRef LoadObject(const char* path) {
     if (path == nullptr || path[0] == '\0') {
-        HostLog("Object not loaded: no path given");
+        sim::HostLog("Object not loaded: no path given");
         return nullptr;
     }
     return Load(path, CurrentPlugin());
@@ -153,7 +155,7 @@ XPLMObjectRef LoadObject(const char* path) {
 
 void LoadObjectAsync(const char* path, XPLMObjectLoaded_f callback, void* refcon) {
     if (path == nullptr || path[0] == '\0') {
-        HostLog("Object not loaded: no path given");
+        sim::HostLog("Object not loaded: no path given");
         return;
     }
     State().pending.push_back(PendingLoad{path, callback, refcon, CurrentPlugin()});

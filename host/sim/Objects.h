@@ -1,6 +1,10 @@
 // Internal to the substitute host: objects loaded from files, and what plugins draw of them.
 #pragma once
 
+#include <vector>
+
+#include "ObjectRecords.h"
+
 #include "XPLMDefs.h"
 #include "XPLMScenery.h"
 
@@ -21,5 +25,12 @@ void LoadObjectAsync(const char* path, XPLMObjectLoaded_f callback, void* refcon
 void UnloadObject(XPLMObjectRef object);
 void DrawObjects(XPLMObjectRef object, int count, const XPLMDrawInfo_t* locations, int lighting, int earthRelative);
 int LookupObjects(const char* path, XPLMLibraryEnumerator_f enumerator, void* ref);
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<DrawnObjects> ObjectsDrawn();
+int LoadedObjectCount();
+int ObjectReferences(XPLMObjectRef object);
+}  // namespace sim
 
 }  // namespace simhost

@@ -7,11 +7,15 @@
 #include <iterator>
 
 #include "CallerBuffers.h"
+#include "DataStore.h"
+#include "DataValues.h"
+#include "HostLog.h"
+#include "Navigation.h"
+#include "NavigationRecords.h"
+#include "PlaneRecords.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostData.h"
-#include "SimHostNavigation.h"
-#include "SimHostPlanes.h"
+#include "Root.h"
 
 namespace simhost {
 namespace {
@@ -55,7 +59,7 @@ bool ValidPlane(int plane) { return plane >= 0 && plane < kAircraftSlots; }
 
 std::string FullPath(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;
-    return Root() + path;
+    return sim::Root() + path;
 }
 
 std::string FileName(const std::string& path) {
@@ -83,7 +87,7 @@ int Acquire(XPLMPluginID plugin, char** aircraft, XPLMPlanesAvailable_f callback
     for (int i = 0; aircraft != nullptr && i < kAircraftSlots - 1 && aircraft[i] != nullptr; ++i) {
         if (aircraft[i][0] == '\0') continue;
         state.models[i + 1] = aircraft[i];
-        HostLog("Planes: " + Caller(plugin) + " loaded plane " + std::to_string(i + 1) + ": " + aircraft[i]);
+        sim::HostLog("Planes: " + Caller(plugin) + " loaded plane " + std::to_string(i + 1) + ": " + aircraft[i]);
     }
     return 1;
 }
@@ -100,7 +104,7 @@ void Release(XPLMPluginID plugin) {
     while (state.controller == XPLM_NO_PLUGIN_ID && !state.waiting.empty()) {
         Waiting next = state.waiting.front();
         state.waiting.pop_front();
-        const PluginInfo* info = FindPlugin(next.plugin);
+        const PluginInfo* info = sim::FindPlugin(next.plugin);
         if (next.callback == nullptr || info == nullptr || !info->enabled) continue;
         PluginCall call(next.plugin);
         next.callback(next.refcon);
@@ -109,36 +113,36 @@ void Release(XPLMPluginID plugin) {
 
 bool HeldBy(XPLMPluginID plugin, const char* function) {
     if (State().controller == plugin) return true;
-    HostLog(std::string("Planes: ") + function + " ignored: the planes are not held by " + Caller(plugin));
+    sim::HostLog(std::string("Planes: ") + function + " ignored: the planes are not held by " + Caller(plugin));
     return false;
 }
 
 }  // namespace
 
-std::string AircraftModelPath(int plane) { return ValidPlane(plane) ? FullPath(State().models[plane]) : ""; }
-int ActiveAircraftCount() { return State().active; }
-XPLMPluginID PlanesController() { return State().controller; }
+std::string sim::AircraftModelPath(int plane) { return ValidPlane(plane) ? FullPath(State().models[plane]) : ""; }
+int sim::ActiveAircraftCount() { return State().active; }
+XPLMPluginID sim::PlanesController() { return State().controller; }
 
-std::vector<XPLMPluginID> PlanesWaiting() {
+std::vector<XPLMPluginID> sim::PlanesWaiting() {
     std::vector<XPLMPluginID> plugins;
     for (const Waiting& w : State().waiting) plugins.push_back(w.plugin);
     return plugins;
 }
 
-bool AIDisabled(int plane) { return ValidPlane(plane) && State().aiDisabled[plane]; }
-std::vector<AircraftDraw> AircraftDraws() { return {State().draws.begin(), State().draws.end()}; }
-int AircraftDrawCount() { return State().drawCount; }
-int UserPlaneReinitCount() { return State().reinitCount; }
-std::string UserAirport() { return State().airport; }
+bool sim::AIDisabled(int plane) { return ValidPlane(plane) && State().aiDisabled[plane]; }
+std::vector<AircraftDraw> sim::AircraftDraws() { return {State().draws.begin(), State().draws.end()}; }
+int sim::AircraftDrawCount() { return State().drawCount; }
+int sim::UserPlaneReinitCount() { return State().reinitCount; }
+std::string sim::UserAirport() { return State().airport; }
 
-int AcquirePlanesAs(XPLMPluginID plugin, const std::vector<std::string>& aircraft) {
+int sim::AcquirePlanesAs(XPLMPluginID plugin, const std::vector<std::string>& aircraft) {
     std::vector<char*> list;
     for (const std::string& path : aircraft) list.push_back(const_cast<char*>(path.c_str()));
     list.push_back(nullptr);
     return Acquire(plugin, list.data(), nullptr, nullptr);
 }
 
-void ReleasePlanesAs(XPLMPluginID plugin) { Release(plugin); }
+void sim::ReleasePlanesAs(XPLMPluginID plugin) { Release(plugin); }
 
 void ForgetPluginPlanes(XPLMPluginID plugin) {
     RemoveWaiting(plugin);
@@ -152,26 +156,26 @@ void ResetPlanes() { State() = PlanesState(); }
 void SetUsersAircraft(const char* inAircraftPath) {
     if (inAircraftPath == nullptr || inAircraftPath[0] == '\0') return;
     State().models[XPLM_USER_AIRCRAFT] = inAircraftPath;
-    simhost::HostLog(std::string("Planes: the user's aircraft is ") + inAircraftPath);
+    simhost::sim::HostLog(std::string("Planes: the user's aircraft is ") + inAircraftPath);
 }
 
 void PlaceUserAtAirport(const char* inAirportCode) {
     if (inAirportCode == nullptr) return;
-    XPLMNavRef ref = simhost::FindNavAidById(inAirportCode, xplm_Nav_Airport);
+    XPLMNavRef ref = simhost::sim::FindNavAidById(inAirportCode, xplm_Nav_Airport);
     if (ref == XPLM_NAV_NOT_FOUND) {
-        simhost::HostLog(std::string("Planes: no airport ") + inAirportCode + " to place the user at");
+        simhost::sim::HostLog(std::string("Planes: no airport ") + inAirportCode + " to place the user at");
         return;
     }
     State().airport = inAirportCode;
     // Standing at the airport: its position and elevation, not moving.
-    const simhost::NavAid airport = simhost::NavAids()[static_cast<std::size_t>(ref)];
-    simhost::SetDouble("sim/flightmodel/position/latitude", airport.latitude);
-    simhost::SetDouble("sim/flightmodel/position/longitude", airport.longitude);
-    simhost::SetDouble("sim/flightmodel/position/elevation", airport.height);
+    const simhost::NavAid airport = simhost::sim::NavAids()[static_cast<std::size_t>(ref)];
+    simhost::sim::SetDouble("sim/flightmodel/position/latitude", airport.latitude);
+    simhost::sim::SetDouble("sim/flightmodel/position/longitude", airport.longitude);
+    simhost::sim::SetDouble("sim/flightmodel/position/elevation", airport.height);
     for (const char* speed : {"sim/flightmodel/position/indicated_airspeed", "sim/flightmodel/position/groundspeed",
                               "sim/flightmodel/position/true_airspeed"})
-        simhost::SetFloat(speed, 0.0f);
-    simhost::HostLog(std::string("Planes: the user is placed at ") + inAirportCode);
+        simhost::sim::SetFloat(speed, 0.0f);
+    simhost::sim::HostLog(std::string("Planes: the user is placed at ") + inAirportCode);
 }
 
 void CountAircraft(int* outTotalAircraft, int* outActiveAircraft, XPLMPluginID* outController) {
@@ -181,7 +185,7 @@ void CountAircraft(int* outTotalAircraft, int* outActiveAircraft, XPLMPluginID* 
 }
 
 void GetNthAircraftModel(int inIndex, char* outFileName, char* outPath) {
-    const std::string path = simhost::AircraftModelPath(inIndex);
+    const std::string path = simhost::sim::AircraftModelPath(inIndex);
     simhost::CopyToCallerBuffer(outFileName, simhost::kAircraftFileNameBufferSize, simhost::FileName(path));
     simhost::CopyToCallerBuffer(outPath, simhost::kAircraftPathBufferSize, path);
 }
@@ -237,7 +241,7 @@ void DrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPit
 
 void ReinitUsersPlane() {
     ++State().reinitCount;
-    simhost::HostLog("Planes: the user's plane is reinitialised");
+    simhost::sim::HostLog("Planes: the user's plane is reinitialised");
 }
 
 }  // namespace simhost

@@ -1,6 +1,11 @@
 // Internal to the substitute host: aircraft state.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "PlaneRecords.h"
+
 #include "XPLMDefs.h"
 #include "XPLMPlanes.h"
 
@@ -24,5 +29,20 @@ void DisableAIForPlane(int inPlaneIndex);
 void DrawAircraft(int inPlaneIndex, float inX, float inY, float inZ, float inPitch, float inRoll, float inYaw,
                   int inFullDraw, XPLMPlaneDrawState_t* inDrawStateInfo);
 void ReinitUsersPlane();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::string AircraftModelPath(int plane);
+int ActiveAircraftCount();
+XPLMPluginID PlanesController();
+std::vector<XPLMPluginID> PlanesWaiting();
+bool AIDisabled(int plane);
+std::vector<AircraftDraw> AircraftDraws();
+int AircraftDrawCount();
+int UserPlaneReinitCount();
+std::string UserAirport();
+int AcquirePlanesAs(XPLMPluginID plugin, const std::vector<std::string>& aircraft);
+void ReleasePlanesAs(XPLMPluginID plugin);
+}  // namespace sim
 
 }  // namespace simhost

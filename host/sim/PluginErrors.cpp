@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "HostLog.h"
 #include "Plugins.h"
-#include "SimHost.h"
 
 namespace simhost {
 namespace {
@@ -21,7 +21,7 @@ void SetErrorCallback(XPLMError_f callback) {
 }
 
 void ReportPluginError(const std::string& text) {
-    HostLog("Plugin error: " + text);
+    sim::HostLog("Plugin error: " + text);
     auto it = Callbacks().find(CurrentPlugin());
     if (it == Callbacks().end()) return;
     PluginCall call(it->first);

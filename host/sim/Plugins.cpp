@@ -12,18 +12,19 @@
 
 #include "Camera.h"
 #include "Commands.h"
-#include "Features.h"
 #include "DataStore.h"
 #include "Display.h"
+#include "Features.h"
+#include "FlightLoops.h"
+#include "HostLog.h"
 #include "Menus.h"
 #include "Objects.h"
-#include "PluginErrors.h"
-#include "FlightLoops.h"
-#include "HostSdk.h"
 #include "Paths.h"
 #include "Planes.h"
-#include "SimHost.h"
-#include "SimHostPlugins.h"
+#include "PluginErrors.h"
+#include "PluginRecords.h"
+#include "Root.h"
+#include "SimulatorThread.h"
 #include "Widgets.h"
 
 namespace simhost {
@@ -84,11 +85,11 @@ void CallStart(LoadedPlugin& p) {
     p.info.description = BufferText(description);
     if (started == 0) {
         ForgetRegistrations(p.info.id);
-        HostLog("Start refused: " + Describe(p.info) + ": XPluginStart returned 0; the plugin stays stopped");
+        sim::HostLog("Start refused: " + Describe(p.info) + ": XPluginStart returned 0; the plugin stays stopped");
         return;
     }
     p.info.started = true;
-    HostLog("Loaded: " + Describe(p.info) + ": " + p.info.description);
+    sim::HostLog("Loaded: " + Describe(p.info) + ": " + p.info.description);
 }
 
 // XPluginEnable of a started plugin that is not enabled; true when it is enabled afterwards.
@@ -109,7 +110,7 @@ bool CallEnable(LoadedPlugin& p) {
         p.enabling = false;
     }
     if (enabled == 0) {
-        HostLog("Enable refused: " + Describe(p.info) + ": XPluginEnable returned 0; the plugin stays disabled");
+        sim::HostLog("Enable refused: " + Describe(p.info) + ": XPluginEnable returned 0; the plugin stays disabled");
         return false;
     }
     p.info.enabled = true;
@@ -177,7 +178,7 @@ void CloseLibrary(LoadedPlugin& p) {
     ForgetRegistrations(p.info.id);
     if (p.library != nullptr) dlclose(p.library);
     p.library = nullptr;
-    HostLog("Unloaded: " + Describe(p.info));
+    sim::HostLog("Unloaded: " + Describe(p.info));
 }
 
 void Close(std::unique_ptr<LoadedPlugin> p) { CloseLibrary(*p); }
@@ -227,10 +228,10 @@ XPLMPluginID CurrentPlugin() { return State().current; }
 PluginCall::PluginCall(XPLMPluginID plugin) : saved_(State().current) { State().current = plugin; }
 PluginCall::~PluginCall() { State().current = saved_; }
 
-XPLMPluginID LoadPlugin(const std::string& path, std::string* error) {
+XPLMPluginID sim::LoadPlugin(const std::string& path, std::string* error) {
     auto fail = [error](const std::string& message) {
         if (error != nullptr) *error = message;
-        HostLog("Load failed: " + message);
+        sim::HostLog("Load failed: " + message);
         return XPLM_NO_PLUGIN_ID;
     };
     if (path.empty()) return fail("no plugin path given");
@@ -247,9 +248,9 @@ XPLMPluginID LoadPlugin(const std::string& path, std::string* error) {
     return Start(std::move(plugin));
 }
 
-XPLMPluginID LoadPluginEntries(const PluginEntries& entries, const std::string& path) {
+XPLMPluginID sim::LoadPluginEntries(const PluginEntries& entries, const std::string& path) {
     if (!HasAllEntries(entries)) {
-        HostLog("Load failed: plugin " + path + " lacks an entry point");
+        sim::HostLog("Load failed: plugin " + path + " lacks an entry point");
         return XPLM_NO_PLUGIN_ID;
     }
     auto plugin = std::make_unique<LoadedPlugin>();
@@ -258,7 +259,7 @@ XPLMPluginID LoadPluginEntries(const PluginEntries& entries, const std::string& 
     return Start(std::move(plugin));
 }
 
-void UnloadPlugin(XPLMPluginID id) {
+void sim::UnloadPlugin(XPLMPluginID id) {
     PluginState& state = State();
     auto it = state.plugins.find(id);
     if (it == state.plugins.end()) return;
@@ -272,7 +273,7 @@ void UnloadPlugin(XPLMPluginID id) {
     Close(std::move(plugin));
 }
 
-void UnloadAllPlugins() {
+void sim::UnloadAllPlugins() {
     // As the simulator shuts down: every plugin is disabled, then every plugin is stopped, newest first.
     PluginState& state = State();
     std::vector<XPLMPluginID> ids;
@@ -285,25 +286,25 @@ void UnloadAllPlugins() {
         auto it = state.plugins.find(id);
         if (it != state.plugins.end()) Stop(*it->second);
     }
-    for (XPLMPluginID id : ids) UnloadPlugin(id);
+    for (XPLMPluginID id : ids) sim::UnloadPlugin(id);
 }
 
-const PluginInfo* FindPlugin(XPLMPluginID id) {
+const PluginInfo* sim::FindPlugin(XPLMPluginID id) {
     auto it = State().plugins.find(id);
     return it == State().plugins.end() ? nullptr : &it->second->info;
 }
 
-std::vector<PluginInfo> Plugins() {
+std::vector<PluginInfo> sim::Plugins() {
     std::vector<PluginInfo> list;
     for (const auto& entry : State().plugins) list.push_back(entry.second->info);
     return list;
 }
 
-void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) {
+void sim::SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) {
     LoadedPlugin* p = Find(to);
     if (p == nullptr || !p->info.enabled) return;
     if (p->record) {
-        HostLog("Message to " + p->info.name + " from " + std::to_string(from) + ": " + std::to_string(message) +
+        sim::HostLog("Message to " + p->info.name + " from " + std::to_string(from) + ": " + std::to_string(message) +
                 " " + std::to_string(reinterpret_cast<std::intptr_t>(param)));
         return;
     }
@@ -312,7 +313,7 @@ void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) {
     receive(from, message, param);
 }
 
-XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
+XPLMPluginID sim::AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
                              const std::string& description) {
     auto plugin = std::make_unique<LoadedPlugin>();
     plugin->record = true;
@@ -323,45 +324,45 @@ XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, c
     return Start(std::move(plugin));
 }
 
-void AddFixturePlugins() {
-    const std::string plugins = Root() + "Resources/plugins/";
-    AddRecordPlugin(plugins + "SimhostMap/64/lin.xpl", "Simhost Map", "simhost.fixture.map",
+void sim::AddFixturePlugins() {
+    const std::string plugins = sim::Root() + "Resources/plugins/";
+    sim::AddRecordPlugin(plugins + "SimhostMap/64/lin.xpl", "Simhost Map", "simhost.fixture.map",
                     "Moving map fixture of the substitute host");
-    AddRecordPlugin(plugins + "SimhostRadio/64/lin.xpl", "Simhost Radio", "simhost.fixture.radio",
+    sim::AddRecordPlugin(plugins + "SimhostRadio/64/lin.xpl", "Simhost Radio", "simhost.fixture.radio",
                     "Radio panel fixture of the substitute host");
 }
 
-bool EnablePlugin(XPLMPluginID id) {
+bool sim::EnablePlugin(XPLMPluginID id) {
     if (id == XPLM_PLUGIN_XPLANE) return true;
     LoadedPlugin* p = Find(id);
     if (p == nullptr) return false;
     bool was = p->info.enabled;
     bool enabled = CallEnable(*p);
-    if (enabled && !was) HostLog("Enabled: " + Describe(p->info));
+    if (enabled && !was) sim::HostLog("Enabled: " + Describe(p->info));
     return enabled;
 }
 
-void DisablePlugin(XPLMPluginID id) {
+void sim::DisablePlugin(XPLMPluginID id) {
     LoadedPlugin* p = Find(id);
     if (p == nullptr || !p->info.enabled) return;
     Disable(*p);
-    HostLog("Disabled: " + Describe(p->info));
+    sim::HostLog("Disabled: " + Describe(p->info));
 }
 
-void RequestPluginReload() { State().reloadRequested = true; }
+void sim::RequestPluginReload() { State().reloadRequested = true; }
 
-bool PluginReloadRequested() { return State().reloadRequested; }
+bool sim::PluginReloadRequested() { return State().reloadRequested; }
 
-int PluginReloadCount() { return State().reloads; }
+int sim::PluginReloadCount() { return State().reloads; }
 
 // As the simulator reloads its plugins: every plugin is disabled and stopped (newest first) and its
 // library closed; then every library is opened again, every plugin started and enabled (oldest first).
 // Plugins keep their ids. A library that no longer opens leaves the directory, with a line in the log.
-void ReloadPlugins() {
+void sim::ReloadPlugins() {
     PluginState& state = State();
     state.reloadRequested = false;
     ++state.reloads;
-    HostLog("Reloading all plugins");
+    sim::HostLog("Reloading all plugins");
     std::vector<XPLMPluginID> ids = Ids();
     for (auto it = ids.rbegin(); it != ids.rend(); ++it)
         if (LoadedPlugin* p = Find(*it)) Disable(*p);
@@ -374,7 +375,7 @@ void ReloadPlugins() {
         if (p == nullptr || !p->fromLibrary) continue;
         std::string why = OpenLibrary(p->info.path, *p);
         if (!why.empty()) {
-            HostLog("Load failed: " + why);
+            sim::HostLog("Load failed: " + why);
             State().plugins.erase(id);
         }
     }
@@ -386,7 +387,7 @@ void ReloadPlugins() {
 }
 
 void RunDeferredPluginWork() {
-    if (State().reloadRequested) ReloadPlugins();
+    if (State().reloadRequested) sim::ReloadPlugins();
 }
 
 void ResetPlugins() {

@@ -1,6 +1,11 @@
 // Internal to the substitute host: which plugin's code is running.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "PluginRecords.h"
+
 #include "XPLMDefs.h"
 
 namespace simhost {
@@ -25,5 +30,24 @@ private:
 void RunDeferredPluginWork();
 
 void ResetPlugins();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+XPLMPluginID LoadPlugin(const std::string& path, std::string* error);
+XPLMPluginID LoadPluginEntries(const PluginEntries& entries, const std::string& path);
+void UnloadPlugin(XPLMPluginID id);
+void UnloadAllPlugins();
+const PluginInfo* FindPlugin(XPLMPluginID id);
+std::vector<PluginInfo> Plugins();
+void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param);
+XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature, const std::string& description);
+void AddFixturePlugins();
+bool EnablePlugin(XPLMPluginID id);
+void DisablePlugin(XPLMPluginID id);
+void RequestPluginReload();
+bool PluginReloadRequested();
+void ReloadPlugins();
+int PluginReloadCount();
+}  // namespace sim
 
 }  // namespace simhost

@@ -3,11 +3,12 @@
 
 #include <cstring>
 
-#include "SimHostPictures.h"
+#include "PictureRecords.h"
+#include "Screenshots.h"
 
 namespace simhost {
 
-bool WritePng(const std::string& path, const Picture& picture, std::string* error) {
+bool sim::WritePng(const std::string& path, const Picture& picture, std::string* error) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgb.size() != static_cast<std::size_t>(picture.width) * picture.height * 3) {
         if (error) *error = "no picture to write";
@@ -25,7 +26,7 @@ bool WritePng(const std::string& path, const Picture& picture, std::string* erro
     return ok;
 }
 
-bool ReadPng(const std::string& path, Picture* picture, std::string* error) {
+bool sim::ReadPng(const std::string& path, Picture* picture, std::string* error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

@@ -4,7 +4,6 @@
 
 #include "HostLog.h"
 #include "Paths.h"
-#include "SimHost.h"
 
 namespace simhost {
 namespace {
@@ -16,7 +15,7 @@ std::string& RootText() {
 
 }  // namespace
 
-bool SetRoot(const std::string& dir, std::string* error) {
+bool sim::SetRoot(const std::string& dir, std::string* error) {
     auto fail = [error](const std::string& message) {
         if (error != nullptr) *error = message;
         return false;
@@ -36,7 +35,7 @@ bool SetRoot(const std::string& dir, std::string* error) {
     return true;
 }
 
-std::string Root() { return RootText(); }
+std::string sim::Root() { return RootText(); }
 
 void ResetRoot() { RootText().clear(); }
 

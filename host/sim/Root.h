@@ -1,6 +1,8 @@
 // Internal to the substitute host: the simulator root folder.
 #pragma once
 
+#include <string>
+
 #include <cstddef>
 
 namespace simhost {
@@ -10,5 +12,11 @@ namespace simhost {
 constexpr std::size_t kMaxRootLength = 511;
 
 void ResetRoot();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+bool SetRoot(const std::string& dir, std::string* error);
+std::string Root();
+}  // namespace sim
 
 }  // namespace simhost

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Display.h"
-#include "SimHost.h"
-#include "SimHostWindows.h"
+#include "FailedEvents.h"
+#include "HostLog.h"
+#include "PluginRecords.h"
+#include "WindowRecords.h"
 
 namespace simhost {
 namespace {
@@ -72,14 +74,14 @@ void FinishScreenTextFrame() {
     for (const Request& request : requests) {
         if (Write(request.path, state.last)) continue;
         NoteFailedEvent();
-        HostLog((request.line ? "events line " + std::to_string(request.line) + ": " : std::string()) +
+        sim::HostLog((request.line ? "events line " + std::to_string(request.line) + ": " : std::string()) +
                 "cannot write the screen text to " + request.path);
     }
 }
 
-void RequestScreenText(const std::string& path, int line) { State().requests.push_back({path, line}); }
+void sim::RequestScreenText(const std::string& path, int line) { State().requests.push_back({path, line}); }
 
-std::vector<ScreenTextLine> ScreenText() { return State().last; }
+std::vector<ScreenTextLine> sim::ScreenText() { return State().last; }
 
 void ResetScreenText() { State() = ScreenTextState(); }
 

@@ -1,6 +1,10 @@
 // Internal to the substitute host: the texts drawn during a frame, kept for the screen text.
 #pragma once
 
+#include <vector>
+
+#include "WindowRecords.h"
+
 #include <string>
 
 namespace simhost {
@@ -12,5 +16,11 @@ void NoteScreenText(int x, int y, const std::string& text);
 void StartScreenTextFrame();
 void FinishScreenTextFrame();
 void ResetScreenText();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<ScreenTextLine> ScreenText();
+void RequestScreenText(const std::string& path, int line);
+}  // namespace sim
 
 }  // namespace simhost

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "Display.h"
+#include "FailedEvents.h"
+#include "Frames.h"
 #include "GlContext.h"
-#include "SimHost.h"
-#include "SimHostPictures.h"
-#include "SimHostWindows.h"
+#include "HostLog.h"
+#include "PictureRecords.h"
+#include "WindowRecords.h"
 
 namespace simhost {
 namespace {
@@ -30,21 +32,21 @@ std::string Where(int line) { return line ? "events line " + std::to_string(line
 
 }  // namespace
 
-bool StartPictures(std::string* error) {
+bool sim::StartPictures(std::string* error) {
     static bool reported = false;
     std::string why;
     if (MakePictureContext(&why)) return true;
     if (!reported) {
         reported = true;
-        HostLog("cannot draw pictures: " + why);
+        sim::HostLog("cannot draw pictures: " + why);
     }
     if (error) *error = why;
     return false;
 }
 
-bool PicturesAvailable() { return HasPictureContext(); }
+bool sim::PicturesAvailable() { return HasPictureContext(); }
 
-Picture ScreenPicture() {
+Picture sim::ScreenPicture() {
     Picture picture;
     if (!HasPictureContext()) return picture;
     picture.width = kScreenWidth;
@@ -61,8 +63,8 @@ Picture ScreenPicture() {
     return picture;
 }
 
-void RequestScreenshot(const std::string& path, int line) {
-    StartPictures();
+void sim::RequestScreenshot(const std::string& path, int line) {
+    sim::StartPictures();
     Requests().push_back({path, line});
 }
 
@@ -70,7 +72,7 @@ void FinishScreenshotFrame() {
     if (Requests().empty()) return;
     const std::vector<Request> requests = Requests();
     Requests().clear();
-    const Picture picture = ScreenPicture();
+    const Picture picture = sim::ScreenPicture();
     for (const Request& request : requests) {
         if (!HasPictureContext()) {
             // Why is in the log once already (no EGL device); each picture that could not be made fails.
@@ -78,12 +80,12 @@ void FinishScreenshotFrame() {
             continue;
         }
         std::string error;
-        if (WritePng(request.path, picture, &error)) {
-            HostLog("screenshot of frame " + std::to_string(FrameCount()) + " written to " + request.path);
+        if (sim::WritePng(request.path, picture, &error)) {
+            sim::HostLog("screenshot of frame " + std::to_string(sim::FrameCount()) + " written to " + request.path);
             continue;
         }
         NoteFailedEvent();
-        HostLog(Where(request.line) + "cannot write the screenshot to " + request.path +
+        sim::HostLog(Where(request.line) + "cannot write the screenshot to " + request.path +
                 (error.empty() ? "" : " (" + error + ")"));
     }
 }

@@ -1,7 +1,7 @@
 // The simulator versions the host can stand in for, as one table.
 #include "SimVersion.h"
 
-#include "SimHostVersion.h"
+#include "VersionRecords.h"
 
 namespace simhost {
 namespace {
@@ -44,14 +44,14 @@ const char* PhaseName(XPLMDrawingPhase phase) {
 
 const SimVersionFacts& CurrentSimVersion() { return *Current(); }
 
-bool SetSimVersion(int major) {
+bool sim::SetSimVersion(int major) {
     const SimVersionFacts* facts = Find(major);
     if (facts == nullptr) return false;
     Current() = facts;
     return true;
 }
 
-int SimVersion() { return Current()->major; }
+int sim::SimVersion() { return Current()->major; }
 
 bool SimCallsPhase(XPLMDrawingPhase phase, std::string* why) {
     // The frame asks for every phase it draws: the reason is put into words only when asked for.
@@ -59,7 +59,7 @@ bool SimCallsPhase(XPLMDrawingPhase phase, std::string* why) {
         return "Draw callback for phase " + std::to_string(phase) + " (" + PhaseName(phase) + "): ";
     };
     if (phase >= xplm_Phase_FirstScene && phase <= xplm_Phase_LastScene && !CurrentSimVersion().legacy3DPhases) {
-        if (why != nullptr) *why = prefix() + "X-Plane " + std::to_string(SimVersion()) + " never calls this phase";
+        if (why != nullptr) *why = prefix() + "X-Plane " + std::to_string(sim::SimVersion()) + " never calls this phase";
         return false;
     }
     if (phase >= xplm_Phase_LocalMap3D && phase <= xplm_Phase_LocalMapProfile) {

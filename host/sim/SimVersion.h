@@ -22,4 +22,10 @@ const SimVersionFacts& CurrentSimVersion();
 // Whether the chosen simulator calls the phase each frame; when not, *why says so (for the host log).
 bool SimCallsPhase(XPLMDrawingPhase phase, std::string* why);
 
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+bool SetSimVersion(int major);
+int SimVersion();
+}  // namespace sim
+
 }  // namespace simhost

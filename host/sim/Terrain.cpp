@@ -6,7 +6,7 @@
 
 #include "DataStore.h"
 #include "Handles.h"
-#include "SimHostScenery.h"
+#include "SceneryRecords.h"
 
 namespace simhost {
 namespace {
@@ -43,7 +43,7 @@ float Normalised(double degrees) {
 
 }  // namespace
 
-double TerrainHeight(double x, double z) {
+double sim::TerrainHeight(double x, double z) {
     double height = kSeaBed;
     for (const Hill& hill : kHills) {
         const double ex = x - hill.x, ez = z - hill.z;
@@ -52,11 +52,11 @@ double TerrainHeight(double x, double z) {
     return height;
 }
 
-double MagneticVariationAt(double latitude, double longitude) {
+double sim::MagneticVariationAt(double latitude, double longitude) {
     return kVariationScale * -std::sin((longitude + 80.0) * kRadiansPerDegree) * std::cos(latitude * kRadiansPerDegree);
 }
 
-int ProbeCount() { return static_cast<int>(Probes().size()); }
+int sim::ProbeCount() { return static_cast<int>(Probes().size()); }
 
 void ResetTerrain() { Probes().clear(); }
 
@@ -78,7 +78,7 @@ XPLMProbeResult ProbeTerrainXYZ(XPLMProbeRef inProbe, float inX, float /*inY*/, 
     const double x = inX, z = inZ;
     if (!std::isfinite(x) || !std::isfinite(z) || std::fabs(x) > kLoadedHalfWidth || std::fabs(z) > kLoadedHalfWidth)
         return xplm_ProbeMissed;
-    const double height = TerrainHeight(x, z);
+    const double height = sim::TerrainHeight(x, z);
     const bool wet = height < 0.0;
     double dx = 0.0, dz = 0.0;
     if (!wet) Slope(x, z, &dx, &dz);
@@ -96,18 +96,18 @@ XPLMProbeResult ProbeTerrainXYZ(XPLMProbeRef inProbe, float inX, float /*inY*/, 
 
 float GetMagneticVariation(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude)) return 0.0f;
-    return static_cast<float>(MagneticVariationAt(latitude, longitude));
+    return static_cast<float>(sim::MagneticVariationAt(latitude, longitude));
 }
 
 float DegTrueToDegMagnetic(float headingDegreesTrue) {
     const double variation =
-        MagneticVariationAt(UserPosition("sim/flightmodel/position/latitude"), UserPosition("sim/flightmodel/position/longitude"));
+        sim::MagneticVariationAt(UserPosition("sim/flightmodel/position/latitude"), UserPosition("sim/flightmodel/position/longitude"));
     return Normalised(headingDegreesTrue - variation);
 }
 
 float DegMagneticToDegTrue(float headingDegreesMagnetic) {
     const double variation =
-        MagneticVariationAt(UserPosition("sim/flightmodel/position/latitude"), UserPosition("sim/flightmodel/position/longitude"));
+        sim::MagneticVariationAt(UserPosition("sim/flightmodel/position/latitude"), UserPosition("sim/flightmodel/position/longitude"));
     return Normalised(headingDegreesMagnetic + variation);
 }
 

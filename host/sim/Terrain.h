@@ -15,4 +15,11 @@ float GetMagneticVariation(double latitude, double longitude);
 float DegTrueToDegMagnetic(float headingDegreesTrue);
 float DegMagneticToDegTrue(float headingDegreesMagnetic);
 
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+double TerrainHeight(double x, double z);
+double MagneticVariationAt(double latitude, double longitude);
+int ProbeCount();
+}  // namespace sim
+
 }  // namespace simhost

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "SimHostWidgets.h"
+#include "WidgetRecords.h"
 #include "Widgets.h"
 #include "XPUIGraphics.h"
 
@@ -60,8 +60,8 @@ void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style
     Drawn().push_back(d);
 }
 
-std::vector<UiDrawing> UiDrawings() { return Drawn(); }
+std::vector<UiDrawing> sim::UiDrawings() { return Drawn(); }
 
-void ClearUiDrawings() { Drawn().clear(); }
+void sim::ClearUiDrawings() { Drawn().clear(); }
 
 }  // namespace simhost

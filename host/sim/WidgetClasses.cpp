@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GraphicsState.h"
 #include "HostDrawing.h"
-#include "SimHostGraphics.h"
 #include "Widgets.h"
 #include "XPStandardWidgets.h"
 #include "XPUIGraphics.h"
@@ -36,8 +36,8 @@ UiColour TextColour(const HostWidget& w, UiColour enabled = UiColour::MenuText) 
     return Enabled(w) ? enabled : UiColour::MenuTextDisabled;
 }
 
-int CharWidth() { return FontDimensions(0).width; }
-int CharHeight() { return FontDimensions(0).height; }
+int CharWidth() { return sim::FontDimensions(0).width; }
+int CharHeight() { return sim::FontDimensions(0).height; }
 int TextWidth(const std::string& text) {
     return Coordinate(static_cast<long long>(text.size()) * CharWidth());
 }

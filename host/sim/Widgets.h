@@ -7,6 +7,8 @@
 // plugins' own windows share one z-order, one mouse routing and one keyboard focus.
 #pragma once
 
+#include "WidgetRecords.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -125,5 +127,11 @@ void DrawWidgetText(int x, int y, const std::string& text);
 
 void ForgetPluginWidgets(XPLMPluginID plugin);
 void ResetWidgets();
+
+// What the control API stands on (its SimHost*.h headers declare the same names in simhost).
+namespace sim {
+std::vector<UiDrawing> UiDrawings();
+void ClearUiDrawings();
+}  // namespace sim
 
 }  // namespace simhost

@@ -19,9 +19,10 @@
 #include "Display.h"
 #include "Handles.h"
 #include "HostDrawing.h"
+#include "HostLog.h"
+#include "PluginRecords.h"
 #include "Plugins.h"
-#include "SimHost.h"
-#include "SimHostWindows.h"
+#include "WindowRecords.h"
 #include "XPUIGraphics.h"
 
 namespace simhost {
@@ -219,7 +220,7 @@ bool OnResizeCorner(const HostWindow& w, int x, int y) {
            1LL * y <= 1LL * w.bottom + kResizeCorner;
 }
 
-std::vector<WindowInfo> Windows() {
+std::vector<WindowInfo> sim::Windows() {
     std::vector<WindowInfo> list;
     for (const WindowRef& w : State().order) {
         WindowInfo info;
@@ -248,7 +249,7 @@ std::vector<WindowInfo> Windows() {
     return list;
 }
 
-XPLMWindowID FocusedWindow() { return State().focused ? State().focused->handle : nullptr; }
+XPLMWindowID sim::FocusedWindow() { return State().focused ? State().focused->handle : nullptr; }
 
 void ForgetPluginWindows(XPLMPluginID plugin) {
     // Its windows are destroyed without calling into it: its code may be gone.
@@ -365,7 +366,7 @@ int IsWindowInFront(XPLMWindowID inWindow) {
 XPLMWindowID CreateWindowEx(const XPLMCreateWindow_t* inParams) {
     constexpr int kFirstSize = static_cast<int>(offsetof(XPLMCreateWindow_t, decorateAsFloatingWindow));
     if (!inParams || inParams->structSize < kFirstSize) {
-        HostLog("XPLMCreateWindowEx: bad structure size; no window made");
+        sim::HostLog("XPLMCreateWindowEx: bad structure size; no window made");
         return nullptr;
     }
     const bool full = inParams->structSize >= static_cast<int>(sizeof(XPLMCreateWindow_t));
@@ -373,7 +374,7 @@ XPLMWindowID CreateWindowEx(const XPLMCreateWindow_t* inParams) {
                  inParams->layer > xplm_WindowLayerGrowlNotifications ||
                  inParams->decorateAsFloatingWindow < xplm_WindowDecorationNone ||
                  inParams->decorateAsFloatingWindow > xplm_WindowDecorationSelfDecoratedResizable)) {
-        HostLog("XPLMCreateWindowEx: unknown layer or decoration; no window made");
+        sim::HostLog("XPLMCreateWindowEx: unknown layer or decoration; no window made");
         return nullptr;
     }
     XPLMWindowID handle = CreateWindow(inParams->left, inParams->top, inParams->right, inParams->bottom,
@@ -398,10 +399,10 @@ void SetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode
     HostWindow* w = Find(inWindowID);
     if (!w) return;
     if (!w->modern || inPositioningMode < xplm_WindowPositionFree || inPositioningMode > xplm_WindowVR) {
-        HostLog("XPLMSetWindowPositioningMode: not for this window or mode; ignored");
+        sim::HostLog("XPLMSetWindowPositioningMode: not for this window or mode; ignored");
         return;
     }
-    if (inMonitorIndex > 0) HostLog("XPLMSetWindowPositioningMode: no monitor " + std::to_string(inMonitorIndex) +
+    if (inMonitorIndex > 0) sim::HostLog("XPLMSetWindowPositioningMode: no monitor " + std::to_string(inMonitorIndex) +
                                     "; the main monitor is used");
     w->positioning = inPositioningMode;
     ApplyPositioning(*w);

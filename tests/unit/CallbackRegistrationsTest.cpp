@@ -33,7 +33,7 @@ struct FamilyOps {
 template <class Row>
 std::function<const SC_CallRecord&(const SC_ScriptTable&, PyObject*)> Record(const SC_RowFamily<Row>& family) {
     return [&family](const SC_ScriptTable& table, PyObject* callback) -> const SC_CallRecord& {
-        return table.FindHostCallRecord(family, SC_HoldHostToken(family.id, callback));
+        return table.TokenCall(family, SC_HoldHostToken(family.id, callback));
     };
 }
 
@@ -272,7 +272,7 @@ TEST(CallbackRegistrations, CommandHandlerRecordsHoldTheirOwnCommandAndRefConBox
     ASSERT_NE(tokens[0], tokens[1]);
     for (int i = 0; i < 2; ++i) {
         const void* token = reinterpret_cast<const void*>(tokens[i]);
-        const SC_CallRecord& record = table.FindCallRecord(SC_CommandHandlerFamily, token);
+        const SC_CallRecord& record = table.TokenCall(SC_CommandHandlerFamily, token);
         ASSERT_EQ(record.owner, script);
         EXPECT_EQ(record.callable, handler);
         ASSERT_NE(record.boxedHandle, nullptr);
@@ -281,6 +281,6 @@ TEST(CallbackRegistrations, CommandHandlerRecordsHoldTheirOwnCommandAndRefConBox
         EXPECT_NE(record.generation, 0u) << "kept for the next call";
     }
     EXPECT_EQ(table.RemoveCommandHandler(script, commands[0], handler, 1, refCons[0]), tokens[0]);
-    EXPECT_EQ(table.FindCallRecord(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[0])).owner, nullptr);
-    EXPECT_EQ(table.FindCallRecord(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[1])).owner, script);
+    EXPECT_EQ(table.TokenCall(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[0])).owner, nullptr);
+    EXPECT_EQ(table.TokenCall(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[1])).owner, script);
 }

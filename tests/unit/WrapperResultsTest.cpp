@@ -20,25 +20,20 @@ int Refuse(int) { throw std::runtime_error("host failed"); }
 void RefuseCommand(int) { throw std::runtime_error("host failed"); }
 const char* Named(int which) { return which ? "named" : nullptr; }
 
-PyObject* PY_Refuse(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<Refuse>(kStyle.Call("Refuse"), args, nargs, -1);
-}
-PyObject* PY_RefuseCommand(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<RefuseCommand>(kStyle.Call("RefuseCommand", "Function Error"), args, nargs);
-}
-PyObject* PY_Named(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<Named>(kStyle.Call("Named"), args, nargs);
-}
+// The mirrors, as their modules' rows make them: a fallback, another error word, a text result.
+constexpr SC_ModuleStyle kFunctionErrorStyle{kStyle.name, "Function Error"};
+const PyMethodDef kRefuse = SC_MirrorRow<Refuse, kStyle, -1>(nullptr);
+const PyMethodDef kRefuseCommand = SC_MirrorRow<RefuseCommand, kFunctionErrorStyle>(nullptr);
+const PyMethodDef kNamed = SC_MirrorRow<Named, kStyle>(nullptr);
 PyObject* PY_RawLength(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return SC_Wrap(kStyle.Call("RawLength"), args, nargs,
                    [](const SC_RawText& text) { return SC_Int(static_cast<long>(text.length)); });
 }
 
-// repr() of what a wrapper answered for one int argument; the reference is released.
-template <PyObject* (*Wrapper)(PyObject*, PyObject* const*, Py_ssize_t)>
-std::string Answer(PyObject* argument) {
+// repr() of what a wrapper answered for one argument; the reference is released.
+std::string Answer(SC_FastFunction wrapper, PyObject* argument) {
     PyObject* args[] = {argument};
-    PyObject* result = Wrapper(nullptr, args, 1);
+    PyObject* result = wrapper(nullptr, args, 1);
     Py_DECREF(argument);
     if (!result) {
         PyErr_Clear();
@@ -51,13 +46,17 @@ std::string Answer(PyObject* argument) {
     return answer;
 }
 
+std::string Answer(const PyMethodDef& row, PyObject* argument) {
+    return Answer(reinterpret_cast<SC_FastFunction>(reinterpret_cast<void (*)()>(row.ml_meth)), argument);
+}
+
 }  // namespace
 
 TEST(WrapperResults, ACaughtHostFailureAnswersTheFallbackAndIsReportedWithItsErrorWord) {
     scriptorion_test::EnsurePython();
     SC_ResetConsoleText();
-    EXPECT_EQ(Answer<PY_Refuse>(PyLong_FromLong(1)), "-1");
-    EXPECT_EQ(Answer<PY_RefuseCommand>(PyLong_FromLong(1)), "0");
+    EXPECT_EQ(Answer(kRefuse, PyLong_FromLong(1)), "-1");
+    EXPECT_EQ(Answer(kRefuseCommand, PyLong_FromLong(1)), "0");
     // Each report is one PrintException line on the console.
     SC_PendingLines console = SC_PeekPendingLines(SC_Console::Print);
     EXPECT_EQ(std::vector<std::string>(console.lines.begin(), console.lines.end()),
@@ -67,15 +66,15 @@ TEST(WrapperResults, ACaughtHostFailureAnswersTheFallbackAndIsReportedWithItsErr
 
 TEST(WrapperResults, TextsTheHostReturnsArriveAsTextsAndANullTextAsEmpty) {
     scriptorion_test::EnsurePython();
-    EXPECT_EQ(Answer<PY_Named>(PyLong_FromLong(1)), "'named'");
-    EXPECT_EQ(Answer<PY_Named>(PyLong_FromLong(0)), "''");
+    EXPECT_EQ(Answer(kNamed, PyLong_FromLong(1)), "'named'");
+    EXPECT_EQ(Answer(kNamed, PyLong_FromLong(0)), "''");
 }
 
 TEST(WrapperResults, RawTextsKeepTheirNuls) {
     scriptorion_test::EnsurePython();
-    EXPECT_EQ(Answer<PY_RawLength>(PyUnicode_FromStringAndSize("a\0b", 3)), "3");
-    EXPECT_EQ(Answer<PY_RawLength>(PyBytes_FromStringAndSize("\0\0", 2)), "2");
-    EXPECT_EQ(Answer<PY_RawLength>(PyLong_FromLong(1)), "<error>");
+    EXPECT_EQ(Answer(PY_RawLength, PyUnicode_FromStringAndSize("a\0b", 3)), "3");
+    EXPECT_EQ(Answer(PY_RawLength, PyBytes_FromStringAndSize("\0\0", 2)), "2");
+    EXPECT_EQ(Answer(PY_RawLength, PyLong_FromLong(1)), "<error>");
 }
 
 TEST(WrapperResults, ATupleMissingAnItemReleasesTheOthers) {

@@ -83,15 +83,6 @@ int Add(int a, float b) { return a + static_cast<int>(b); }
 void* Echo(void* handle) { return handle; }
 int Length(const char* text) { return static_cast<int>(std::string(text).size()); }
 
-PyObject* PY_Add(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<Add>(kStyle.Call("Add"), args, nargs);
-}
-PyObject* PY_Echo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<Echo>(kStyle.Call("Echo"), args, nargs);
-}
-PyObject* PY_Length(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SC_Mirror<Length>(kStyle.Call("Length"), args, nargs);
-}
 PyObject* PY_Anything(PyObject*, PyObject* const*, Py_ssize_t) {
     return SC_WrapIgnoringArguments(kStyle.Call("Anything"), [] { return SC_Int(5); });
 }
@@ -104,8 +95,8 @@ PyObject* PY_Run(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 }
 
 PyMethodDef SC_StyleTestMethods[] = {
-    SC_METHOD(Add, nullptr), SC_METHOD(Echo, nullptr), SC_METHOD(Length, nullptr), SC_METHOD(Anything, nullptr),
-    SC_METHOD(Run, nullptr),
+    SC_MirrorRow<Add, kStyle>(nullptr), SC_MirrorRow<Echo, kStyle>(nullptr), SC_MirrorRow<Length, kStyle>(nullptr),
+    SC_METHOD(Anything, nullptr), SC_METHOD(Run, nullptr),
     SC_METHOD_END,
 };
 PyModuleDef kModule = SC_MODULE_DEFINITION(kStyle.name, SC_StyleTestMethods);

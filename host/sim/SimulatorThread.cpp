@@ -1,4 +1,4 @@
-// The one check every SDK entry of the host makes: it runs on the simulator's thread.
+// The simulator's one thread, and what a call from any other thread does.
 #include <pthread.h>
 
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "HostSdk.h"
+#include "SimulatorThread.h"
 
 namespace simhost {
 

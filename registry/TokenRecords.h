@@ -1,0 +1,55 @@
+// The call records of registration tokens. The host is handed a token as reference value for every
+// callback kind it would otherwise tell by a Python object (the eight old kinds: one per family and
+// callable; command handlers and flight-loop objects: one per row), and a token is the place of its
+// record: its low half the slot, its high half the serial the slot was taken with. So a host call
+// finds its record in one load and knows it by one check, with any number of tokens alive.
+//
+// A slot is taken when the token is made and given back when the token goes (its last host
+// registration, its row, every stop of the scripts); a token whose slot was given back, or taken
+// again since, finds nothing, and serials are never handed out twice, so a token the host keeps
+// after its row went leads nowhere and keeps nothing alive.
+#pragma once
+
+#include <Python.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "RowFamily.h"
+
+class SC_TokenRecords {
+public:
+    // A new token of the family, never 0 and never handed out before in the process. Its record is
+    // made from the rows keyed by `key` (the callable it stands for), or by the token itself when
+    // key is null.
+    intptr_t Take(int family, const void* key);
+    // The token goes: its calls are counted into their cost record and its slot is free again.
+    void Give(intptr_t token);
+    // The record of a live token, or null (unknown, given back, or of a slot taken again since).
+    SC_CallRecord* Live(const void* token) {
+        const uint64_t bits = reinterpret_cast<uintptr_t>(token);
+        const uint32_t slot = static_cast<uint32_t>(bits);
+        if (slot >= records_.size()) return nullptr;
+        SC_CallRecord& record = records_[slot];
+        return record.serial == static_cast<uint32_t>(bits >> 32) && record.serial != 0 ? &record : nullptr;
+    }
+    // What a live token's record is made from (see Take), and its family id.
+    const void* KeyOf(const void* token) const { return keys_[static_cast<uint32_t>(reinterpret_cast<uintptr_t>(token))]; }
+    int FamilyOf(const SC_CallRecord& record) const { return record.family / 8; }
+    // Every taken slot's record (to fold or drop their counts).
+    template <class Visit>
+    void ForEach(Visit visit) {
+        for (SC_CallRecord& record : records_)
+            if (record.serial != 0) visit(record);
+    }
+    size_t LiveCount() const { return records_.size() - free_.size(); }
+
+private:
+    std::vector<SC_CallRecord> records_;
+    std::vector<const void*> keys_;
+    std::vector<uint32_t> free_;
+    uint32_t nextSerial_ = 1;
+};
+
+// The process's one set (never destroyed: the host may call with a token at any time).
+SC_TokenRecords& SC_Tokens();
