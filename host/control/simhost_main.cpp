@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    simhost::SetRealTime(options.realTime);
     simhost::SetSimVersion(options.simVersion);
     for (const std::string& table : options.dataTables) {
         std::ifstream in(table, std::ios::binary);
