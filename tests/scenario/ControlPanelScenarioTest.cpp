@@ -85,6 +85,14 @@ TEST(ControlPanelScenario, ShowsTextPrintedBeforeItExistedAndIsBuiltOnce) {
     EXPECT_TRUE(desk.Shows(kTitle));
     EXPECT_EQ(desk.PrintConsole(), after);
     EXPECT_EQ(simhost::FindWidgets(kTitle, xpWidgetClass_MainWindow).size(), 1u);
+
+    // Clear LB empties both consoles.
+    SendFromHost(desk.Plugin(), kFirstCue);
+    simhost::StepFrame();
+    ASSERT_FALSE(desk.DisplayConsole().empty());
+    desk.Click(kClearButton);
+    EXPECT_TRUE(desk.PrintConsole().empty());
+    EXPECT_TRUE(desk.DisplayConsole().empty());
 }
 
 TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) {
@@ -169,6 +177,14 @@ TEST(ControlPanelScenario, UntickingTheOutputFileBoxStopsOutputFileWrites) {
     EXPECT_EQ(root.Output(), "message 1\nmessage 3\n");
     // The print console still shows every line.
     EXPECT_EQ(Printed(desk.PrintConsole()), (Lines{"message 1", "message 2", "message 3"}));
+
+    // Unticked, then Reload Scripts: the start writes the file again, and the box says so.
+    desk.Click(kOutputFileBox);
+    EXPECT_EQ(PropertyOf(box, xpProperty_ButtonState), 0);
+    desk.Click(kReloadScriptsButton);
+    EXPECT_EQ(PropertyOf(box, xpProperty_ButtonState), 1);
+    SendFromHost(desk.Plugin(), kFourthCue);
+    EXPECT_EQ(root.Output(), "message 1\nmessage 3\nmessage 4\n");
 }
 
 TEST(ControlPanelScenario, ScriptInfoDescribesTheChosenScriptOrSaysWhyNot) {
@@ -456,4 +472,24 @@ TEST(ControlPanelScenario, LinesPrintedOnAScriptsOwnThreadReachTheConsoleInOrder
     simhost::StepFrame();
     EXPECT_EQ(desk.PrintConsole(),
               (Lines{"before", "from the thread 0", "from the thread 1", "from the thread 2", "after"}));
+}
+
+// The plugin's stop leaves nothing of its windows behind: the popup's open menu goes, and the two script
+// windows go although their close boxes had only hidden them.
+TEST(ControlPanelScenario, ThePluginsStopDestroysEveryWindowOpenOrClosedAndAnOpenPopupMenu) {
+    TempRoot root;
+    root.WriteScript("SC_Alpha.py", LifecycleScript("Alpha"));
+    PanelDesk desk(root);
+    desk.Do("menu Plugins/Scriptorion/Script Information");
+    desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
+    desk.Click({485, 541});  // the enable/disable window's close box
+    desk.Click({698, 671});  // the information window's close box
+    desk.OpenPanel();
+    const size_t windowsBefore = simhost::Windows().size();
+    desk.Click(kPopupButton);
+    ASSERT_EQ(simhost::Windows().size(), windowsBefore + 1);  // the menu's window
+    ASSERT_GE(simhost::FindWidgets("Enable / Disable Scripts", xpWidgetClass_MainWindow).size(), 1u);
+    desk.Stop();
+    EXPECT_TRUE(simhost::Widgets().empty());
+    EXPECT_TRUE(simhost::Windows().empty());
 }

@@ -166,11 +166,14 @@ TEST(ScriptWindowsScenario, BoxesEnableAndDisableScriptsForReal) {
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(NamesAndStates(), (Lines{n[0] + " (Enabled)", n[1] + " (Disabled)", n[2] + " (Enabled)"}));
 
-    // Closed and chosen again, the window is built afresh at page 0 with the current states.
+    // Closed and chosen again, the window is built afresh at page 0 with the current states (the close
+    // box let go of the window: the choice does not merely show it again).
+    XPWidgetID closed = simhost::FindWidget("Enable / Disable Scripts", xpWidgetClass_MainWindow);
     desk.Click(kAdminCloseBox);
     EXPECT_FALSE(desk.Shows("Enable / Disable Scripts"));
     desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
     EXPECT_EQ(simhost::FindWidgets("Enable / Disable Scripts", xpWidgetClass_MainWindow).size(), 1u);
+    EXPECT_NE(simhost::FindWidget("Enable / Disable Scripts", xpWidgetClass_MainWindow), closed);
     EXPECT_EQ((std::vector<intptr_t>{PropertyOf(AdminBoxWidget(0), xpProperty_ButtonState),
                                      PropertyOf(AdminBoxWidget(1), xpProperty_ButtonState),
                                      PropertyOf(AdminBoxWidget(2), xpProperty_ButtonState)}),

@@ -493,3 +493,34 @@ TEST(WidgetsScenario, DrawingAndBehaviourFunctionsHandTheHostTheirArgumentsInOrd
     Message(session, 1);
     EXPECT_EQ(output.Next(), "at (110, 405, 310, 385)\n");
 }
+
+// Each GetWidgetObject hands the script a reference of its own: asking a thousand times neither wears the
+// table's reference away nor keeps one more, and the object lives exactly as long as someone holds it.
+TEST(WidgetsScenario, GetWidgetObjectHandsOutAReferenceOfItsOwnEachTime) {
+    TempRoot root;
+    root.WriteScript("SC_object.py", Script(R"(
+        |import sys, weakref
+        |class State: pass
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.w = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'holder', 1, 0, reporter('w', []))
+        |        state = State()
+        |        self.watch = weakref.ref(state)
+        |        SetWidgetObject(self, self.w, state)
+        |        before = sys.getrefcount(state)
+        |        for i in range(1000):
+        |            got = GetWidgetObject(self, self.w)
+        |        del got
+        |        print('references', sys.getrefcount(state) - before)
+    )") + R"(
+        |    def on_1(self):
+        |        print('alive', self.watch() is not None, GetWidgetObject(self, self.w) is self.watch())
+        |        XPDestroyWidget(self, self.w, 1)
+        |        print('after destroy', self.watch() is None)
+    )");
+    PluginSession session(root);
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "references 0\n");
+    Message(session, 1);
+    EXPECT_EQ(output.Next(), "alive True True\nafter destroy True\n");
+}
