@@ -100,10 +100,20 @@ TEST(PanelAgainstScriptsScenario, APanelAScriptDestroyedIsBuiltAgainWithItsLines
     desk.OpenPanel();
     const Lines before = desk.PrintConsole();
     ASSERT_FALSE(before.empty());
+    // The chooser's menu is open when the panel goes: it goes with it.
+    auto menuWindows = [] {
+        size_t count = 0;
+        for (const simhost::WindowInfo& w : simhost::Windows()) count += w.widget == nullptr ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(menuWindows(), 0u);
+    desk.Click(kPopupButton);
+    ASSERT_EQ(menuWindows(), 1u);
     SendFromHost(desk.Plugin(), kThirdCue, simhost::FindWidget(kTitle, xpWidgetClass_MainWindow));
     simhost::StepFrame();
     EXPECT_FALSE(desk.Shows(kTitle));
     EXPECT_EQ(simhost::FindWidgets(kTitle, xpWidgetClass_MainWindow).size(), 0u);
+    EXPECT_EQ(menuWindows(), 0u);
 
     desk.OpenPanel();
     EXPECT_TRUE(desk.Shows(kTitle));
