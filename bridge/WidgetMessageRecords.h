@@ -29,7 +29,9 @@ inline SC_WidgetRecord SC_RecordOfMessage(XPWidgetMessage message, intptr_t para
     switch (message) {
         case xpMsg_MouseDown:
         case xpMsg_MouseDrag:
-        case xpMsg_MouseUp: return {SC_WidgetRecordKind::MouseState, param1};
+        case xpMsg_MouseUp:
+        case xpMsg_MouseWheel:
+        case xpMsg_CursorAdjust: return {SC_WidgetRecordKind::MouseState, param1};
         case xpMsg_KeyPress: return {SC_WidgetRecordKind::KeyState, param1};
         case xpMsg_Reshape: return {SC_WidgetRecordKind::GeometryChange, param2};
         default: return {};

@@ -38,7 +38,8 @@ const char kHostile[] = R"(
     |    def XPluginDisable(self): pass
     |    def XPluginReceiveMessage(self, sender, message, param):
     |        if message == 1:
-    |            for m in (D.xpMsg_MouseDown, D.xpMsg_MouseDrag, D.xpMsg_MouseUp, D.xpMsg_KeyPress):
+    |            # 20 and 21: the mouse wheel and the cursor, which carry the mouse state too.
+    |            for m in (D.xpMsg_MouseDown, D.xpMsg_MouseDrag, D.xpMsg_MouseUp, 20, 21, D.xpMsg_KeyPress):
     |                print(attempt(W.XPSendMessageToWidget, param, m, D.xpMode_Direct, 8, 0))
     |            print(attempt(W.XPSendMessageToWidget, param, D.xpMsg_Reshape, D.xpMode_Direct, param, 64))
     |            print(attempt(U.XPUDragWidget, D.xpMsg_MouseDown, param, 8, 0, 0, 768, 1024, 0))
@@ -73,7 +74,8 @@ TEST(PanelAgainstScriptsScenario, ForgedRecordsAreRefusedAndPropertiesAScriptSet
     };
     std::string expected = "start line\n";
     for (const std::string& line : {refused("XPSendMessageToWidget", 8, "mouse state"), refused("XPSendMessageToWidget", 9, "mouse state"),
-                             refused("XPSendMessageToWidget", 10, "mouse state"), refused("XPSendMessageToWidget", 5, "key state"),
+                             refused("XPSendMessageToWidget", 10, "mouse state"), refused("XPSendMessageToWidget", 20, "mouse state"),
+                             refused("XPSendMessageToWidget", 21, "mouse state"), refused("XPSendMessageToWidget", 5, "key state"),
                              refused("XPSendMessageToWidget", 11, "geometry change"), refused("XPUDragWidget", 8, "mouse state"),
                              refused("XPUFixedLayout", 11, "geometry change"), std::string("0")})
         expected += line + "\n";
