@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleText.h"
+
 struct SC_ListBoxData_t {
     std::deque<std::string> rows;  // oldest first
     uint64_t dropped = 0;          // rows (and lines held before the list box existed) dropped so far
     std::string droppedWhere;      // what the dropped-count row adds, after the count
     size_t openRows = 0;           // the last rows show a line still being written
-    size_t bound = 10000;          // rows kept at most
+    size_t bound = kSC_ConsoleLineBound;  // rows kept at most
     size_t widthChars = 0;         // characters a row holds; 0: lines are not broken
     int visibleRows = 0;           // rows the list box shows at once
     int position = 0;              // 0 shows the last rows; SC_ListBoxMaximum shows the first

@@ -262,11 +262,11 @@ int SC_ListBoxProc(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, 
     }
 }
 
+// No host call: the consoles reach the store at every line (its rows follow the widget's height at
+// every message the widget gets).
 SC_ListBoxData_t* SC_ListBoxStore(XPWidgetID widget) {
     State* state = Find(widget);
-    if (!state) return nullptr;
-    ListBox box(widget, state);  // the rows it shows follow its height
-    return &state->store;
+    return state ? &state->store : nullptr;
 }
 
 void SC_SetListBoxFarewell(void (*farewell)(XPWidgetID, SC_ListBoxData_t&)) { gFarewell = farewell; }

@@ -108,7 +108,14 @@ void StopScripts() {
 void StartScripts() {
     AddPrintItem("Starting Python");
     SC_CoreStartPython(1);
-    if (ScriptorionPopup) XPSetWidgetDescriptor(ScriptorionPopup, szPopupText);
+    if (ScriptorionPopup) {
+        XPSetWidgetDescriptor(ScriptorionPopup, szPopupText);
+        // A choice past the scripts loaded now falls back to the first.
+        if (curItem >= NumberOfScripts) {
+            curItem = 0;
+            XPSetWidgetProperty(ScriptorionPopup, SC_PopupProp_Choice, 0);
+        }
+    }
     ShowOutputFileState();
     SC_ScriptWindowsFollowScripts(true);
 }
