@@ -79,7 +79,7 @@ TEST(PanelAgainstScriptsScenario, ForgedRecordsAreRefusedAndPropertiesAScriptSet
                              refused("XPSendMessageToWidget", 11, "geometry change"), refused("XPUDragWidget", 8, "mouse state"),
                              refused("XPUFixedLayout", 11, "geometry change"), std::string("0")})
         expected += line + "\n";
-    EXPECT_EQ(root.Output(), expected);
+    EXPECT_EQ(root.Output(), expected) << root.Log();
 
     // The list box keeps its state itself: nonsense in its old property numbers changes nothing it draws
     // or does with a click.
