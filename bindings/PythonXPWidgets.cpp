@@ -88,6 +88,8 @@ PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs)
                 SCTestTable->RemoveWidgetCallback(script, widget);
             if (SCTestTable) SCTestTable->RemoveWidgetObject(script, widget, destroyChildren);
             XPDestroyWidget(widget, destroyChildren);
+            SC_ForgetWidgetSlots(widget);
+            for (XPWidgetID child : descendants) SC_ForgetWidgetSlots(child);
             if (!SCTestTable) return;
             SCTestTable->RemoveAllWidgetCallbacks(widget);
             for (XPWidgetID child : descendants) SCTestTable->RemoveAllWidgetCallbacks(child);
@@ -201,16 +203,27 @@ PyObject* PY_XPGetWidgetClassFunc(PyObject*, PyObject* const* args, Py_ssize_t n
 
 // ---- a script's callables and objects -----------------------------------------------------------
 
-// The row goes first: the host tells the new callback of its attachment at once. A callable the
-// script attached to another widget already is not recorded again, and the widget's messages then
-// find no row of the script (the callback is still added).
+// The row goes first: the host tells the new callback of its attachment at once. Each added callable
+// gets a trampoline of its own (its slot in the widget's chain), so every callable on the widget is
+// offered a message once. A callable the script attached to another widget already is not recorded
+// again, and its trampoline then finds no row of the script (the callback is still added). The host
+// tells a function added to a widget that exists at once: a widget id it does not tell of is no
+// widget, and nothing is kept for it.
 PyObject* PY_XPAddWidgetCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPAddWidgetCallback");
-    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, SC_Callable callable) {
-        return SC_Done(call, [&] {
-            if (SCTestTable) SCTestTable->SetWidgetCallback(script, widget, callable);
-            XPAddWidgetCallback(widget, SC_WidgetCallback);
-        });
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, SC_Callable callable) -> PyObject* {
+        const int slot = SC_TakeAddedWidgetSlot(widget);
+        if (!slot)
+            return PyErr_Format(PyExc_ValueError, "%s(): widget %zd holds %d added callables already, the most it can",
+                                call.function, reinterpret_cast<Py_ssize_t>(widget.value), kSC_WidgetSlots - 1);
+        if (SCTestTable) SCTestTable->SetWidgetCallback(script, widget, callable, slot);
+        bool told = false;
+        if (!SC_GuardVoid(call, [&] { told = SC_AttachWidgetCallback(widget, slot); })) return SC_Int(0);
+        if (told) return SC_Int(1);
+        if (SCTestTable) SCTestTable->RemoveWidgetSlotRows(widget, slot);
+        if (!SCTestTable || !SCTestTable->GetScriptIdFromWidgetId(widget)) SC_ForgetWidgetSlots(widget);
+        return PyErr_Format(PyExc_ValueError, "%s(): no widget %zd", call.function,
+                            reinterpret_cast<Py_ssize_t>(widget.value));
     });
 }
 

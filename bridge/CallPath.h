@@ -125,10 +125,22 @@ auto SC_FindByToken(const SC_RowFamily<Row>& family, const void* token) {
     return [&family, token](auto*) SC_ALWAYS_INLINE { return &SCTestTable->TokenCall(family, token); };
 }
 
+// A kind the host hands back a token for, in one row: the family its rows are in, and its values.
+template <class Row, class Result>
+struct SC_TokenKind {
+    const SC_RowFamily<Row>& family;
+    SC_KindValues<Result> values;
+};
+template <class Row, class Result>
+constexpr SC_TokenKind<Row, Result> SC_Kind(const SC_RowFamily<Row>& family, SC_KindValues<Result> values) {
+    return {family, values};
+}
+
 template <class Row, class Result, class Box, class Finish>
-SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_RowFamily<Row>& family, const void* token, const SC_KindValues<Result>& values, Box&& box,
-                   Finish&& finish) {
-    return SC_CallScript(values, SC_FindByToken(family, token), std::forward<Box>(box), std::forward<Finish>(finish));
+SC_ALWAYS_INLINE inline Result SC_CallUser(const SC_TokenKind<Row, Result>& kind, const void* token, Box&& box,
+                                           Finish&& finish) {
+    return SC_CallScript(kind.values, SC_FindByToken(kind.family, token), std::forward<Box>(box),
+                         std::forward<Finish>(finish));
 }
 
 // Both kinds of flight loop (the old callbacks and the flight-loop objects) hand their callable the

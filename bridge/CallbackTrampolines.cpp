@@ -9,27 +9,34 @@ namespace {
 // A flight loop whose owner is disabled asks again next frame (-1.0) so that enabling the script
 // brings it back; one without any owner is stopped (0.0). Draw callbacks and key sniffers without an
 // enabled owner let the simulator draw and pass the key on (1).
-constexpr SC_KindValues<float> kFlightLoop{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopCallback\n",
-                                              SC_CostKind::FlightLoop, "flight loop callback"};
-constexpr SC_KindValues<int> kDraw{1, 1, 1, "Cannot find method DrawCallback\n", SC_CostKind::Draw, "draw callback"};
-constexpr SC_KindValues<int> kKeySniffer{1, 1, 1, "Cannot find method KeySnifferCallback\n",
-                                         SC_CostKind::KeySniffer, "key sniffer"};
-constexpr SC_KindValues<int> kHotKey{1, 0, 0, "Cannot find method HotKeyCallback\n",
-                                     SC_CostKind::HotKey, "hot key callback"};
-constexpr SC_KindValues<int> kSharedData{1, 0, 0, "Cannot find method UserSharedDataCallback\n",
-                                           SC_CostKind::SharedData, "shared data callback"};
-constexpr SC_KindValues<int> kMenu{1, 0, 0, "Cannot find method UserMenuCallback\n",
-                                   SC_CostKind::Menu, "menu callback"};
-constexpr SC_KindValues<int> kPlanesAvailable{1, 0, 0, "Cannot find method UserPlanesAvailableCallback\n",
-                                                SC_CostKind::PlanesAvailable, "planes available callback"};
-constexpr SC_KindValues<int> kCameraControl{0, 0, 0, "Cannot find function UserCameraControlCallback\n",
-                                              SC_CostKind::CameraControl, "camera control callback"};
+// Each kind's row: its family, then its answers (the call failed; no row; a disabled owner), the line
+// logged for a row without a callable, what its calls are charged as, and its name in error lines.
+const auto kFlightLoop = SC_Kind(SC_FlightLoopFamily,
+    SC_KindValues<float>{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopCallback\n",
+                         SC_CostKind::FlightLoop, "flight loop callback"});
+const auto kDraw = SC_Kind(SC_DrawFamily,
+    SC_KindValues<int>{1, 1, 1, "Cannot find method DrawCallback\n", SC_CostKind::Draw, "draw callback"});
+const auto kKeySniffer = SC_Kind(SC_KeySnifferFamily,
+    SC_KindValues<int>{1, 1, 1, "Cannot find method KeySnifferCallback\n", SC_CostKind::KeySniffer, "key sniffer"});
+const auto kHotKey = SC_Kind(SC_HotKeyFamily,
+    SC_KindValues<int>{1, 0, 0, "Cannot find method HotKeyCallback\n", SC_CostKind::HotKey, "hot key callback"});
+const auto kSharedData = SC_Kind(SC_SharedDataFamily,
+    SC_KindValues<int>{1, 0, 0, "Cannot find method UserSharedDataCallback\n", SC_CostKind::SharedData,
+                       "shared data callback"});
+const auto kMenu = SC_Kind(SC_MenuFamily,
+    SC_KindValues<int>{1, 0, 0, "Cannot find method UserMenuCallback\n", SC_CostKind::Menu, "menu callback"});
+const auto kPlanesAvailable = SC_Kind(SC_PlanesAvailableFamily,
+    SC_KindValues<int>{1, 0, 0, "Cannot find method UserPlanesAvailableCallback\n", SC_CostKind::PlanesAvailable,
+                       "planes available callback"});
+const auto kCameraControl = SC_Kind(SC_CameraControlFamily,
+    SC_KindValues<int>{0, 0, 0, "Cannot find function UserCameraControlCallback\n", SC_CostKind::CameraControl,
+                       "camera control callback"});
 
 // Kinds whose callable takes the refCon alone.
 template <class Row>
-int CallWithRefConOnly(const SC_RowFamily<Row>& family, void* callable, const SC_KindValues<int>& values) {
+int CallWithRefConOnly(const SC_TokenKind<Row, int>& kind, void* token) {
     return SC_CallUser(
-        family, callable, values,
+        kind, token,
         [](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxRowRefCon(target);
             return size_t{1};
@@ -78,14 +85,14 @@ void WriteCameraBack(PyObject* list, XPLMCameraPosition_t* position) {
 
 float CallUserFlightLoopCallback(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop, int inCounter,
                                  void* inRefcon) {
-    return SC_CallUser(SC_FlightLoopFamily, inRefcon, kFlightLoop,
+    return SC_CallUser(kFlightLoop, inRefcon,
                        SC_BoxFlightLoop(inElapsedSinceLastCall, inElapsedTimeSinceLastFlightLoop, inCounter),
                        SC_ConvertResult<SC_ResultToFloat>());
 }
 
 int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefcon) {
     return SC_CallUser(
-        SC_DrawFamily, inRefcon, kDraw,
+        kDraw, inRefcon,
         [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxInt(inPhase);
             args[1] = SC_BoxInt(inIsBefore);
@@ -99,7 +106,7 @@ int CallUserDrawCallback(XPLMDrawingPhase inPhase, int inIsBefore, void* inRefco
 // unsigned one (0 to 255).
 int CallUserKeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtualKey, void* inRefcon) {
     return SC_CallUser(
-        SC_KeySnifferFamily, inRefcon, kKeySniffer,
+        kKeySniffer, inRefcon,
         [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxInt(static_cast<signed char>(inChar));
             args[1] = SC_BoxInt(inFlags);
@@ -110,20 +117,20 @@ int CallUserKeySnifferCallback(char inChar, XPLMKeyFlags inFlags, char inVirtual
         SC_ConvertResult<SC_ResultToInt>());
 }
 
-int CallUserHotKeyCallback(void* inRefcon) { return CallWithRefConOnly(SC_HotKeyFamily, inRefcon, kHotKey); }
+int CallUserHotKeyCallback(void* inRefcon) { return CallWithRefConOnly(kHotKey, inRefcon); }
 
 int CallUserSharedDataCallback(void* inRefcon) {
-    return CallWithRefConOnly(SC_SharedDataFamily, inRefcon, kSharedData);
+    return CallWithRefConOnly(kSharedData, inRefcon);
 }
 
 int CallUserPlanesAvailableCallback(void* inRefcon) {
-    return CallWithRefConOnly(SC_PlanesAvailableFamily, inRefcon, kPlanesAvailable);
+    return CallWithRefConOnly(kPlanesAvailable, inRefcon);
 }
 
 // The menu was created with the handler's token as its menu reference; the item reference is the script's.
 int CallUserMenuCallback(void* inMenuRef, void* inItemRef) {
     return SC_CallUser(
-        SC_MenuFamily, inMenuRef, kMenu,
+        kMenu, inMenuRef,
         [&](const SC_CallRecord& target, PyObject** args) {
             args[0] = SC_BoxRowRefCon(target);
             args[1] = PyLong_FromSsize_t(reinterpret_cast<Py_ssize_t>(inItemRef));
@@ -137,7 +144,7 @@ int CallUserMenuCallback(void* inMenuRef, void* inItemRef) {
 int CallUserCameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl, void* inRefcon) {
     SC_Ref list;
     return SC_CallUser(
-        SC_CameraControlFamily, inRefcon, kCameraControl,
+        kCameraControl, inRefcon,
         [&](const SC_CallRecord& target, PyObject** args) {
             if (outCameraPosition) list = SC_Ref::Stolen(CameraList(outCameraPosition));
             args[0] = outCameraPosition ? SC_Boxed(list.get()) : SC_BoxInt(0);

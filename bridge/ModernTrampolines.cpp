@@ -5,16 +5,19 @@
 
 namespace {
 
-constexpr SC_KindValues<int> kCommandHandler{1, 1, 1, "Cannot find method CommandHandlerCallback\n",
-                                             SC_CostKind::Command, "command handler"};
-constexpr SC_KindValues<float> kFlightLoopObject{1.0f, 0.0f, -1.0f, "Cannot find method FlightLoopObjectCallback\n",
-                                                 SC_CostKind::FlightLoop, "flight loop object callback"};
+const auto kCommandHandler = SC_Kind(SC_CommandHandlerFamily,
+                                     SC_KindValues<int>{1, 1, 1, "Cannot find method CommandHandlerCallback\n",
+                                                        SC_CostKind::Command, "command handler"});
+const auto kFlightLoopObject =
+    SC_Kind(SC_FlightLoopObjectFamily, SC_KindValues<float>{1.0f, 0.0f, -1.0f,
+                                                            "Cannot find method FlightLoopObjectCallback\n",
+                                                            SC_CostKind::FlightLoop, "flight loop object callback"});
 
 }  // namespace
 
 int CallUserCommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase inPhase, void* inRefcon) {
     return SC_CallUser(
-        SC_CommandHandlerFamily, inRefcon, kCommandHandler,
+        kCommandHandler, inRefcon,
         [&](const SC_CallRecord& target, PyObject** args) {
             // The row's command, boxed once: the one this handler was registered for, which is
             // the one the host runs it for.
@@ -28,7 +31,7 @@ int CallUserCommandHandlerCallback(XPLMCommandRef inCommand, XPLMCommandPhase in
 
 float CallUserFlightLoopObjectCallback(float inElapsedSinceLastCall, float inElapsedTimeSinceLastFlightLoop,
                                        int inCounter, void* inRefcon) {
-    return SC_CallUser(SC_FlightLoopObjectFamily, inRefcon, kFlightLoopObject,
+    return SC_CallUser(kFlightLoopObject, inRefcon,
                        SC_BoxFlightLoop(inElapsedSinceLastCall, inElapsedTimeSinceLastFlightLoop, inCounter),
                        SC_ConvertResult<SC_ResultToFloat>());
 }

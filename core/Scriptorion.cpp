@@ -105,6 +105,7 @@ void StartPlugin() {
         DestroyTable();
         SC_StartCostClock();
         SCTestTable = new SC_ScriptTable();
+        SC_InstallTableSeams();
         StartPython(0);
     } catch (...) {
     }

@@ -75,7 +75,11 @@ enum SC_FamilyId : int {
     kSC_FlightLoopObjectFamily,
     kSC_FlightLoopObjectByLoopFamily,
     kSC_ModernFamiliesEnd,
-    // Free: 63 (kSC_FamilyIdLimit bounds every id).
+    // Widget callback rows by the place of their trampoline in the widget's chain (WidgetRows.h): one
+    // index per place, keyed by widget id.
+    kSC_WidgetSlotFamily = 64,
+    kSC_WidgetSlotFamiliesEnd = kSC_WidgetSlotFamily + 16,
+    // Free from 80 to 95 (kSC_FamilyIdLimit bounds every id).
 };
 
 struct SC_FamilyGroup {
@@ -88,6 +92,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_GetDataiFamily, kSC_AccessorFamiliesEnd},
     {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
     {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
+    {kSC_WidgetSlotFamily, kSC_WidgetSlotFamiliesEnd},
 };
 
 template <size_t N>
@@ -202,7 +207,7 @@ private:
 };
 
 // Every family id is below this (the groups of SC_FamilyId).
-constexpr int kSC_FamilyIdLimit = 64;
+constexpr int kSC_FamilyIdLimit = 96;
 template <size_t N>
 constexpr bool SC_FamilyGroupsBelow(const SC_FamilyGroup (&groups)[N], int limit) {
     for (const SC_FamilyGroup& group : groups)
@@ -245,9 +250,9 @@ inline void SC_RowsChanged() { ++SC_RowsGeneration(); }
 // cost record whenever the record is made again or let go, and before any table of costs is read
 // (SC_FoldCallCount), so the table's counts stay exact.
 struct alignas(64) SC_CallRecord {
-    uint32_t serial = 0;      // a token's record: the token's serial while its slot is taken (CallContexts.h)
-    uint16_t family = 0;      // the family id, with a window kind in its low bits (SC_CallFamily)
-    bool enabled = false;     // the owner's enabled state
+    const void* key = nullptr;  // what the record is found by: the token itself, or the handle or callable
+    uint16_t family = 0;        // the family id, with a window kind in its low bits (SC_CallFamily)
+    bool enabled = false;       // the owner's enabled state
     uint8_t countedKind = kSC_NotCounting;  // the SC_CostKind of `calls`
     uint32_t calls = 0;              // counted here, not yet in the cost record (from a phase, below)
     uint64_t generation = 0;         // 0: stale

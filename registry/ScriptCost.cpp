@@ -20,10 +20,9 @@ CostState& State() {
     return state;
 }
 
-const char* const kKindNames[kSC_CostKindCount] = {
-    "flight-loop", "draw",        "key-sniffer", "hot-key",     "shared-data", "menu",  "camera",
-    "planes",      "data-read",   "data-write",  "window-draw", "window-key",  "window-mouse",
-    "widget",      "command",     "window-cursor", "start",       "enable",      "disable",     "stop",        "message"};
+#define SC_COST_KIND_NAME(kind, name) name,
+const char* const kKindNames[] = {SC_COST_KINDS(SC_COST_KIND_NAME)};
+#undef SC_COST_KIND_NAME
 
 }  // namespace
 

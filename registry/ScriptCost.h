@@ -14,30 +14,19 @@
 #include <string>
 #include <vector>
 
-enum class SC_CostKind : uint8_t {
-    FlightLoop,
-    Draw,
-    KeySniffer,
-    HotKey,
-    SharedData,
-    Menu,
-    CameraControl,
-    PlanesAvailable,
-    DataRead,
-    DataWrite,
-    WindowDraw,
-    WindowKey,
-    WindowMouse,
-    Widget,
-    Command,
-    WindowCursor,
-    Start,
-    Enable,
-    Disable,
-    Stop,
-    Message,
-    Count
-};
+// Every kind a call is charged as, with its name in the cost table: X(Kind, "name"). The enum and
+// the names are made from this one list, so a kind cannot lack its name.
+#define SC_COST_KINDS(X)                                                                                  \
+    X(FlightLoop, "flight-loop") X(Draw, "draw") X(KeySniffer, "key-sniffer") X(HotKey, "hot-key")         \
+    X(SharedData, "shared-data") X(Menu, "menu") X(CameraControl, "camera") X(PlanesAvailable, "planes")   \
+    X(DataRead, "data-read") X(DataWrite, "data-write") X(WindowDraw, "window-draw")                       \
+    X(WindowKey, "window-key") X(WindowMouse, "window-mouse") X(Widget, "widget") X(Command, "command")    \
+    X(WindowCursor, "window-cursor") X(Start, "start") X(Enable, "enable") X(Disable, "disable")           \
+    X(Stop, "stop") X(Message, "message")
+
+#define SC_COST_KIND_ENUMERATOR(kind, name) kind,
+enum class SC_CostKind : uint8_t { SC_COST_KINDS(SC_COST_KIND_ENUMERATOR) Count };
+#undef SC_COST_KIND_ENUMERATOR
 constexpr size_t kSC_CostKindCount = static_cast<size_t>(SC_CostKind::Count);
 constexpr uint64_t kSC_CostSampleEvery = 128;  // a power of two
 constexpr uint8_t kSC_NotCounting = 0xFF;       // no kind (a call record that has counted nothing)

@@ -4,13 +4,15 @@
 
 SC_ScriptTable* SCTestTable = nullptr;
 
-SC_ScriptTable::SC_ScriptTable() {
-    // Error lines name the script they come from by its module, which its record here holds.
+SC_ScriptTable::SC_ScriptTable() = default;
+
+void SC_InstallTableSeams() {
+    // Error lines name the script they come from by its module, which its record holds.
     SC_SetSceneModuleFinder([](PyObject* instance) {
         const _SC_ScriptEntry* entry = SCTestTable ? SCTestTable->FindEntry(instance) : nullptr;
         return entry ? entry->moduleName : std::string();
     });
-    // The calls only the plugin's table counts (the trampolines charge through SCTestTable).
+    // The calls the live table's call records counted and have not yet added to the cost records.
     SC_SetPendingCallFolder([](bool forget) {
         if (SCTestTable) SCTestTable->FoldCallCounts(forget);
     });
@@ -26,7 +28,7 @@ void SC_ScriptTable::FoldCallCounts(bool forget) const {
         }
     };
     SC_Tokens().ForEach(fold);
-    for (auto& entry : handleCalls_) fold(entry.second);
+    handleCalls_.ForEach(fold);
 }
 
 SC_ScriptTable::~SC_ScriptTable() { ClearScriptTable(); }
@@ -152,7 +154,7 @@ void SC_ScriptTable::ClearScriptTable() {
     rowIndex.clear();
     SC_RowsChanged();
     FoldCallCounts(false);
-    handleCalls_.clear();
+    handleCalls_.Clear();
     // Tokens the rows held lead nowhere from now on.
     for (const _SC_ScriptEntry& entry : removed) {
         for (const _CommandHandlerTable& row : entry.commandHandlers) SC_Tokens().Give(row.token);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "CallbackRows.h"
+#include "CallRecordMap.h"
 #include "DataAccessorRows.h"
 #include "FamilyLists.h"
 #include "HostRegistrations.h"
@@ -237,8 +238,10 @@ public:
     // SetWidgetCallback: records (widget, callback) unless the script already holds that callback for
     // any widget. The lookups answer as the plain walk: the owner of a widget is the last record
     // holding a row for it, its callable that record's first row for it (both null when none).
-    // Note the order of the arguments: the widget id comes first where a script is also named.
-    void SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback);
+    // Note the order of the arguments: the widget id comes first where a script is also named. The
+    // slot is the place of the row's trampoline in the widget's chain (WidgetRows.h): 0 for a custom
+    // widget's own callable. False when nothing was recorded.
+    bool SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback, int slot = 0);
     PyObject* GetScriptIdFromWidgetId(void* widgetId) const;
     PyObject* GetCallbackFromWidgetId(void* widgetId, PyObject* script) const;
     PyObject* GetScriptIdFromWidgetCallback(PyObject* callback) const;
@@ -256,11 +259,16 @@ public:
     // What the widget trampolines ask at every message: the owner's record and its row for the widget
     // (GetScriptIdFromWidgetId and GetCallbackFromWidgetId in one lookup), or null.
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
-    // The same as a call record (boxedValue: the widget id's int).
-    const SC_CallRecord& FindWidgetCall(void* widgetId) const {
-        return HandleCall(SC_CallFamily(kSC_WidgetFamily), widgetId,
-                          [&](SC_CallRecord& record) { MakeWidgetCall(widgetId, record); });
+    // What the trampoline of a slot asks at every message: the row of that slot for the widget (the
+    // last record's holding one), as a call record (boxedValue: the widget id's int).
+    const SC_CallRecord& FindWidgetCall(void* widgetId, int slot) const {
+        const int family = kSC_WidgetSlotFamily + (slot & (kSC_WidgetSlots - 1));
+        return HandleCall(SC_CallFamily(family), widgetId,
+                          [&](SC_CallRecord& record) { MakeWidgetCall(family, widgetId, record); });
     }
+    // Removes every script's row of the slot for the widget (the host told that trampoline the widget
+    // is destroyed).
+    void RemoveWidgetSlotRows(void* widgetId, int slot);
 
     // ---- windows (WindowRegistrations.cpp) -----------------------------------------------------
     // A script's window and its callables; nothing changes when one of the script's rows already has
@@ -311,7 +319,7 @@ public:
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
-    void MakeWidgetCall(void* widgetId, SC_CallRecord& record) const;
+    void MakeWidgetCall(int slotFamily, void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
     void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
                           SC_CallRecord& record) const;
@@ -380,12 +388,7 @@ private:
     void RecordsChanged() { SC_RowsChanged(); }
 
     SC_RowIndex rowIndex;
-    struct CallKeyHash {
-        size_t operator()(const std::pair<int, const void*>& key) const noexcept {
-            return SC_KeyHash{}(key.second) ^ static_cast<size_t>(key.first) * 0x100000001B3ull;
-        }
-    };
-    mutable std::unordered_map<std::pair<int, const void*>, SC_CallRecord, CallKeyHash> handleCalls_;
+    mutable SC_CallRecordMap handleCalls_;
 };
 
 // ---- row family operations ----------------------------------------------------------------------
@@ -450,18 +453,21 @@ void SC_ScriptTable::FillCallRecord(const SC_RowFamily<Row>& family, const void*
 }
 
 template <class Make>
-const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily, const void* key, Make&& make) const {
-    auto [at, added] = handleCalls_.try_emplace({callFamily, key});
-    SC_CallRecord& record = at->second;
-    const uint64_t generation = SC_RowsGeneration();
-    if (record.generation == generation && !added) return record;
-    SC_FoldCallCount(record);
-    record = SC_CallRecord{};
-    record.family = static_cast<uint16_t>(callFamily);
-    record.generation = generation;
-    make(record);  // may set the generation to 0: the record serves this call only
-    if (record.owner) return record;
-    handleCalls_.erase(at);
+SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily, const void* key, Make&& make) const {
+    if (!key) return SC_NoCallRecord();
+    SC_CallRecord* record = handleCalls_.Find(callFamily, key);
+    if (record && record->generation == SC_RowsGeneration()) [[likely]]
+        return *record;
+    // Made (again): its count so far goes to its cost record; a key that leads nowhere keeps none.
+    if (!record) record = &handleCalls_.Add(callFamily, key);
+    SC_FoldCallCount(*record);
+    *record = SC_CallRecord{};
+    record->key = key;
+    record->family = static_cast<uint16_t>(callFamily);
+    record->generation = SC_RowsGeneration();
+    make(*record);  // may set the generation to 0: the record serves this call only
+    if (record->owner) return *record;
+    handleCalls_.Erase(*record);
     return SC_NoCallRecord();
 }
 
@@ -481,9 +487,8 @@ SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::TokenCall(const SC_RowFami
         return *record;
     // Made again from the rows of what the token stands for; its count so far goes to its cost record.
     SC_FoldCallCount(*record);
-    const uint32_t serial = record->serial;
     *record = SC_CallRecord{};
-    record->serial = serial;
+    record->key = token;
     record->family = static_cast<uint16_t>(SC_CallFamily(family.id));
     record->generation = SC_RowsGeneration();
     FillCallRecord(family, SC_Tokens().KeyOf(token), *record);
@@ -597,3 +602,9 @@ inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;
+
+// Installs the two seams through which the layer below reads the live table (SCTestTable): the module
+// an error's script is named by (ErrorScene.h) and the calls its call records counted (ScriptCost.h).
+// Core installs them when the plugin starts; tests and benchmarks that make a table of their own call
+// it too.
+void SC_InstallTableSeams();

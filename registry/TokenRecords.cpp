@@ -12,11 +12,11 @@ intptr_t SC_TokenRecords::Take(int family, const void* key) {
     }
     const uint32_t serial = nextSerial_;
     nextSerial_ = nextSerial_ == UINT32_MAX ? 1 : nextSerial_ + 1;
+    const intptr_t token = static_cast<intptr_t>((static_cast<uint64_t>(serial) << 32) | slot);
     SC_CallRecord& record = records_[slot];
     record = SC_CallRecord{};
-    record.serial = serial;
+    record.key = reinterpret_cast<const void*>(token);
     record.family = static_cast<uint16_t>(SC_CallFamily(family));
-    const intptr_t token = static_cast<intptr_t>((static_cast<uint64_t>(serial) << 32) | slot);
     keys_[slot] = key ? key : reinterpret_cast<const void*>(token);
     return token;
 }

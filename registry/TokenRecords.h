@@ -5,9 +5,10 @@
 // finds its record in one load and knows it by one check, with any number of tokens alive.
 //
 // A slot is taken when the token is made and given back when the token goes (its last host
-// registration, its row, every stop of the scripts); a token whose slot was given back, or taken
-// again since, finds nothing, and serials are never handed out twice, so a token the host keeps
-// after its row went leads nowhere and keeps nothing alive.
+// registration, its row, every stop of the scripts); the record holds its token as its key, so a
+// token whose slot was given back, or taken again since, finds nothing. Serials come from one
+// counter (a token repeats only after 2^32 more are made), so a token the host keeps after its row
+// went leads nowhere and keeps nothing alive.
 #pragma once
 
 #include <Python.h>
@@ -27,11 +28,10 @@ public:
     void Give(intptr_t token);
     // The record of a live token, or null (unknown, given back, or of a slot taken again since).
     SC_CallRecord* Live(const void* token) {
-        const uint64_t bits = reinterpret_cast<uintptr_t>(token);
-        const uint32_t slot = static_cast<uint32_t>(bits);
+        const uint32_t slot = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(token));
         if (slot >= records_.size()) return nullptr;
         SC_CallRecord& record = records_[slot];
-        return record.serial == static_cast<uint32_t>(bits >> 32) && record.serial != 0 ? &record : nullptr;
+        return record.key == token && token ? &record : nullptr;  // a free slot's key is null
     }
     // What a live token's record is made from (see Take), and its family id.
     const void* KeyOf(const void* token) const { return keys_[static_cast<uint32_t>(reinterpret_cast<uintptr_t>(token))]; }
@@ -40,7 +40,7 @@ public:
     template <class Visit>
     void ForEach(Visit visit) {
         for (SC_CallRecord& record : records_)
-            if (record.serial != 0) visit(record);
+            if (record.key) visit(record);
     }
     size_t LiveCount() const { return records_.size() - free_.size(); }
 

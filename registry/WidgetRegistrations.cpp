@@ -17,24 +17,34 @@ static const Row* FirstRowOf(const SC_KeyHolders* holders, int record) {
     return held ? &*SC_RowAt<Row>(held->first) : nullptr;
 }
 
-void SC_ScriptTable::SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback) {
+bool SC_ScriptTable::SetWidgetCallback(PyObject* script, void* widgetId, PyObject* callback, int slot) {
+    if (slot < 0 || slot >= kSC_WidgetSlots) return false;
     CallbackRow row;
+    row.slot = slot;
     row.widgetId = widgetId;
     row.callback = SC_Ref::Borrowed(callback);
     // Boxing can only fail for want of memory; the trampolines then box the id at each call.
     row.boxedWidget = SC_Ref::Stolen(PyLong_FromVoidPtr(widgetId));
     if (!row.boxedWidget) PyErr_Clear();
     // A callable is attached once per script, whatever widget its row is for.
-    if (!SetRowUnlessHeld(SC_WidgetFamily, script, std::move(row), SC_WidgetByCallableFamily.id, callback)) return;
+    if (!SetRowUnlessHeld(SC_WidgetFamily, script, std::move(row), SC_WidgetByCallableFamily.id, callback)) return false;
     const int record = FindEntryIndex(script);
     auto& list = scripts[static_cast<size_t>(record)].widgetCallbacks;
-    IndexAdd(SC_WidgetByCallableFamily.id, callback, record, SC_PlaceOf<CallbackRow>(std::prev(list.end())));
+    const SC_RowPlace place = SC_PlaceOf<CallbackRow>(std::prev(list.end()));
+    IndexAdd(SC_WidgetByCallableFamily.id, callback, record, place);
+    IndexAdd(kSC_WidgetSlotFamily + slot, widgetId, record, place);
+    return true;
 }
 
 void SC_ScriptTable::LeaveExtraIndexes(const _WidgetCallbackTable& row, int record,
                                        const SC_RowList<_WidgetCallbackTable>& list) {
     IndexRemove<CallbackRow>(SC_WidgetByCallableFamily.id, SC_WidgetByCallableFamily.lookupKey, row.callback.get(),
                              record, list);
+    const int slot = row.slot;
+    IndexRemove<CallbackRow>(
+        kSC_WidgetSlotFamily + slot,
+        [slot](const CallbackRow& r) -> const void* { return r.slot == slot ? r.widgetId : nullptr; }, row.widgetId,
+        record, list);
 }
 
 PyObject* SC_ScriptTable::GetScriptIdFromWidgetId(void* widgetId) const { return LookupRow(SC_WidgetFamily, widgetId); }
@@ -55,10 +65,11 @@ const _SC_ScriptEntry* SC_ScriptTable::FindWidgetTarget(void* widgetId, const _W
     return entry;
 }
 
-void SC_ScriptTable::MakeWidgetCall(void* widgetId, SC_CallRecord& record) const {
-    const _WidgetCallbackTable* row = nullptr;
-    const _SC_ScriptEntry* entry = FindWidgetTarget(widgetId, &row);
-    if (!entry) return;
+void SC_ScriptTable::MakeWidgetCall(int slotFamily, void* widgetId, SC_CallRecord& record) const {
+    const SC_KeyHolders* holders = HoldersOf(slotFamily, widgetId);
+    if (!holders) return;
+    const _SC_ScriptEntry* entry = &scripts[static_cast<size_t>(holders->Last().record)];
+    const CallbackRow* row = &*SC_RowAt<CallbackRow>(holders->Last().first);
     record.owner = entry->scriptId.get();
     record.enabled = entry->enabled;
     record.cost = entry->cost;
@@ -68,6 +79,18 @@ void SC_ScriptTable::MakeWidgetCall(void* widgetId, SC_CallRecord& record) const
 
 void SC_ScriptTable::RemoveWidgetCallback(PyObject* script, void* widgetId) {
     RemoveRowWithKey(SC_WidgetFamily, script, widgetId);
+}
+
+void SC_ScriptTable::RemoveWidgetSlotRows(void* widgetId, int slot) {
+    if (slot < 0 || slot >= kSC_WidgetSlots) return;
+    // As for every row of the widget: looked up afresh after each removal, which may run Python code.
+    for (;;) {
+        const SC_KeyHolders* holders = HoldersOf(kSC_WidgetSlotFamily + slot, widgetId);
+        if (!holders) return;
+        const SC_KeyHolder& held = holders->Last();
+        EraseRow(SC_WidgetFamily, held.record, SC_RowAt<CallbackRow>(held.first));
+        LowerCounter(SC_WidgetFamily);
+    }
 }
 
 void SC_ScriptTable::RemoveAllWidgetCallbacks(void* widgetId) {

@@ -1,7 +1,7 @@
 // Our own declarations of the host SDK's basic types, written from its published 64-bit C interface.
 //
 // As with the simulator's own headers, a build names its platform (LIN=1 here) and each SDK version it
-// targets (XPLM200, XPLM210, XPLM300, ... XPLM411; they do not imply each other); what a version added is
+// targets (XPLM200, XPLM210, XPLM300, ... XPLM430; they do not imply each other); what a version added is
 // declared only when its macro is defined, and what later SDKs deprecated only with XPLM_DEPRECATED.
 #pragma once
 
@@ -31,8 +31,8 @@ XPLM_BEGIN_DECLS
 typedef int XPLMPluginID;
 #define XPLM_NO_PLUGIN_ID (-1)
 #define XPLM_PLUGIN_XPLANE (0)
-// The SDK version these declarations describe (4.11).
-#define kXPLM_Version (411)
+// The SDK version these declarations describe (4.3.0).
+#define kXPLM_Version (430)
 
 typedef int XPLMKeyFlags;
 enum {
@@ -180,6 +180,46 @@ enum {
 
 typedef int XPLMMouseStatus;
 enum { xplm_MouseDown = 1, xplm_MouseDrag = 2, xplm_MouseUp = 3 };
+
+#if defined(XPLM200)
+// What a window's (or a device's) cursor callback asks the simulator to show. The knob cursors
+// ("Left": counter-clockwise, "Right": clockwise) and the other shapes came with 4.2.
+typedef int XPLMCursorStatus;
+enum {
+    xplm_CursorDefault = 0,
+    xplm_CursorHidden = 1,
+    xplm_CursorArrow = 2,
+    xplm_CursorCustom = 3,
+#if defined(XPLM420)
+    xplm_CursorRotateSmall = 4,
+    xplm_CursorRotateSmallLeft = 5,
+    xplm_CursorRotateSmallRight = 6,
+    xplm_CursorRotateMedium = 7,
+    xplm_CursorRotateMediumLeft = 8,
+    xplm_CursorRotateMediumRight = 9,
+    xplm_CursorRotateLarge = 10,
+    xplm_CursorRotateLargeLeft = 11,
+    xplm_CursorRotateLargeRight = 12,
+    xplm_CursorUpDown = 13,
+    xplm_CursorDown = 14,
+    xplm_CursorUp = 15,
+    xplm_CursorLeftRight = 16,
+    xplm_CursorLeft = 17,
+    xplm_CursorRight = 18,
+    xplm_CursorButton = 19,
+    xplm_CursorHandle = 20,
+    xplm_CursorFourArrows = 21,
+    xplm_CursorSplitterH = 22,
+    xplm_CursorSplitterV = 23,
+    xplm_CursorText = 24,
+#endif
+};
+#endif
+
+// A fixed buffer of 150 bytes: at most 149 of text and the terminating zero.
+typedef struct {
+    char buffer[150];
+} XPLMFixedString150_t;
 
 // Entry points the host resolves in a plugin library.
 typedef int (*XPluginStart_f)(char* outName, char* outSignature, char* outDescription);

@@ -94,11 +94,7 @@ XPLM_API void XPLMSetHotKeyCombination(XPLMHotKeyID inHotKey, char inVirtualKey,
 
 // ---- modern windows ------------------------------------------------------------------------------
 // Coordinates are boxels of the global desktop (here equal to pixels of the one screen).
-#if defined(XPLM200)
-typedef int XPLMCursorStatus;
-enum { xplm_CursorDefault = 0, xplm_CursorHidden = 1, xplm_CursorArrow = 2, xplm_CursorCustom = 3 };
-#endif
-
+// XPLMCursorStatus is declared in XPLMDefs.h.
 #if defined(XPLM300)
 typedef int XPLMWindowLayer;
 enum {

@@ -13,7 +13,8 @@ enum {
     xplm_Tex_AircraftPaint = 1,
     xplm_Tex_AircraftLiteMap = 2,
 #endif
-#if defined(XPLM411)
+#if defined(XPLM420)
+    // The weather radar's picture as the pilot's (copilot's) radar controls set it up.
     xplm_Tex_Radar_Pilot = 3,
     xplm_Tex_Radar_Copilot = 4,
 #endif
@@ -47,7 +48,7 @@ XPLM_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* outLa
                                double* outAltitude);
 XPLM_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom);
 // inColorRGB: three floats. inWordWrapWidth: null for no wrapping.
-XPLM_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
+XPLM_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
                              int* inWordWrapWidth, XPLMFontID inFontID);
 XPLM_API void XPLMDrawNumber(float* inColorRGB, int inXOffset, int inYOffset, double inValue, int inDigits,
                              int inDecimals, int inShowSign, XPLMFontID inFontID);

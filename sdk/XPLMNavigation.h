@@ -20,7 +20,8 @@ enum {
     xplm_Nav_InnerMarker = 256,
     xplm_Nav_Fix = 512,
     xplm_Nav_DME = 1024,
-    xplm_Nav_LatLon = 2048
+    xplm_Nav_LatLon = 2048,
+    xplm_Nav_TACAN = 4096
 };
 
 // A navaid is an int reference into the database; -1 means none.

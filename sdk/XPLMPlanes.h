@@ -44,4 +44,30 @@ XPLM_API void XPLMDrawAircraft(int inPlaneIndex, float inX, float inY, float inZ
 XPLM_API void XPLMReinitUsersPlane(void);
 #endif
 
+#if defined(XPLM300)
+// Puts the user's aircraft at the place, flying (engines running) at the speed along the heading.
+XPLM_API void XPLMPlaceUserAtLocation(double latitudeDegrees, double longitudeDegrees, float elevationMetersMSL,
+                                      float headingDegreesTrue, float speedMetersPerSecond);
+#endif
+
+#if defined(XPLM430)
+// What starting or changing a flight from its JSON description came to; the reason of a failure also
+// goes to the plugin's error callback.
+typedef int XPLMInitResult;
+enum {
+    xplm_Init_Success = 0,
+    xplm_Init_Invalid = 1,
+    xplm_Init_MissingAircraft = 2,
+    xplm_Init_MissingLivery = 3,
+    xplm_Init_MissingAirport = 4,
+    xplm_Init_MissingRamp = 5,
+    xplm_Init_MissingRunway = 6
+};
+
+// Ends the flight and starts the one the JSON text describes.
+XPLM_API XPLMInitResult XPLMInitFlight(char const* inJsonData);
+// Changes what the JSON text names of the current flight; the rest stays as it is.
+XPLM_API XPLMInitResult XPLMUpdateFlight(char const* inJsonData);
+#endif
+
 XPLM_END_DECLS

@@ -25,8 +25,12 @@ XPLM_BEGIN_DECLS
 #define XPLM_MSG_RELEASE_PLANES 111
 #endif
 #if defined(XPLM400)
+// The parameter of the two bank messages is the XPLMBankID itself, in the pointer's value; the unloading
+// message comes before the bank goes.
 #define XPLM_MSG_FMOD_BANK_LOADED 112
 #define XPLM_MSG_FMOD_BANK_UNLOADING 113
+// The parameter points to an int holding the new number of data items; at most once a frame, and only
+// to plugins that enabled XPLM_WANTS_DATAREF_NOTIFICATIONS.
 #define XPLM_MSG_DATAREFS_ADDED 114
 #endif
 

@@ -60,6 +60,19 @@ typedef struct {
     float roll;
 } XPLMDrawInfo_t;
 
+#if defined(XPLM420)
+// The same in double precision; structSize is sizeof(XPLMDrawInfoDouble_t).
+typedef struct {
+    int structSize;
+    double x;
+    double y;
+    double z;
+    double pitch;
+    double heading;
+    double roll;
+} XPLMDrawInfoDouble_t;
+#endif
+
 typedef void* XPLMObjectRef;
 
 #if defined(XPLM210)

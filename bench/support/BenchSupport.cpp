@@ -69,6 +69,17 @@ double RelativeStdDev(const std::vector<double>& values) {
     return mean != 0.0 ? sd / std::fabs(mean) : 0.0;
 }
 
+// Whether a run failed, and why: Google Benchmark 1.8 turned error_occurred and error_message into
+// skipped and skip_message (Debian 12 has 1.7, Debian 13 1.9).
+template <typename R>
+auto RunFailed(const R& run, int) -> decltype(run.error_occurred, bool()) { return run.error_occurred; }
+template <typename R>
+bool RunFailed(const R& run, long) { return static_cast<int>(run.skipped) != 0; }
+template <typename R>
+auto RunError(const R& run, int) -> decltype(run.error_message, std::string()) { return run.error_message; }
+template <typename R>
+std::string RunError(const R& run, long) { return run.skip_message; }
+
 // Shows only the aggregates of repeated benchmarks (the single repetitions are collected for the
 // summary), and everything of benchmarks that ran once.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -80,10 +91,11 @@ public:
                 shown.push_back(run);
                 continue;
             }
-            if (run.repetitions <= 1 || run.error_occurred) shown.push_back(run);
+            const bool failed = RunFailed(run, 0);
+            if (run.repetitions <= 1 || failed) shown.push_back(run);
             Collected& entry = Entry(NameOf(run));
-            if (run.error_occurred) {
-                entry.error = run.error_message;
+            if (failed) {
+                entry.error = RunError(run, 0);
                 continue;
             }
             std::map<std::string, double> counters;
@@ -219,6 +231,7 @@ void StartInterpreter() {
     if (!simhost::SetRoot(root.Path())) Fail("cannot set the simulator root");
     if (!SC_EnsureInterpreter()) Fail("the interpreter did not start");
     if (!SCTestTable) SCTestTable = new SC_ScriptTable();
+    SC_InstallTableSeams();
 }
 
 void Exec(const std::string& source) {

@@ -10,6 +10,8 @@ bool FindCommandInfo(const std::string& name, CommandInfo* info) { return sim::F
 bool RunCommandOnce(const std::string& name) { return sim::RunCommandOnce(name); }
 bool BeginCommand(const std::string& name) { return sim::BeginCommand(name); }
 bool EndCommand(const std::string& name) { return sim::EndCommand(name); }
-void BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const std::string& name) { sim::BindCommandKey(virtualKey, modifiers, name); }
+void BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const std::string& name) {
+    sim::BindCommandKey(virtualKey, modifiers, name);
+}
 
 }  // namespace simhost

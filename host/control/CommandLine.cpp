@@ -109,6 +109,11 @@ const std::vector<Option>& Options() {
              c.strict = true;
              return true;
          }},
+        {"--audio", "FILE", [](CommandLine& c, const std::string& v) { c.audio = v; return !v.empty(); }},
+        {"--weather", "FILE", [](CommandLine& c, const std::string& v) {
+             c.weather.push_back(v);
+             return !v.empty();
+         }},
     };
     return options;
 }
@@ -127,7 +132,8 @@ std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
            "               [--realtime] [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
            "               [--screen-text FILE] [--screenshot FILE] [--sim-version 11|12]\n"
-           "               [--datarefs FILE]... [--profile] [--strict]\n"
+           "               [--datarefs FILE]... [--profile] [--strict] [--audio FILE.wav]\n"
+           "               [--weather FILE]...\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
@@ -155,6 +161,10 @@ std::string CommandLineUsage() {
            "  --strict               exit with status 1 when any script failed to load or any error was\n"
            "                         printed (every run ends with one line on standard error for each\n"
            "                         script that had errors)\n"
+           "  --audio FILE.wav       write what was heard (the plugins' sounds, mixed) to a WAV file\n"
+           "                         (48 kHz, 2 channels, 16 bits)\n"
+           "  --weather FILE         the region's weather (lines NAME VALUE of sim/weather/ items) and\n"
+           "                         airports' reports (lines metar ICAO REPORT); may be repeated\n"
            "  --help                 show this text\n";
 }
 

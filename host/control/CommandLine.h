@@ -34,6 +34,8 @@ struct CommandLine {
     std::vector<std::string> dataTables;  // --datarefs FILE: tables of data items added to the host's own
     bool profile = false;  // print the plugin's frame cost table at the end
     bool strict = false;   // exit 1 when any script failed to load or any error was printed
+    std::string audio;     // "" = none; else the WAV file what was heard goes to
+    std::vector<std::string> weather;  // --weather FILE: the region's weather and airports' reports
 };
 
 // Parses argv[1..argc-1]. Options take their value as the next argument or after "=". Returns false

@@ -17,7 +17,9 @@ bool SetFloats(const std::string& name, const std::vector<float>& values) { retu
 bool GetBytes(const std::string& name, std::string* bytes) { return sim::GetBytes(name, bytes); }
 bool SetBytes(const std::string& name, const std::string& bytes) { return sim::SetBytes(name, bytes); }
 bool AddWritableBytesItem(const std::string& name, std::size_t size) { return sim::AddWritableBytesItem(name, size); }
-bool SetFromText(const std::string& name, const std::string& text, std::string* error) { return sim::SetFromText(name, text, error); }
+bool SetFromText(const std::string& name, const std::string& text, std::string* error) {
+    return sim::SetFromText(name, text, error);
+}
 bool FormatItem(const std::string& name, std::string* line) { return sim::FormatItem(name, line); }
 
 }  // namespace simhost

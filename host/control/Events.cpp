@@ -16,9 +16,11 @@
 #include "Frames.h"
 #include "SimHost.h"
 #include "SimHostData.h"
+#include "SimHostMap.h"
 #include "SimHostMenus.h"
 #include "SimHostPictures.h"
 #include "SimHostWindows.h"
+#include "SimHostWorld.h"
 
 namespace simhost {
 namespace {
@@ -42,6 +44,7 @@ struct Verb {
     long long min[4];
     long long max[4];
     void (*apply)(const InputEvent& event);
+    const char* const* words = nullptr;  // the words a OneWord argument may be (null: any)
 };
 
 constexpr long long kIntMin = INT_MIN, kIntMax = INT_MAX;
@@ -113,6 +116,11 @@ std::string ParseLine(const std::string& line, InputEvent* event) {
     case Args::OneWord:
         if (args.size() != 1) return usage;
         event->text = args[0];
+        if (verb->words != nullptr) {
+            for (const char* const* word = verb->words; *word != nullptr; ++word)
+                if (args[0] == *word) return "";
+            return usage;
+        }
         return "";
     case Args::NameValue: {
         // VALUE is the rest of the line, in --set's text forms (a number, a list "1,2,3", text for byte
@@ -198,6 +206,15 @@ void Key(const InputEvent& e) {
 void Type(const InputEvent& e) { TypeText(e.text); }
 void WriteScreenText(const InputEvent& e) { RequestScreenText(e.text, e.line); }
 void WriteScreenshot(const InputEvent& e) { RequestScreenshot(e.text, e.line); }
+void WriteWorldText(const InputEvent& e) { RequestWorldText(e.text, e.line); }
+void ShowMap(const InputEvent& e) {
+    if (e.text == "open")
+        OpenUserMap();
+    else
+        CloseUserMap();
+}
+const char* const kMapWords[] = {"open", "close", nullptr};
+
 void Message(const InputEvent& e) {
     void* param = reinterpret_cast<void*>(static_cast<std::intptr_t>(e.numbers.size() > 1 ? e.numbers[1] : 0));
     for (const PluginInfo& plugin : Plugins()) SendMessage(plugin.id, XPLM_PLUGIN_XPLANE, Number(e, 0), param);
@@ -224,6 +241,8 @@ const Verb kVerbs[] = {
     {"command-begin", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<BeginCommand>},
     {"command-end", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<EndCommand>},
     {"bind-key", "VKEY NAME", Args::NameValue, 0, 0, {}, {}, BindKey},
+    {"world-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteWorldText},
+    {"map", "open|close", Args::OneWord, 0, 0, {}, {}, ShowMap, kMapWords},
 };
 
 const Verb* FindVerb(const std::string& name) {

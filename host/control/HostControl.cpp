@@ -16,12 +16,16 @@ std::string ReadLog() { return sim::ReadLog(); }
 void HostLog(const std::string& text) { sim::HostLog(text); }
 void SetLogEcho(bool echo) { sim::SetLogEcho(echo); }
 XPLMPluginID LoadPlugin(const std::string& path, std::string* error) { return sim::LoadPlugin(path, error); }
-XPLMPluginID LoadPluginEntries(const PluginEntries& entries, const std::string& path) { return sim::LoadPluginEntries(entries, path); }
+XPLMPluginID LoadPluginEntries(const PluginEntries& entries, const std::string& path) {
+    return sim::LoadPluginEntries(entries, path);
+}
 void UnloadPlugin(XPLMPluginID id) { sim::UnloadPlugin(id); }
 void UnloadAllPlugins() { sim::UnloadAllPlugins(); }
 const PluginInfo* FindPlugin(XPLMPluginID id) { return sim::FindPlugin(id); }
 std::vector<PluginInfo> Plugins() { return sim::Plugins(); }
-void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) { sim::SendMessage(to, from, message, param); }
+void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) {
+    sim::SendMessage(to, from, message, param);
+}
 void SetFramesPerSecond(double fps) { sim::SetFramesPerSecond(fps); }
 double FramesPerSecond() { return sim::FramesPerSecond(); }
 void SetRealTime(bool realTime) { sim::SetRealTime(realTime); }

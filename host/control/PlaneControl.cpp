@@ -14,7 +14,9 @@ std::vector<AircraftDraw> AircraftDraws() { return sim::AircraftDraws(); }
 int AircraftDrawCount() { return sim::AircraftDrawCount(); }
 int UserPlaneReinitCount() { return sim::UserPlaneReinitCount(); }
 std::string UserAirport() { return sim::UserAirport(); }
-int AcquirePlanesAs(XPLMPluginID plugin, const std::vector<std::string>& aircraft) { return sim::AcquirePlanesAs(plugin, aircraft); }
+int AcquirePlanesAs(XPLMPluginID plugin, const std::vector<std::string>& aircraft) {
+    return sim::AcquirePlanesAs(plugin, aircraft);
+}
 void ReleasePlanesAs(XPLMPluginID plugin) { sim::ReleasePlanesAs(plugin); }
 
 }  // namespace simhost

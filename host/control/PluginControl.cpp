@@ -5,7 +5,10 @@
 
 namespace simhost {
 
-XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature, const std::string& description) { return sim::AddRecordPlugin(path, name, signature, description); }
+XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
+                             const std::string& description) {
+    return sim::AddRecordPlugin(path, name, signature, description);
+}
 void AddFixturePlugins() { sim::AddFixturePlugins(); }
 bool EnablePlugin(XPLMPluginID id) { return sim::EnablePlugin(id); }
 void DisablePlugin(XPLMPluginID id) { sim::DisablePlugin(id); }

@@ -24,6 +24,8 @@
 #include "SimHostVersion.h"
 #include "Terrain.h"
 #include "Widgets.h"
+#include "World.h"
+#include "WorldText.h"
 
 namespace simhost {
 
@@ -53,6 +55,9 @@ void Reset() {
     ResetNavigation();
     ResetMenus();
     ResetPlanes();
+    // The world's instances hold references on objects: they go first.
+    ResetWorld();
+    ResetWorldText();
     ResetObjects();
     ResetPluginErrors();
     ResetRoot();

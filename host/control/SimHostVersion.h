@@ -1,6 +1,6 @@
 // Control API of the substitute host: the simulator version it stands in for (simhost --sim-version).
 //
-//   12 (the default): X-Plane 12.1.0 with SDK 4.1.1 (XPLMGetVersions: 12100, 411). It draws with Vulkan:
+//   12 (the default): X-Plane 12.4.1 with SDK 4.3.0 (XPLMGetVersions: 12410, 430). It draws with Vulkan:
 //      the legacy 3-D phases (xplm_Phase_FirstScene to xplm_Phase_LastScene) are never called; the
 //      modern 3-D phase and the cockpit phases are. Features: XPLM_USE_NATIVE_PATHS,
 //      XPLM_USE_NATIVE_WIDGET_WINDOWS, XPLM_WANTS_DATAREF_NOTIFICATIONS.

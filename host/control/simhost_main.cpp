@@ -12,7 +12,9 @@
 #include "SimHostData.h"
 #include "SimHostPictures.h"
 #include "SimHostPlugins.h"
+#include "SimHostSound.h"
 #include "SimHostVersion.h"
+#include "SimHostWeather.h"
 #include "SimHostWindows.h"
 #include "XPLMPlugin.h"
 
@@ -73,8 +75,11 @@ int main(int argc, char** argv) {
     }
     // The directory holds two record plugins beside the one loaded, as a simulator holds others.
     simhost::AddFixturePlugins();
+    for (const std::string& weather : options.weather)
+        if (!simhost::LoadWeatherFile(weather, &error)) return Fail(error);
     for (const simhost::CommandLineSetting& setting : options.settings)
         if (!simhost::SetFromText(setting.name, setting.value, &error)) return Fail(error);
+    if (!options.audio.empty() && !simhost::SetAudioOutput(options.audio, &error)) return Fail(error);
 
     // A run that asks for pictures draws for real from the start (textures a script makes while it starts
     // exist when the picture is taken); without an EGL device it says so once and goes on.
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     simhost::UnloadAllPlugins();
+    simhost::FinishAudioOutput();
     if (options.profile) {
         std::string table;
         simhost::GetBytes(kProfileItem, &table);

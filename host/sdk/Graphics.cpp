@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Coordinates.h"
 #include "Font.h"
 #include "GlContext.h"
 #include "GraphicsState.h"
@@ -23,8 +24,6 @@
 
 namespace simhost {
 namespace {
-
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 void Switch(GLenum capability, int on) {
     if (on != 0)
@@ -132,23 +131,13 @@ HOST_SDK_API int XPLMGetTexture(XPLMTextureID inTexture) {
 HOST_SDK_API void XPLMWorldToLocal(double inLatitude, double inLongitude, double inAltitude, double* outX,
                                    double* outY, double* outZ) {
     HOST_ENTRY();
-    using namespace simhost;
-    if (outX != nullptr)
-        *outX = kEarthRadius * (inLongitude - kReferenceLongitude) * kRadiansPerDegree *
-                std::cos(kReferenceLatitude * kRadiansPerDegree);
-    if (outY != nullptr) *outY = inAltitude - kReferenceAltitude;
-    if (outZ != nullptr) *outZ = -kEarthRadius * (inLatitude - kReferenceLatitude) * kRadiansPerDegree;
+    simhost::WorldToLocal(inLatitude, inLongitude, inAltitude, outX, outY, outZ);
 }
 
 HOST_SDK_API void XPLMLocalToWorld(double inX, double inY, double inZ, double* outLatitude, double* outLongitude,
                                    double* outAltitude) {
     HOST_ENTRY();
-    using namespace simhost;
-    if (outLatitude != nullptr) *outLatitude = kReferenceLatitude - inZ / (kEarthRadius * kRadiansPerDegree);
-    if (outLongitude != nullptr)
-        *outLongitude = kReferenceLongitude +
-                        inX / (kEarthRadius * kRadiansPerDegree * std::cos(kReferenceLatitude * kRadiansPerDegree));
-    if (outAltitude != nullptr) *outAltitude = inY + kReferenceAltitude;
+    simhost::LocalToWorld(inX, inY, inZ, outLatitude, outLongitude, outAltitude);
 }
 
 HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight, int inBottom) {
@@ -163,7 +152,7 @@ HOST_SDK_API void XPLMDrawTranslucentDarkBox(int inLeft, int inTop, int inRight,
     simhost::PaintDarkBox(inLeft, inTop, inRight, inBottom);
 }
 
-HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar,
+HOST_SDK_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar,
                                  int* inWordWrapWidth, XPLMFontID inFontID) {
     HOST_ENTRY();
     simhost::DrawRecord record;

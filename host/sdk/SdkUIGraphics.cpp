@@ -41,8 +41,7 @@ void Put(T* out, T value) {
 
 HOST_SDK_API void XPDrawWindow(int inX1, int inY1, int inX2, int inY2, XPWindowStyle inStyle) {
     HOST_ENTRY();
-    simhost::RecordUiDrawing("window", inX1, inY1, inX2, inY2, inStyle, 0);
-    simhost::PaintWindow(inX1, inY1, inX2, inY2, inStyle);
+    simhost::DrawUiWindow(inX1, inY1, inX2, inY2, inStyle);
 }
 
 HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int* outHeight) {
@@ -53,8 +52,7 @@ HOST_SDK_API void XPGetWindowDefaultDimensions(XPWindowStyle, int* outWidth, int
 
 HOST_SDK_API void XPDrawElement(int inX1, int inY1, int inX2, int inY2, XPElementStyle inStyle, int inLit) {
     HOST_ENTRY();
-    simhost::RecordUiDrawing("element", inX1, inY1, inX2, inY2, inStyle, inLit != 0);
-    simhost::PaintElement(inX1, inY1, inX2, inY2, inStyle, inLit);
+    simhost::DrawUiElement(inX1, inY1, inX2, inY2, inStyle, inLit);
 }
 
 HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* outWidth, int* outHeight,
@@ -71,8 +69,7 @@ HOST_SDK_API void XPGetElementDefaultDimensions(XPElementStyle inStyle, int* out
 HOST_SDK_API void XPDrawTrack(int inX1, int inY1, int inX2, int inY2, int inMin, int inMax, int inValue,
                               XPTrackStyle inTrackStyle, int inLit) {
     HOST_ENTRY();
-    simhost::RecordUiDrawing("track", inX1, inY1, inX2, inY2, inTrackStyle, inLit != 0);
-    simhost::PaintTrack(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle, inLit);
+    simhost::DrawUiTrack(inX1, inY1, inX2, inY2, inMin, inMax, inValue, inTrackStyle, inLit);
 }
 
 HOST_SDK_API void XPGetTrackDefaultDimensions(XPTrackStyle inStyle, int* outWidth, int* outCanBeLit) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "CommandRecords.h"
@@ -12,6 +14,7 @@
 #include "Frames.h"
 #include "Handles.h"
 #include "HostLog.h"
+#include "OrderedRegistry.h"
 #include "PluginRecords.h"
 #include "Plugins.h"
 
@@ -38,11 +41,20 @@ struct Handler {
     bool alive = true;
 };
 using HandlerRef = std::shared_ptr<Handler>;
+// A handler is named by its callback, side, refcon and plugin; the same one may be registered twice.
+using HandlerKey = std::tuple<XPLMCommandCallback_f, bool, void*, XPLMPluginID>;
+
+HandlerKey KeyOf(const Handler& h) { return HandlerKey(h.callback, h.before, h.refcon, h.owner); }
 
 struct Command {
     CommandInfo info;
     int beganFrame = -1;  // the frame of the last begin: its continues start with the next frame
+    // In registration order; unregistered handlers stay (dead) until they outnumber the live ones.
     std::vector<HandlerRef> handlers;
+    std::size_t dead = 0;
+    // The live handlers by name, oldest first (a name is seldom registered twice): unregistering takes
+    // the oldest without a walk.
+    std::unordered_map<HandlerKey, std::vector<HandlerRef>, TupleHash> live;
 };
 
 struct KeyBinding {
@@ -54,6 +66,7 @@ struct KeyBinding {
 struct CommandState {
     std::vector<std::unique_ptr<Command>> commands;  // creation order
     HandleTable<Command> handles;
+    std::unordered_map<std::string, Command*> byName;
     std::vector<KeyBinding> bindings;
     int runDepth = 0;
 };
@@ -63,6 +76,7 @@ Command& Add(CommandState& state, const std::string& name, const std::string& de
     command->info.name = name;
     command->info.description = description;
     command->info.handle = state.handles.Add(command.get());
+    state.byName.emplace(name, command.get());
     state.commands.push_back(std::move(command));
     return *state.commands.back();
 }
@@ -83,9 +97,9 @@ CommandState& State() {
 Command* Find(XPLMCommandRef handle) { return handle ? State().handles.Find(handle) : nullptr; }
 
 Command* FindByName(const std::string& name) {
-    for (const auto& command : State().commands)
-        if (command->info.name == name) return command.get();
-    return nullptr;
+    const CommandState& state = State();
+    auto found = state.byName.find(name);
+    return found == state.byName.end() ? nullptr : found->second;
 }
 
 void SimulatorHandling(Command& command, XPLMCommandPhase phase) {
@@ -137,11 +151,15 @@ void End(Command& command) {
     RunPhase(command, xplm_CommandEnd);
 }
 
+// Closes up the list once the dead outnumber the live (amortised O(1) a removal), and counts.
 void CountHandlers(Command& command) {
-    command.handlers.erase(std::remove_if(command.handlers.begin(), command.handlers.end(),
-                                          [](const HandlerRef& h) { return !h->alive; }),
-                           command.handlers.end());
-    command.info.handlers = static_cast<int>(command.handlers.size());
+    if (command.dead > command.handlers.size() - command.dead) {
+        command.handlers.erase(std::remove_if(command.handlers.begin(), command.handlers.end(),
+                                              [](const HandlerRef& h) { return !h->alive; }),
+                               command.handlers.end());
+        command.dead = 0;
+    }
+    command.info.handlers = static_cast<int>(command.handlers.size() - command.dead);
 }
 
 template <class Act>
@@ -179,8 +197,13 @@ void RunCommandKeyBindings(XPLMKeyFlags flags, char virtualKey) {
 
 void ForgetPluginCommands(XPLMPluginID plugin) {
     for (const auto& command : State().commands) {
-        for (const HandlerRef& h : command->handlers)
-            if (h->owner == plugin) h->alive = false;
+        for (const HandlerRef& h : command->handlers) {
+            if (h->owner != plugin || !h->alive) continue;
+            h->alive = false;
+            ++command->dead;
+        }
+        for (auto it = command->live.begin(); it != command->live.end();)
+            it = std::get<3>(it->first) == plugin ? command->live.erase(it) : std::next(it);
         CountHandlers(*command);
     }
 }
@@ -191,6 +214,7 @@ void ResetCommands() {
         for (const HandlerRef& h : command->handlers) h->alive = false;
     state.commands.clear();
     state.handles.Clear();
+    state.byName.clear();
     state.bindings.clear();
     state.runDepth = 0;
     Seed(state);
@@ -262,6 +286,7 @@ void RegisterCommandHandler(XPLMCommandRef inCommand, XPLMCommandCallback_f inHa
     h->refcon = inRefcon;
     h->owner = CurrentPlugin();
     command->handlers.push_back(h);
+    command->live[KeyOf(*h)].push_back(h);
     CountHandlers(*command);
 }
 
@@ -269,14 +294,12 @@ void UnregisterCommandHandler(XPLMCommandRef inCommand, XPLMCommandCallback_f in
                               void* inRefcon) {
     Command* command = Find(inCommand);
     if (!command) return;
-    const bool before = inBefore != 0;
-    for (const HandlerRef& h : command->handlers) {
-        if (h->alive && h->callback == inHandler && h->before == before && h->refcon == inRefcon &&
-            h->owner == CurrentPlugin()) {
-            h->alive = false;
-            break;
-        }
-    }
+    auto found = command->live.find(HandlerKey(inHandler, inBefore != 0, inRefcon, CurrentPlugin()));
+    if (found == command->live.end()) return;
+    found->second.front()->alive = false;
+    ++command->dead;
+    found->second.erase(found->second.begin());
+    if (found->second.empty()) command->live.erase(found);
     CountHandlers(*command);
 }
 

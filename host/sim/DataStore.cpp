@@ -7,16 +7,16 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
+#include "Coordinates.h"
 #include "DataTable.h"
 #include "Handles.h"
 #include "HostLog.h"
 #include "PluginRecords.h"
 #include "Plugins.h"
 #include "Terrain.h"
-#include "XPLMGraphics.h"
 
 namespace simhost {
 namespace {
@@ -30,7 +30,7 @@ constexpr int kMaxNotifyDepth = 16;
 constexpr int kMaxGrownItems = 1 << 20;
 
 struct StoreState {
-    std::map<std::string, std::unique_ptr<DataItem>> items;
+    std::unordered_map<std::string, std::unique_ptr<DataItem>> items;  // by name: found at any count in one hash
     HandleTable<DataItem> handles;
     std::vector<DataItem*> listed;  // in the order made
     int notifyDepth = 0;
@@ -249,13 +249,13 @@ void WriteTriple(int first, const Triple& t) {
 
 Triple LocalOf(const Triple& world) {
     Triple local;
-    XPLMWorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
+    WorldToLocal(world.a, world.b, world.c, &local.a, &local.b, &local.c);
     return local;
 }
 
 Triple WorldOf(const Triple& local) {
     Triple world;
-    XPLMLocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
+    LocalToWorld(local.a, local.b, local.c, &world.a, &world.b, &world.c);
     return world;
 }
 
@@ -274,6 +274,30 @@ void SyncUserPosition() {
     }
     // Above the terrain model's ground, or the sea's surface where the ground lies below it.
     const double ground = std::max(0.0, sim::TerrainHeight(sync.local.a, sync.local.c));
+    WriteSlot(kHeightAboveGround, sync.local.b - ground);
+}
+
+// While the flight clocks run the aircraft flies on: the local position moves by the velocity items
+// for the frame's period and the world position follows it; it never sinks into the ground.
+void MoveUserAircraft(double period) {
+    const char* const names[] = {"sim/flightmodel/position/local_vx", "sim/flightmodel/position/local_vy",
+                                 "sim/flightmodel/position/local_vz"};
+    double velocity[3];
+    for (int i = 0; i < 3; ++i) {
+        const DataItem* item = FindItem(names[i]);
+        velocity[i] = item != nullptr ? ReadNumber(*item) : 0.0;
+        if (!std::isfinite(velocity[i])) velocity[i] = 0.0;
+    }
+    if (velocity[0] == 0.0 && velocity[1] == 0.0 && velocity[2] == 0.0) return;
+    PositionSync& sync = Sync();
+    Triple local{sync.local.a + velocity[0] * period, sync.local.b + velocity[1] * period,
+                 sync.local.c + velocity[2] * period};
+    const double ground = std::max(0.0, sim::TerrainHeight(local.a, local.c));
+    local.b = std::max(local.b, ground);
+    WriteTriple(kLocalX, local);
+    sync.local = ReadTriple(kLocalX);
+    WriteTriple(kLatitude, WorldOf(sync.local));
+    sync.world = ReadTriple(kLatitude);
     WriteSlot(kHeightAboveGround, sync.local.b - ground);
 }
 
@@ -520,6 +544,7 @@ void UpdateSimulatorItems(double elapsedSeconds, double framesPerSecond) {
         }
     }
     SyncUserPosition();
+    if (paused == nullptr || ReadInt(*paused) == 0) MoveUserAircraft(period);
     SyncMultiplayerPositions();
 }
 

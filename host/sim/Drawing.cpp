@@ -7,8 +7,11 @@
 #include "Display.h"
 #include "HostDrawing.h"
 #include "HostLog.h"
+#include "Map.h"
+#include "OrderedRegistry.h"
 #include "Plugins.h"
 #include "SimVersion.h"
+#include "WorldView.h"
 
 namespace simhost {
 namespace {
@@ -31,6 +34,11 @@ struct DrawRegistration {
     bool alive = true;
 };
 using DrawRef = std::shared_ptr<DrawRegistration>;
+// A registration is named by its callback, refcon and plugin within its phase and side.
+using DrawKey = std::tuple<XPLMDrawCallback_f, void*, XPLMPluginID>;
+using DrawList = OrderedRegistry<DrawKey, DrawRegistration, TupleHash>;
+
+DrawKey KeyOf(const DrawRegistration& r) { return DrawKey(r.callback, r.refcon, r.owner); }
 
 constexpr size_t kPhaseCount = sizeof(kPhases) / sizeof(kPhases[0]);
 
@@ -43,8 +51,8 @@ bool KnownPhase(XPLMDrawingPhase phase) { return PhaseIndex(phase) >= 0; }
 
 // Registrations in order, one list per (phase, before or after): a pass of the frame copies only its
 // own list, so the frame's 24 passes do not each walk every registration.
-std::vector<DrawRef>& Registrations(XPLMDrawingPhase phase, int before) {
-    static std::vector<DrawRef> lists[kPhaseCount][2];
+DrawList& Registrations(XPLMDrawingPhase phase, int before) {
+    static DrawList lists[kPhaseCount][2];
     return lists[PhaseIndex(phase)][before != 0];
 }
 
@@ -55,9 +63,9 @@ void ForEachList(Fn&& fn) {
 }
 
 void RunCallbacks(XPLMDrawingPhase phase, int before) {
-    const std::vector<DrawRef>& list = Registrations(phase, before);
-    if (list.empty()) return;
-    const std::vector<DrawRef> snapshot = list;
+    const DrawList& list = Registrations(phase, before);
+    if (list.Empty()) return;
+    const std::vector<DrawRef> snapshot = list.Items();
     for (const DrawRef& r : snapshot) {
         if (!r->alive) continue;
         PluginCall call(r->owner);
@@ -75,41 +83,59 @@ void DrawWindows() {
 
 void Remove(const DrawRef& r) {
     r->alive = false;
-    std::vector<DrawRef>& list = Registrations(r->phase, r->before);
-    list.erase(std::remove(list.begin(), list.end(), r), list.end());
+    Registrations(r->phase, r->before).Remove(KeyOf(*r));
 }
 
 }  // namespace
 
 void DrawFrame() {
     BeginPictureFrame();
+    // The instances the simulator draws itself lie under everything plugins draw.
+    PaintWorldMarkers();
+    SetWorldDrawing(true);
     for (XPLMDrawingPhase phase : kPhases) {
         if (!SimCallsPhase(phase, nullptr)) continue;
-        UseScreenProjection();
+        // The 3-D phases draw in the world as the camera sees it, the others on the screen.
+        const bool world = phase <= xplm_Phase_Modern3D;
+        if (world)
+            UseWorldProjection();
+        else
+            UseScreenProjection();
         RunCallbacks(phase, 1);
-        if (phase == xplm_Phase_Window) DrawWindows();
+        if (phase == xplm_Phase_Window) {
+            // The map is a window of the simulator's, under the plugins' windows.
+            DrawMap();
+            DrawWindows();
+        }
+        if (world)
+            UseWorldProjection();
+        else
+            UseScreenProjection();
         RunCallbacks(phase, 0);
     }
+    SetWorldDrawing(false);
 }
 
 int sim::DrawCallbackCount() {
     size_t count = 0;
-    ForEachList([&](const std::vector<DrawRef>& list) { count += list.size(); });
+    ForEachList([&](const DrawList& list) { count += list.Size(); });
     return static_cast<int>(count);
 }
 
 void ForgetPluginDrawing(XPLMPluginID plugin) {
-    ForEachList([&](std::vector<DrawRef>& list) {
-        const std::vector<DrawRef> snapshot = list;
-        for (const DrawRef& r : snapshot)
-            if (r->owner == plugin) Remove(r);
+    ForEachList([&](DrawList& list) {
+        list.RemoveIf([plugin](const DrawRef& r) {
+            if (r->owner != plugin) return false;
+            r->alive = false;
+            return true;
+        });
     });
 }
 
 void ResetDrawing() {
-    ForEachList([](std::vector<DrawRef>& list) {
-        for (const DrawRef& r : list) r->alive = false;
-        list.clear();
+    ForEachList([](DrawList& list) {
+        list.ForEach([](const DrawRef& r) { r->alive = false; });
+        list.Clear();
     });
 }
 
@@ -119,15 +145,16 @@ int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase
     if (!inCallback || !simhost::KnownPhase(inPhase)) return 0;
     // The same registration again is the one registration it already is.
     const int before = inWantsBefore != 0;
-    for (const simhost::DrawRef& r : simhost::Registrations(inPhase, before))
-        if (r->callback == inCallback && r->refcon == inRefcon && r->owner == simhost::CurrentPlugin()) return 1;
+    DrawList& list = simhost::Registrations(inPhase, before);
+    const DrawKey key(inCallback, inRefcon, simhost::CurrentPlugin());
+    if (list.Find(key)) return 1;
     auto r = std::make_shared<simhost::DrawRegistration>();
     r->callback = inCallback;
     r->phase = inPhase;
     r->before = inWantsBefore != 0;
     r->refcon = inRefcon;
     r->owner = simhost::CurrentPlugin();
-    simhost::Registrations(inPhase, before).push_back(r);
+    list.Add(key, r);
     // Accepted, as the simulator accepts it; a plugin that relies on it is told in the log.
     std::string why;
     if (!SimCallsPhase(inPhase, &why)) sim::HostLog(why);
@@ -137,13 +164,11 @@ int RegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase
 int UnregisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon) {
     const int before = inWantsBefore != 0;
     if (!simhost::KnownPhase(inPhase)) return 0;
-    for (const simhost::DrawRef& r : simhost::Registrations(inPhase, before)) {
-        if (r->callback == inCallback && r->refcon == inRefcon && r->owner == simhost::CurrentPlugin()) {
-            simhost::Remove(simhost::DrawRef(r));
-            return 1;
-        }
-    }
-    return 0;
+    const DrawKey key(inCallback, inRefcon, simhost::CurrentPlugin());
+    const DrawRef r = simhost::Registrations(inPhase, before).Find(key);
+    if (!r) return 0;
+    simhost::Remove(r);
+    return 1;
 }
 
 }  // namespace simhost

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "FlightLoopRecords.h"
 #include "Frames.h"
@@ -30,8 +32,21 @@ struct FlightLoop {
 
 using LoopMap = std::map<std::uint64_t, FlightLoop>;
 
+// A registration's name: its callback and refcon.
+using RegistrationKey = std::pair<XPLMFlightLoop_f, void*>;
+struct RegistrationKeyHash {
+    std::size_t operator()(const RegistrationKey& key) const {
+        const std::size_t callback = std::hash<const void*>()(reinterpret_cast<const void*>(key.first));
+        return callback ^ (std::hash<void*>()(key.second) + 0x9e3779b97f4a7c15ULL + (callback << 6) + (callback >> 2));
+    }
+};
+
 struct FlightLoopState {
     LoopMap loops;  // by serial: registration order
+    // Where each registration and each flight-loop object is in loops, so that registering, finding
+    // and removing one costs the same however many there are.
+    std::unordered_map<RegistrationKey, LoopMap::iterator, RegistrationKeyHash> registrations;
+    std::unordered_map<XPLMFlightLoopID, LoopMap::iterator> objects;
     std::uint64_t nextSerial = 1;
     double lastStageTime = 0.0;
 };
@@ -49,18 +64,26 @@ std::uint64_t& Removals() {
 }
 
 void Erase(LoopMap::iterator it) {
-    State().loops.erase(it);
+    FlightLoopState& state = State();
+    const FlightLoopInfo& info = it->second.info;
+    if (info.object)
+        state.objects.erase(info.object);
+    else
+        state.registrations.erase({info.callback, info.refcon});
+    state.loops.erase(it);
     ++Removals();
 }
 
-FlightLoop* Find(XPLMFlightLoop_f callback, void* refcon, std::uint64_t* serialOut = nullptr) {
-    for (auto& entry : State().loops) {
-        if (!entry.second.info.object && entry.second.info.callback == callback && entry.second.info.refcon == refcon) {
-            if (serialOut) *serialOut = entry.first;
-            return &entry.second;
-        }
-    }
-    return nullptr;
+// A new loop after every other (serials only grow, so the end is its place).
+FlightLoop& Append() {
+    FlightLoopState& state = State();
+    return state.loops.emplace_hint(state.loops.end(), state.nextSerial++, FlightLoop())->second;
+}
+
+LoopMap::iterator Find(XPLMFlightLoop_f callback, void* refcon) {
+    FlightLoopState& state = State();
+    auto found = state.registrations.find({callback, refcon});
+    return found == state.registrations.end() ? state.loops.end() : found->second;
 }
 
 // Sets the next call `interval` after the given moment.
@@ -83,15 +106,10 @@ void Schedule(FlightLoop& loop, float interval, double baseTime, int baseFrame) 
     }
 }
 
-FlightLoop* FindObject(XPLMFlightLoopID object, std::uint64_t* serialOut = nullptr) {
-    if (!object) return nullptr;
-    for (auto& entry : State().loops) {
-        if (entry.second.info.object == object) {
-            if (serialOut) *serialOut = entry.first;
-            return &entry.second;
-        }
-    }
-    return nullptr;
+LoopMap::iterator FindObject(XPLMFlightLoopID object) {
+    FlightLoopState& state = State();
+    auto found = state.objects.find(object);
+    return found == state.objects.end() ? state.loops.end() : found->second;
 }
 
 void Reschedule(FlightLoop& loop, float interval, int relativeToNow) {
@@ -190,28 +208,30 @@ int GetCycleNumber() { return sim::FrameCount(); }
 
 void RegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInterval, void* inRefcon) {
     if (inFlightLoop == nullptr) return;
-    FlightLoop* loop = Find(inFlightLoop, inRefcon);
-    if (loop == nullptr) {
-        FlightLoopState& state = State();
-        loop = &state.loops[state.nextSerial++];
-        loop->info.plugin = CurrentPlugin();
-        loop->info.callback = inFlightLoop;
-        loop->info.refcon = inRefcon;
-        loop->lastCallTime = sim::ElapsedSeconds();
-        loop->lastCallFrame = sim::FrameCount();
+    FlightLoopState& state = State();
+    auto found = Find(inFlightLoop, inRefcon);
+    if (found == state.loops.end()) {
+        FlightLoop& loop = Append();
+        loop.info.plugin = CurrentPlugin();
+        loop.info.callback = inFlightLoop;
+        loop.info.refcon = inRefcon;
+        loop.lastCallTime = sim::ElapsedSeconds();
+        loop.lastCallFrame = sim::FrameCount();
+        found = std::prev(state.loops.end());
+        state.registrations.emplace(RegistrationKey(inFlightLoop, inRefcon), found);
     }
-    Schedule(*loop, inInterval, sim::ElapsedSeconds(), sim::FrameCount());
+    Schedule(found->second, inInterval, sim::ElapsedSeconds(), sim::FrameCount());
 }
 
 void UnregisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, void* inRefcon) {
-    std::uint64_t serial = 0;
-    if (Find(inFlightLoop, inRefcon, &serial) != nullptr) Erase(State().loops.find(serial));
+    auto found = Find(inFlightLoop, inRefcon);
+    if (found != State().loops.end()) Erase(found);
 }
 
 void SetFlightLoopCallbackInterval(XPLMFlightLoop_f inFlightLoop, float inInterval, int inRelativeToNow,
                                    void* inRefcon) {
-    FlightLoop* loop = Find(inFlightLoop, inRefcon);
-    if (loop != nullptr) Reschedule(*loop, inInterval, inRelativeToNow);
+    auto found = Find(inFlightLoop, inRefcon);
+    if (found != State().loops.end()) Reschedule(found->second, inInterval, inRelativeToNow);
 }
 
 XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
@@ -222,8 +242,7 @@ XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
         sim::HostLog("XPLMCreateFlightLoop: bad parameters; no flight loop made");
         return nullptr;
     }
-    FlightLoopState& state = State();
-    FlightLoop& loop = state.loops[state.nextSerial++];
+    FlightLoop& loop = Append();
     loop.info.plugin = CurrentPlugin();
     loop.info.callback = inParams->callbackFunc;
     loop.info.refcon = inParams->refcon;
@@ -231,16 +250,19 @@ XPLMFlightLoopID CreateFlightLoop(const XPLMCreateFlightLoop_t* inParams) {
     loop.info.object = NewHandle();
     loop.lastCallTime = sim::ElapsedSeconds();
     loop.lastCallFrame = sim::FrameCount();
+    FlightLoopState& state = State();
+    state.objects.emplace(loop.info.object, std::prev(state.loops.end()));
     return loop.info.object;
 }
 
 void DestroyFlightLoop(XPLMFlightLoopID inFlightLoopID) {
-    std::uint64_t serial = 0;
-    if (FindObject(inFlightLoopID, &serial) != nullptr) Erase(State().loops.find(serial));
+    auto found = FindObject(inFlightLoopID);
+    if (found != State().loops.end()) Erase(found);
 }
 
 void ScheduleFlightLoop(XPLMFlightLoopID inFlightLoopID, float inInterval, int inRelativeToNow) {
-    if (FlightLoop* loop = FindObject(inFlightLoopID)) Reschedule(*loop, inInterval, inRelativeToNow);
+    auto found = FindObject(inFlightLoopID);
+    if (found != State().loops.end()) Reschedule(found->second, inInterval, inRelativeToNow);
 }
 
 }  // namespace simhost

@@ -18,6 +18,8 @@
 #include "Screenshots.h"
 #include "ScreenText.h"
 #include "Widgets.h"
+#include "World.h"
+#include "WorldText.h"
 
 namespace simhost {
 namespace {
@@ -67,6 +69,8 @@ void RunFrameStages() {
     if (FrameStartWork work = StartWork()) work(state.frames);
     // Objects asked for on the last frame are loaded, before the callbacks that wait for them run.
     RunObjectFrame();
+    // Sounds asked for on the last frame start now; the weather follows its records and the aircraft.
+    RunWorldFrame(state.elapsed);
     // Held commands continue (those begun by this frame's events start with the next frame).
     RunHeldCommands(state.frames);
     // 3. Flight loops that are due.
@@ -79,6 +83,7 @@ void RunFrameStages() {
     RunDeferredPluginWork();
     // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
     FinishScreenTextFrame();
+    FinishWorldTextFrame();
     FinishScreenshotFrame();
 }
 

@@ -1,4 +1,5 @@
-// Internal to the substitute host, shared with its control API: the graphics records: the world reference point, texture numbers, what was drawn, font metrics.
+// Internal to the substitute host, shared with its control API: the world reference point, texture
+// numbers, what was drawn, font metrics.
 #pragma once
 
 #include <array>

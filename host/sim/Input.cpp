@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "Display.h"
 #include "Handles.h"
+#include "OrderedRegistry.h"
 #include "Plugins.h"
 
 namespace simhost {
@@ -28,6 +29,8 @@ struct Sniffer {
     bool alive = true;
 };
 using SnifferRef = std::shared_ptr<Sniffer>;
+// A sniffer is named by its callback, side, refcon and plugin; a hot key by its handle.
+using SnifferKey = std::tuple<XPLMKeySniffer_f, int, void*, XPLMPluginID>;
 
 struct HotKey {
     XPLMHotKeyID handle = nullptr;
@@ -50,8 +53,8 @@ struct InputState {
     HostDrag hostDrag = HostDrag::None;
     int dragX = 0, dragY = 0;  // where a host drag was last applied
     XPLMCursorStatus cursor = xplm_CursorDefault;
-    std::vector<SnifferRef> sniffers;
-    std::vector<HotKeyRef> hotKeys;
+    OrderedRegistry<SnifferKey, Sniffer, TupleHash> sniffers;
+    OrderedRegistry<XPLMHotKeyID, HotKey> hotKeys;
 };
 
 InputState& State() {
@@ -59,11 +62,7 @@ InputState& State() {
     return state;
 }
 
-HotKey* FindHotKey(XPLMHotKeyID handle) {
-    for (const HotKeyRef& h : State().hotKeys)
-        if (h->handle == handle && handle) return h.get();
-    return nullptr;
-}
+HotKey* FindHotKey(XPLMHotKeyID handle) { return handle ? State().hotKeys.Find(handle).get() : nullptr; }
 
 // A description cut to kMaxDescription bytes, never inside a UTF-8 sequence.
 std::string CutDescription(const char* text) { return CutAtCharacter(text, kMaxDescription); }
@@ -77,7 +76,7 @@ bool Matches(const HotKey& h, XPLMKeyFlags flags, unsigned char virtualKey) {
 
 // The sniffers of one side, in registration order; false when one consumed the key.
 bool RunSniffers(int beforeWindows, char key, XPLMKeyFlags flags, char virtualKey) {
-    const std::vector<SnifferRef> snapshot = State().sniffers;
+    const std::vector<SnifferRef> snapshot = State().sniffers.Items();
     for (const SnifferRef& s : snapshot) {
         if (!s->alive || s->beforeWindows != beforeWindows) continue;
         PluginCall call(s->owner);
@@ -87,7 +86,7 @@ bool RunSniffers(int beforeWindows, char key, XPLMKeyFlags flags, char virtualKe
 }
 
 void FireHotKeys(XPLMKeyFlags flags, char virtualKey) {
-    const std::vector<HotKeyRef> snapshot = State().hotKeys;
+    const std::vector<HotKeyRef> snapshot = State().hotKeys.Items();
     for (const HotKeyRef& h : snapshot) {
         if (!h->alive || !h->callback || !Matches(*h, flags, static_cast<unsigned char>(virtualKey))) continue;
         PluginCall call(h->owner);
@@ -146,10 +145,12 @@ char VirtualKeyFor(unsigned char c) {
     return 0;
 }
 
-template <class T>
-void Drop(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+// What a plugin's unloading takes away: told it is gone, and dropped from its list.
+template <class Ref>
+bool OwnedBy(const Ref& item, XPLMPluginID plugin) {
+    if (item->owner != plugin) return false;
     item->alive = false;
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    return true;
 }
 
 }  // namespace
@@ -243,20 +244,18 @@ void sim::TypeText(const std::string& text) {
     }
 }
 
-int sim::KeySnifferCount() { return static_cast<int>(State().sniffers.size()); }
+int sim::KeySnifferCount() { return static_cast<int>(State().sniffers.Size()); }
 
 void ForgetPluginInput(XPLMPluginID plugin) {
     InputState& state = State();
-    for (const SnifferRef& s : std::vector<SnifferRef>(state.sniffers))
-        if (s->owner == plugin) Drop(state.sniffers, s);
-    for (const HotKeyRef& h : std::vector<HotKeyRef>(state.hotKeys))
-        if (h->owner == plugin) Drop(state.hotKeys, h);
+    state.sniffers.RemoveIf([plugin](const SnifferRef& s) { return OwnedBy(s, plugin); });
+    state.hotKeys.RemoveIf([plugin](const HotKeyRef& h) { return OwnedBy(h, plugin); });
     if (state.mouseOwner && state.mouseOwner->owner == plugin) state.mouseOwner = nullptr;
 }
 
 void ResetInput() {
-    for (const SnifferRef& s : State().sniffers) s->alive = false;
-    for (const HotKeyRef& h : State().hotKeys) h->alive = false;
+    State().sniffers.ForEach([](const SnifferRef& s) { s->alive = false; });
+    State().hotKeys.ForEach([](const HotKeyRef& h) { h->alive = false; });
     State() = InputState();
 }
 
@@ -270,30 +269,23 @@ void GetMouseLocation(int* outX, int* outY) {
 int RegisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
     if (!inCallback) return 0;
     // The same registration again is the one registration it already is.
-    const int before = inBeforeWindows != 0;
-    for (const simhost::SnifferRef& s : simhost::State().sniffers)
-        if (s->callback == inCallback && s->beforeWindows == before && s->refcon == inRefcon &&
-            s->owner == simhost::CurrentPlugin())
-            return 1;
+    const SnifferKey key(inCallback, inBeforeWindows != 0, inRefcon, simhost::CurrentPlugin());
+    if (simhost::State().sniffers.Find(key)) return 1;
     auto s = std::make_shared<simhost::Sniffer>();
     s->callback = inCallback;
     s->beforeWindows = inBeforeWindows != 0;
     s->refcon = inRefcon;
     s->owner = simhost::CurrentPlugin();
-    simhost::State().sniffers.push_back(s);
+    simhost::State().sniffers.Add(key, s);
     return 1;
 }
 
 int UnregisterKeySniffer(XPLMKeySniffer_f inCallback, int inBeforeWindows, void* inRefcon) {
-    const int before = inBeforeWindows != 0;
-    for (const simhost::SnifferRef& s : simhost::State().sniffers) {
-        if (s->callback == inCallback && s->beforeWindows == before && s->refcon == inRefcon &&
-            s->owner == simhost::CurrentPlugin()) {
-            simhost::Drop(simhost::State().sniffers, simhost::SnifferRef(s));
-            return 1;
-        }
-    }
-    return 0;
+    const SnifferKey key(inCallback, inBeforeWindows != 0, inRefcon, simhost::CurrentPlugin());
+    const simhost::SnifferRef s = simhost::State().sniffers.Remove(key);
+    if (!s) return 0;
+    s->alive = false;
+    return 1;
 }
 
 XPLMHotKeyID RegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char* inDescription, XPLMHotKey_f inCallback,
@@ -306,25 +298,20 @@ XPLMHotKeyID RegisterHotKey(char inVirtualKey, XPLMKeyFlags inFlags, const char*
     h->callback = inCallback;
     h->refcon = inRefcon;
     h->owner = simhost::CurrentPlugin();
-    simhost::State().hotKeys.push_back(h);
+    simhost::State().hotKeys.Add(h->handle, h);
     return h->handle;
 }
 
 void UnregisterHotKey(XPLMHotKeyID inHotKey) {
-    for (const simhost::HotKeyRef& h : simhost::State().hotKeys) {
-        if (h->handle == inHotKey) {
-            simhost::Drop(simhost::State().hotKeys, simhost::HotKeyRef(h));
-            return;
-        }
-    }
+    if (const simhost::HotKeyRef h = simhost::State().hotKeys.Remove(inHotKey)) h->alive = false;
 }
 
-int CountHotKeys() { return static_cast<int>(simhost::State().hotKeys.size()); }
+int CountHotKeys() { return static_cast<int>(simhost::State().hotKeys.Size()); }
 
 XPLMHotKeyID GetNthHotKey(int inIndex) {
-    const auto& hotKeys = simhost::State().hotKeys;
-    if (inIndex < 0 || static_cast<std::size_t>(inIndex) >= hotKeys.size()) return nullptr;
-    return hotKeys[static_cast<std::size_t>(inIndex)]->handle;
+    if (inIndex < 0) return nullptr;
+    const simhost::HotKeyRef h = simhost::State().hotKeys.At(static_cast<std::size_t>(inIndex));
+    return h ? h->handle : nullptr;
 }
 
 void GetHotKeyInfo(XPLMHotKeyID inHotKey, char* outVirtualKey, XPLMKeyFlags* outFlags, char* outDescription,

@@ -26,9 +26,10 @@ struct LoadedObject {
     std::string path;
     XPLMObjectRef handle = nullptr;
     std::map<XPLMPluginID, int> references;
+    int instances = 0;  // the references instances of it hold
 
     int Total() const {
-        int total = 0;
+        int total = instances;
         for (const auto& entry : references) total += entry.second;
         return total;
     }
@@ -144,6 +145,21 @@ int sim::ObjectReferences(XPLMObjectRef object) {
 }
 
 // ---- what the SDK functions do (host/sdk/SdkObjects.cpp holds their entries) -----------------
+
+bool HoldObjectForInstance(XPLMObjectRef object, std::string* path) {
+    LoadedObject* loaded = State().handles.Find(object);
+    if (loaded == nullptr) return false;
+    ++loaded->instances;
+    *path = loaded->path;
+    return true;
+}
+
+void ReleaseObjectForInstance(XPLMObjectRef object) {
+    LoadedObject* loaded = State().handles.Find(object);
+    if (loaded == nullptr || loaded->instances == 0) return;
+    --loaded->instances;
+    if (loaded->Total() == 0) Drop(*loaded);
+}
 
 XPLMObjectRef LoadObject(const char* path) {
     if (path == nullptr || path[0] == '\0') {

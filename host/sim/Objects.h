@@ -1,6 +1,8 @@
 // Internal to the substitute host: objects loaded from files, and what plugins draw of them.
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "ObjectRecords.h"
@@ -25,6 +27,10 @@ void LoadObjectAsync(const char* path, XPLMObjectLoaded_f callback, void* refcon
 void UnloadObject(XPLMObjectRef object);
 void DrawObjects(XPLMObjectRef object, int count, const XPLMDrawInfo_t* locations, int lighting, int earthRelative);
 int LookupObjects(const char* path, XPLMLibraryEnumerator_f enumerator, void* ref);
+
+// An instance's own reference on its object (false for a handle that is no object), and its release.
+bool HoldObjectForInstance(XPLMObjectRef object, std::string* path);
+void ReleaseObjectForInstance(XPLMObjectRef object);
 
 // What the control API stands on (its SimHost*.h headers declare the same names in simhost).
 namespace sim {

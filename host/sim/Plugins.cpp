@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -26,6 +27,7 @@
 #include "Root.h"
 #include "SimulatorThread.h"
 #include "Widgets.h"
+#include "World.h"
 
 namespace simhost {
 namespace {
@@ -45,6 +47,8 @@ struct PluginState {
     std::map<XPLMPluginID, std::unique_ptr<LoadedPlugin>> plugins;
     XPLMPluginID nextId = 1;  // 0 is the simulator itself
     XPLMPluginID current = XPLM_PLUGIN_XPLANE;
+    std::vector<std::uint64_t> calls;  // the numbers of the calls running, innermost last
+    std::uint64_t lastCall = 0;
     bool reloadRequested = false;
     int reloads = 0;
 };
@@ -167,6 +171,8 @@ void ForgetRegistrations(XPLMPluginID plugin) {
     ForgetPluginCamera(plugin);
     ForgetPluginMenus(plugin);
     ForgetPluginPlanes(plugin);
+    // The instances hold references on objects: they go first.
+    ForgetPluginWorld(plugin);
     ForgetPluginObjects(plugin);
     ForgetPluginErrorCallback(plugin);
 }
@@ -225,8 +231,21 @@ std::vector<XPLMPluginID> Ids() {
 
 XPLMPluginID CurrentPlugin() { return State().current; }
 
-PluginCall::PluginCall(XPLMPluginID plugin) : saved_(State().current) { State().current = plugin; }
-PluginCall::~PluginCall() { State().current = saved_; }
+PluginCall::PluginCall(XPLMPluginID plugin) : saved_(State().current) {
+    State().current = plugin;
+    State().calls.push_back(++State().lastCall);
+}
+PluginCall::~PluginCall() {
+    State().current = saved_;
+    State().calls.pop_back();
+}
+
+std::uint64_t CurrentPluginCall() { return State().calls.empty() ? 0 : State().calls.back(); }
+
+bool PluginCallRunning(std::uint64_t call) {
+    const std::vector<std::uint64_t>& calls = State().calls;
+    return call != 0 && std::find(calls.begin(), calls.end(), call) != calls.end();
+}
 
 XPLMPluginID sim::LoadPlugin(const std::string& path, std::string* error) {
     auto fail = [error](const std::string& message) {

@@ -1,6 +1,7 @@
 // Internal to the substitute host: which plugin's code is running.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ private:
     XPLMPluginID saved_;
 };
 
+// Each call into a plugin has its own number, never reused; what must happen within one callback
+// (a weather update's begin and end) keeps the number of the call it began in.
+std::uint64_t CurrentPluginCall();
+bool PluginCallRunning(std::uint64_t call);
+
 // The frame's last stage: a reload of all plugins asked for during the frame.
 void RunDeferredPluginWork();
 
@@ -40,7 +46,8 @@ void UnloadAllPlugins();
 const PluginInfo* FindPlugin(XPLMPluginID id);
 std::vector<PluginInfo> Plugins();
 void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param);
-XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature, const std::string& description);
+XPLMPluginID AddRecordPlugin(const std::string& path, const std::string& name, const std::string& signature,
+                             const std::string& description);
 void AddFixturePlugins();
 bool EnablePlugin(XPLMPluginID id);
 void DisablePlugin(XPLMPluginID id);

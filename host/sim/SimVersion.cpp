@@ -9,7 +9,7 @@ namespace {
 const SimVersionFacts kVersions[] = {
     {11, 11550, 303, true,
      {"XPLM_WANTS_REFLECTIONS", "XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS"}},
-    {12, 12100, 411, false,
+    {12, 12410, 430, false,
      {"XPLM_USE_NATIVE_PATHS", "XPLM_USE_NATIVE_WIDGET_WINDOWS", "XPLM_WANTS_DATAREF_NOTIFICATIONS"}},
 };
 

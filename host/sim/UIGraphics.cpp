@@ -1,10 +1,11 @@
-// The interface drawing: the layout of tracks and the record of what was asked to be drawn (the
-// pictures are HostDrawing's).
+// The interface drawing: the layout of tracks, the record of what was asked to be drawn, and the
+// drawing itself (the pictures are HostDrawing's).
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
+#include "HostDrawing.h"
 #include "WidgetRecords.h"
 #include "Widgets.h"
 #include "XPUIGraphics.h"
@@ -58,6 +59,21 @@ void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style
     d.style = style;
     d.lit = lit;
     Drawn().push_back(d);
+}
+
+void DrawUiWindow(int x1, int y1, int x2, int y2, int style) {
+    RecordUiDrawing("window", x1, y1, x2, y2, style, 0);
+    PaintWindow(x1, y1, x2, y2, style);
+}
+
+void DrawUiElement(int x1, int y1, int x2, int y2, int style, int lit) {
+    RecordUiDrawing("element", x1, y1, x2, y2, style, lit != 0);
+    PaintElement(x1, y1, x2, y2, style, lit);
+}
+
+void DrawUiTrack(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle, int lit) {
+    RecordUiDrawing("track", x1, y1, x2, y2, trackStyle, lit != 0);
+    PaintTrack(x1, y1, x2, y2, min, max, value, trackStyle, lit);
 }
 
 std::vector<UiDrawing> sim::UiDrawings() { return Drawn(); }

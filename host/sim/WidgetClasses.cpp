@@ -60,10 +60,10 @@ int MainWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2)
     switch (message) {
         case xpMsg_Draw: {
             const int translucent = w->Property(xpProperty_MainWindowType) == xpMainWindowStyle_Translucent;
-            XPDrawWindow(w->left, w->bottom, w->right, w->top, translucent ? xpWindow_Screen : xpWindow_MainWindow);
+            DrawUiWindow(w->left, w->bottom, w->right, w->top, translucent ? xpWindow_Screen : xpWindow_MainWindow);
             if (closeBoxes) {
                 const int right = w->right - kCloseBoxInset, top = w->top - kCloseBoxInset;
-                XPDrawElement(right - kCloseBoxSize, top - kCloseBoxSize, right, top,
+                DrawUiElement(right - kCloseBoxSize, top - kCloseBoxSize, right, top,
                               w->pressed ? xpElement_WindowCloseBoxPressed : xpElement_WindowCloseBox, 0);
             }
             DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, w->top - kTitleBarHeight + 5,
@@ -110,7 +110,7 @@ int SubWindow(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t p2) 
         const int style = type == xpSubWindowStyle_Screen     ? xpWindow_Screen
                           : type == xpSubWindowStyle_ListView ? xpWindow_ListView
                                                               : xpWindow_SubWindow;
-        XPDrawWindow(w->left, w->bottom, w->right, w->top, style);
+        DrawUiWindow(w->left, w->bottom, w->right, w->top, style);
         return 1;
     }
     if (message == xpMsg_Reshape) return FixedLayout(message, id, p1, p2);
@@ -138,7 +138,7 @@ int GeneralGraphics(XPWidgetMessage message, XPWidgetID id, intptr_t, intptr_t) 
 int Progress(XPWidgetMessage message, XPWidgetID id, intptr_t, intptr_t) {
     WidgetRef w = Self(id);
     if (!w || message != xpMsg_Draw) return 0;
-    XPDrawTrack(w->left, w->bottom, w->right, w->top, static_cast<int>(w->Property(xpProperty_ProgressMin)),
+    DrawUiTrack(w->left, w->bottom, w->right, w->top, static_cast<int>(w->Property(xpProperty_ProgressMin)),
                 static_cast<int>(w->Property(xpProperty_ProgressMax)),
                 static_cast<int>(w->Property(xpProperty_ProgressPosition)), xpTrack_Progress, 0);
     return 1;
@@ -163,7 +163,7 @@ int Button(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
                     RecordUiDrawing("element", w->left, w->bottom, w->left + 16, w->bottom + 16, element, 0);
                     PaintRadioButton(w->left, w->bottom, w->left + 16, w->bottom + 16, lit != 0);
                 } else {
-                    XPDrawElement(w->left, w->bottom, w->left + 16, w->bottom + 16, element, 0);
+                    DrawUiElement(w->left, w->bottom, w->left + 16, w->bottom + 16, element, 0);
                 }
                 if (!w->descriptor.empty())
                     DrawWidgetText(w->left + 20, CentredBaseline(*w), w->descriptor, TextColour(*w));
@@ -173,7 +173,7 @@ int Button(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
                               : type == xpLittleDownArrow ? xpElement_LittleDownArrow
                               : type == xpLittleUpArrow   ? xpElement_LittleUpArrow
                                                           : xpElement_PushButton;
-            XPDrawElement(w->left, w->bottom, w->right, w->top, style, lit);
+            DrawUiElement(w->left, w->bottom, w->right, w->top, style, lit);
             DrawWidgetText((w->left + w->right) / 2 - TextWidth(w->descriptor) / 2, CentredBaseline(*w), w->descriptor,
                            TextColour(*w));
             return 1;
@@ -352,9 +352,9 @@ int TextField(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
         case xpMsg_Draw: {
             const intptr_t type = w->Property(xpProperty_TextFieldType);
             if (type == xpTextEntryField)
-                XPDrawElement(w->left, w->bottom, w->right, w->top, xpElement_TextField, 0);
+                DrawUiElement(w->left, w->bottom, w->right, w->top, xpElement_TextField, 0);
             else if (type == xpTextTranslucent)
-                XPDrawWindow(w->left, w->bottom, w->right, w->top, xpWindow_Screen);
+                DrawUiWindow(w->left, w->bottom, w->right, w->top, xpWindow_Screen);
             DrawTextFieldContents(id, *w);
             return 1;
         }
@@ -427,7 +427,7 @@ int ScrollBar(XPWidgetMessage message, XPWidgetID id, intptr_t p1, intptr_t) {
     const int space = t.downPage + t.upPage;
     switch (message) {
         case xpMsg_Draw:
-            XPDrawTrack(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w),
+            DrawUiTrack(w->left, w->bottom, w->right, w->top, v.min, v.max, v.position, TrackStyleOf(*w),
                         w->Property(xpProperty_Hilited) != 0);
             return 1;
         case xpMsg_MouseDown: {

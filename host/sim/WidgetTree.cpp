@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "Display.h"
 #include "Handles.h"
+#include "OrderedRegistry.h"
 #include "Plugins.h"
 #include "ScreenText.h"
 #include "Widgets.h"
@@ -24,8 +24,7 @@ struct Record {
 
 struct WidgetState {
     std::vector<Record> liveRecords;  // innermost delivery last
-    std::vector<WidgetRef> all;       // creation order
-    std::unordered_map<const void*, WidgetRef> byId;
+    OrderedRegistry<const void*, HostWidget> widgets;  // creation order, found by id
     WidgetRef focused;
     WidgetRef mouseOwner;  // took the last mouse-down, until the up
 };
@@ -222,15 +221,15 @@ private:
 int ExposureWatch::depth_ = 0;
 
 void OpenRootWindow(HostWidget& root) {
-    root.window = XPLMCreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
+    root.window = CreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
     if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
 }
 
 void SyncRootWindow(const HostWidget& widget) {
     if (!widget.isRoot || !widget.window) return;
-    XPLMSetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
-    XPLMSetWindowIsVisible(widget.window, widget.visible);
+    SetWindowGeometry(widget.window, widget.left, widget.top, widget.right, widget.bottom);
+    SetWindowIsVisible(widget.window, widget.visible);
 }
 
 bool IsAncestorOrSelf(const WidgetRef& candidate, const WidgetRef& widget) {
@@ -253,8 +252,7 @@ void Forget(const WidgetRef& widget) {
     widget->alive = false;
     if (state.focused == widget) state.focused = nullptr;
     if (state.mouseOwner == widget) state.mouseOwner = nullptr;
-    state.byId.erase(widget->id);
-    state.all.erase(std::remove(state.all.begin(), state.all.end(), widget), state.all.end());
+    state.widgets.Remove(widget->id);
 }
 
 void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
@@ -278,13 +276,13 @@ void Destroy(const WidgetRef& widget, int destroyChildren, intptr_t recursive) {
     if (state.focused == widget) {
         state.focused = nullptr;
         WidgetRef root = RootOf(widget);
-        if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+        if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
     }
     Detach(widget);
     XPLMWindowID window = widget->window;
     widget->window = nullptr;
     Forget(widget);
-    if (window) XPLMDestroyWindow(window);
+    if (window) DestroyWindow(window);
 }
 
 }  // namespace
@@ -301,8 +299,7 @@ bool IsLiveRecord(intptr_t address, RecordKind kind) {
 
 WidgetRef FindWidget(XPWidgetID id) {
     if (!id) return nullptr;
-    auto it = State().byId.find(id);
-    return it == State().byId.end() ? nullptr : it->second;
+    return State().widgets.Find(id);
 }
 
 WidgetRef ParentOf(const HostWidget& widget) {
@@ -316,7 +313,7 @@ WidgetRef RootOf(const WidgetRef& widget) {
     return top && top->isRoot ? top : nullptr;
 }
 
-std::vector<WidgetRef> AllWidgets() { return State().all; }
+std::vector<WidgetRef> AllWidgets() { return State().widgets.Items(); }
 
 XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, const char* descriptor, int isRoot,
                         XPWidgetID container, XPWidgetClass widgetClass, XPWidgetFunc_t function) {
@@ -334,8 +331,7 @@ XPWidgetID CreateWidget(int left, int top, int right, int bottom, int visible, c
     widget->owner = CurrentPlugin();
     widget->callbacks.push_back({function, widgetClass ? XPLM_PLUGIN_XPLANE : CurrentPlugin()});
     SetClassDefaults(*widget);
-    State().all.push_back(widget);
-    State().byId[widget->id] = widget;
+    State().widgets.Add(widget->id, widget);
     if (widget->isRoot) OpenRootWindow(*widget);
     const XPWidgetID id = widget->id;
     Send(widget, xpMsg_Create, xpMode_Direct, 0);
@@ -455,12 +451,12 @@ void SetProperty(XPWidgetID id, XPWidgetPropertyID property, intptr_t value) {
 
 void BringToFront(XPWidgetID id) {
     WidgetRef root = RootOf(FindWidget(id));
-    if (root && root->window) XPLMBringWindowToFront(root->window);
+    if (root && root->window) BringWindowToFront(root->window);
 }
 
 bool IsInFront(XPWidgetID id) {
     WidgetRef root = RootOf(FindWidget(id));
-    return root && root->window && XPLMIsWindowInFront(root->window);
+    return root && root->window && IsWindowInFront(root->window);
 }
 
 // The widget offered the focus takes it by handling xpMsg_KeyTakeFocus; only then does the holder lose it.
@@ -473,7 +469,7 @@ XPWidgetID SetFocus(XPWidgetID id) {
         if (old) {
             WidgetRef root = RootOf(old);
             Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 0);
-            if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+            if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
         }
         return nullptr;
     }
@@ -484,7 +480,7 @@ XPWidgetID SetFocus(XPWidgetID id) {
     state.focused = widget;
     if (old) Send(old, xpMsg_KeyLoseFocus, xpMode_Direct, 1);
     WidgetRef root = RootOf(widget);
-    if (root && root->window && state.focused == widget) XPLMTakeKeyboardFocus(root->window);
+    if (root && root->window && state.focused == widget) TakeKeyboardFocus(root->window);
     return WidgetWithFocus();
 }
 
@@ -502,7 +498,7 @@ void LoseFocus(XPWidgetID id) {
             return;
         }
     }
-    if (root && root->window && XPLMHasKeyboardFocus(root->window)) XPLMTakeKeyboardFocus(nullptr);
+    if (root && root->window && HasKeyboardFocus(root->window)) TakeKeyboardFocus(nullptr);
 }
 
 XPWidgetID WidgetWithFocus() {
@@ -532,10 +528,10 @@ void ForgetPluginWidgets(XPLMPluginID plugin) {
 }
 
 void ResetWidgets() {
-    for (const WidgetRef& widget : State().all) {
+    State().widgets.ForEach([](const WidgetRef& widget) {
         widget->alive = false;
         widget->children.clear();
-    }
+    });
     State() = WidgetState();
 }
 

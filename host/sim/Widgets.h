@@ -121,6 +121,11 @@ TrackMetrics TrackLayout(int x1, int y1, int x2, int y2, int min, int max, int v
 
 // What the interface drawing functions were asked to draw (HostDrawing.h paints it, when pictures are on).
 void RecordUiDrawing(const char* what, int x1, int y1, int x2, int y2, int style, int lit);
+// XPDrawWindow, XPDrawElement and XPDrawTrack: recorded, then painted. The host's own widgets draw
+// through these too.
+void DrawUiWindow(int x1, int y1, int x2, int y2, int style);
+void DrawUiElement(int x1, int y1, int x2, int y2, int style, int lit);
+void DrawUiTrack(int x1, int y1, int x2, int y2, int min, int max, int value, int trackStyle, int lit);
 
 // Text the host's own widgets show, recorded for the screen text as drawn strings are.
 void DrawWidgetText(int x, int y, const std::string& text);

@@ -1,4 +1,5 @@
-// Internal to the substitute host, shared with its control API: the screen, the windows and the texts drawn on the screen.
+// Internal to the substitute host, shared with its control API: the screen, the windows and the texts
+// drawn on the screen.
 #pragma once
 
 #include <climits>

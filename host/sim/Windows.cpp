@@ -22,6 +22,7 @@
 #include "HostLog.h"
 #include "PluginRecords.h"
 #include "Plugins.h"
+#include "Widgets.h"
 #include "WindowRecords.h"
 #include "XPUIGraphics.h"
 
@@ -99,7 +100,7 @@ int Within(long long value) { return static_cast<int>(Clamp(value, INT_MIN, INT_
 
 void DrawDecoration(const HostWindow& w) {
     if (!w.HasTitleBar()) return;
-    XPDrawWindow(w.left, w.bottom, w.right, Within(1LL * w.top + kTitleBarHeight), xpWindow_MainWindow);
+    DrawUiWindow(w.left, w.bottom, w.right, Within(1LL * w.top + kTitleBarHeight), xpWindow_MainWindow);
     // Painted where the screen text says it is, in the interface's text colour.
     if (!w.title.empty()) DrawWidgetText(Within(w.left + 8LL), Within(w.top + 6LL), w.title, UiColour::MenuText);
 }

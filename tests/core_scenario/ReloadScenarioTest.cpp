@@ -211,7 +211,7 @@ TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
 }
 
 TEST(ReloadScenario, NumpySurvivesReloadsWhereInstalled) {
-    CommandResult probe = RunCommand({"/usr/bin/python3.11", "-c", "import numpy"});
+    CommandResult probe = RunCommand({SystemPython(), "-c", "import numpy"});
     if (probe.exitCode != 0) GTEST_SKIP() << "python3-numpy is not installed";
     TempRoot root;
     root.WriteScript("SC_np.py", "import numpy\nclass Scriptorion:\n    def XPluginStart(self):\n"

@@ -112,7 +112,10 @@ TEST_F(HostDataTable, WorldAndLocalPositionsFollowEachOther) {
     // Above the terrain model's hill at the reference point.
     EXPECT_NEAR(XPLMGetDataf(agl), 1524.0 - simhost::TerrainHeight(0.0, 0.0), 1e-3);
 
-    // A plugin moves the aircraft through its local position: the world position follows next frame.
+    // A plugin moves the aircraft through its local position: the world position follows next frame
+    // (the aircraft stands still here, so only the plugin's write moves it).
+    for (const char* v : {"local_vx", "local_vy", "local_vz"})
+        XPLMSetDataf(XPLMFindDataRef((std::string("sim/flightmodel/position/") + v).c_str()), 0.0f);
     XPLMSetDatad(x, 1000.0);
     XPLMSetDatad(z, -2000.0);
     XPLMSetDatad(y, 300.0);

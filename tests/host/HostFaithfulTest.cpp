@@ -34,8 +34,8 @@ TEST(HostFaithful, ACPluginWithAWidgetACommandAndAModernWindowRunsUnderEachSimul
         bool legacyPhaseCalled;
     };
     const Case cases[] = {
-        {{}, "faithful: versions 12100 411 1", false},
-        {{"--sim-version", "12"}, "faithful: versions 12100 411 1", false},
+        {{}, "faithful: versions 12410 430 1", false},
+        {{"--sim-version", "12"}, "faithful: versions 12410 430 1", false},
         {{"--sim-version", "11"}, "faithful: versions 11550 303 1", true},
     };
     const std::string neverCalled = "Draw callback for phase 20 (xplm_Phase_Objects): X-Plane 12 never calls this phase";

@@ -105,7 +105,7 @@ TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
     root.WriteScript("SC_src.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('src')\n        return 'a','b','c'\n");
     std::string source = root.Path() + "compiled_source.py";
     WriteFile(source, "class Scriptorion:\n    def XPluginStart(self):\n        print('compiled')\n        return 'a','b','c'\n");
-    CommandResult compiled = RunCommand({"/usr/bin/python3.11", "-c",
+    CommandResult compiled = RunCommand({SystemPython(), "-c",
                                          "import py_compile,sys; py_compile.compile(sys.argv[1], cfile=sys.argv[2], doraise=True)",
                                          source, root.ScriptFolder() + "sc_zcompiled.pyc"});
     ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
@@ -200,7 +200,7 @@ TEST(SpineScenario, StandardLibraryExtensionModulesWork) {
         |        return 'a', 'b', 'c'
     )");
     { PluginSession session(root); }
-    EXPECT_EQ(root.Output(), "42\n8 {\"a\": 1} 2.10\n/usr/bin/python3.11\n");
+    EXPECT_EQ(root.Output(), "42\n8 {\"a\": 1} 2.10\n" + SystemPython() + "\n");
     EXPECT_NE(root.Log().find("INFO:root:logged line\n"), std::string::npos) << root.Log();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -13,12 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kWidgetModules = {"XPWidgetDefs", "XPWidgets", "XPStandardWidgets", "XPUIGraphics",
-                                              "XPWidgetUtils"};
-const std::set<std::string> kOtherModules = {
-    "XPLMDefs",   "XPLMCamera", "XPLMDataAccess", "XPLMDisplay",           "XPLMGraphics",      "XPLMMenus",
-    "XPLMNavigation", "XPLMProcessing", "XPLMUtilities", "XPLMPlanes", "XPLMPlugin", "PythonScriptMessaging",
-    "MirrowbyUtilities", "MirrowbySRUtilities", "XPLMScenery"};
+// Every module the plugin registers, read from its module table (one row `{"Name", ...}` a module): a
+// module added there without a stub fails the check.
+std::set<std::string> PluginModules() {
+    std::set<std::string> names;
+    const std::string table = ReadFile(SourceDir() + "/core/ModuleTable.cpp");
+    const std::regex row(R"re(\{"(\w+)", )re");
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
 
 struct StubReport {
     std::set<std::string> checked, notLive;
@@ -50,10 +55,10 @@ StubReport CheckStubs(const std::string& stubFolder) {
 TEST(StubsScenario, EveryStubMatchesItsLiveModule) {
     StubReport report = CheckStubs(SourceDir() + "/stubs");
     EXPECT_TRUE(report.mismatches.empty()) << report.text;
-    for (const std::set<std::string>* group : {&kOtherModules, &kWidgetModules})
-        for (const std::string& name : *group) EXPECT_TRUE(report.checked.count(name)) << name << "\n" << report.text;
+    const std::set<std::string> modules = PluginModules();
+    ASSERT_GE(modules.size(), 20u) << "the module table was not read";
+    EXPECT_EQ(report.checked, modules) << report.text;
     EXPECT_TRUE(report.notLive.empty()) << report.text;
-    EXPECT_EQ(report.checked.size(), 20u) << report.text;
 }
 
 TEST(StubsScenario, ADoctoredStubIsCaught) {

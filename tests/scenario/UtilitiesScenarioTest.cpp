@@ -114,7 +114,7 @@ TEST(UtilitiesScenario, PathsVersionsAndKeyNames) {
     simhost::SetPrefsPath("Macintosh HD:Users:pilot:Preferences:X-Plane Preferences");
     SendFromHost(session.Id(), kFirstCue);
     session.Stop();
-    std::string keys = "/ (12100, 411, 1) True 1\n['BACK', 'F12', 'NUMPAD_EQ', 'unknown', 'unknown']\n";
+    std::string keys = "/ (12410, 430, 1) True 1\n['BACK', 'F12', 'NUMPAD_EQ', 'unknown', 'unknown']\n";
     EXPECT_EQ(root.Output(), root.Path() + "\n" + root.Path() + "Output/preferences/Set X-Plane.prf\n" + keys +
                                  root.Path() + "\nMacintosh HD/Users/pilot/Preferences/X-Plane Preferences\n" + keys);
 }

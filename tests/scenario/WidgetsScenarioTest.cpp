@@ -112,7 +112,7 @@ TEST(WidgetsScenario, StandardButtonsAndTextFieldsReachTheWindowsAddedCallback) 
     EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
 }
 
-TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisabledScriptAnswersZero) {
+TEST(WidgetsScenario, EveryCallableOnAWidgetIsOfferedAMessageOnceNewestFirstAndADisabledScriptAnswersZero) {
     TempRoot root;
     root.WriteScript("SC_routes.py", Script(R"(
         |import PythonScriptMessaging
@@ -126,27 +126,59 @@ TEST(WidgetsScenario, EachWidgetReachesOnlyTheFirstCallableRecordedForItAndADisa
         |        self.added = reporter('added', ['Create', 'UserStart'], 0)
         |        self.c = XPCreateCustomWidget(self, 120, 100, 170, 50, 1, 'c', 1, 0, self.first)
         |        print('add', XPAddWidgetCallback(self, self.c, self.added), XPAddWidgetCallback(self, self.b, shared))
+        |        try:
+        |            XPAddWidgetCallback(self, 12345, self.added)
+        |        except ValueError as e:
+        |            print(e)
         |    def on_1(self):
         |        print('disable', PythonScriptMessaging.SC_DisableScript(self))
     )"));
     PluginSession session(root);
     OutputReader output(root);
-    // b's creation is answered 0 (no row: its callable is a's), and the added callable is never called:
-    // c's first callable hears of the attachment too.
-    // Attaching shared to b as well records nothing (the script has it on a) and still answers 1.
-    EXPECT_EQ(output.Next(), "shared Create 1 0\nfirst Create 1 0\nfirst Create 1 0\nadd 1 1\n");
+    // b's creation is answered 0 (no row: its callable is a's); the added callable hears of its own
+    // attachment, and c's own callable does not hear of it again. Attaching shared to b as well records
+    // nothing (the script has it on a) and still answers 1. A widget id the host does not know is refused.
+    EXPECT_EQ(output.Next(), "shared Create 1 0\nfirst Create 1 0\nadded Create 1 0\nadd 1 1\n"
+                             "XPAddWidgetCallback(): no widget 12345\n");
     XPWidgetID a = simhost::FindWidget("a"), b = simhost::FindWidget("b"), c = simhost::FindWidget("c");
-    // The host calls the trampolines as it dispatches: xpMode_Once asks the newest callback only.
+    // xpMode_Once asks the newest function only; Direct offers the message newest first until one
+    // handles it, each callable once.
     EXPECT_EQ(XPSendMessageToWidget(a, xpMsg_UserStart, xpMode_Once, 7, 8), 1);
     EXPECT_EQ(XPSendMessageToWidget(b, xpMsg_UserStart, xpMode_Once, 7, 8), 0);
-    EXPECT_EQ(XPSendMessageToWidget(c, xpMsg_UserStart, xpMode_Once, 7, 8), 1);  // the added trampoline
-    EXPECT_EQ(output.Next(), "shared UserStart 7 8\nfirst UserStart 7 8\n");
+    EXPECT_EQ(XPSendMessageToWidget(c, xpMsg_UserStart, xpMode_Once, 7, 8), 0);  // the added one answers 0
+    EXPECT_EQ(output.Next(), "shared UserStart 7 8\nadded UserStart 7 8\n");
+    EXPECT_EQ(XPSendMessageToWidget(c, xpMsg_UserStart, xpMode_Direct, 7, 8), 1);
+    EXPECT_EQ(output.Next(), "added UserStart 7 8\nfirst UserStart 7 8\n");
 
     Message(session, 1);
     EXPECT_EQ(output.Next(), "disable 1\n");
-    for (XPWidgetID widget : {a, c}) EXPECT_EQ(XPSendMessageToWidget(widget, xpMsg_UserStart, xpMode_Once, 7, 8), 0);
+    for (XPWidgetID widget : {a, c}) EXPECT_EQ(XPSendMessageToWidget(widget, xpMsg_UserStart, xpMode_Direct, 7, 8), 0);
     simhost::StepFrame();
     EXPECT_EQ(output.Next(), "");
+}
+
+TEST(WidgetsScenario, CallablesOfTwoScriptsOnOneWidgetAreEachCalledOnce) {
+    TempRoot root;
+    root.WriteScript("SC_a_owner.py", Script(R"(
+        |import builtins
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.own = reporter('own', ['UserStart'], 0)
+        |        builtins.sc_shared_widget = XPCreateCustomWidget(self, 0, 100, 50, 50, 1, 'shared', 1, 0, self.own)
+    )"));
+    root.WriteScript("SC_b_guest.py", Script(R"(
+        |import builtins
+        |class Scriptorion(Scriptorion):
+        |    def on_1(self):  # once both scripts run, whatever order the folder lists them in
+        |        self.guest = reporter('guest', ['UserStart'], 0)
+        |        print('add', XPAddWidgetCallback(self, builtins.sc_shared_widget, self.guest))
+    )"));
+    PluginSession session(root);
+    OutputReader output(root);
+    Message(session, 1);
+    EXPECT_EQ(output.Next(), "add 1\n");
+    EXPECT_EQ(XPSendMessageToWidget(simhost::FindWidget("shared"), xpMsg_UserStart, xpMode_Direct, 3, 4), 0);
+    EXPECT_EQ(output.Next(), "guest UserStart 3 4\nown UserStart 3 4\n");
 }
 
 TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsKind) {

@@ -109,6 +109,7 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 std::string PluginPath() { return EnvOr("SCRIPTORION_PLUGIN", SCRIPTORION_PLUGIN); }
 std::string SimhostPath() { return EnvOr("SIMHOST", SIMHOST); }
 std::string SourceDir() { return EnvOr("SCRIPTORION_SOURCE_DIR", SCRIPTORION_SOURCE_DIR); }
+std::string SystemPython() { return SCRIPTORION_SYSTEM_PYTHON; }
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& workingFolder) {
     CommandResult result;

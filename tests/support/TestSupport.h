@@ -55,6 +55,7 @@ std::string Dedent(const std::string& text);
 std::string PluginPath();   // the built plugin library
 std::string SimhostPath();  // the built simhost
 std::string SourceDir();    // the project's source folder
+std::string SystemPython(); // the executable of the CPython the plugin embeds
 
 struct CommandResult {
     int exitCode = -1;

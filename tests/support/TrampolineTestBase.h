@@ -23,6 +23,7 @@ protected:
         Run(source);
         table_ = new SC_ScriptTable();
         SCTestTable = table_;
+        SC_InstallTableSeams();
     }
     void TearDown() override {
         SCTestTable = nullptr;

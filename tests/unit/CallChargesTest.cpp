@@ -70,7 +70,7 @@ protected:
         switch (kind) {
             case 0: SC_DrawWindowCallback(Handle(s), nullptr); break;
             case 1: SC_MouseClickCallback(Handle(s), 1, 2, 1, nullptr); break;
-            default: CallUserWidgetCallback(1, Handle(10 + s), 0, 0); break;
+            default: CallUserCustomWidgetCallback(1, Handle(10 + s), 0, 0); break;
         }
     }
     // A change of the table: a script disabled or enabled, its rows removed or recorded again.

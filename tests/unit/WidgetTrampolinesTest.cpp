@@ -1,5 +1,5 @@
-// The two widget trampolines as the host calls them: what they answer in every situation, the
-// arguments the callable gets, and which callable a widget with two rows reaches.
+// The widget trampolines as the host calls them: what they answer in every situation, the arguments
+// the callable gets, and that each callable on a widget is reached through its own slot's trampoline.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,12 @@ protected:
 XPWidgetID Widget(int n) { return reinterpret_cast<XPWidgetID>(0x100000000ull + 0x40ull * static_cast<unsigned>(n)); }
 
 using Trampoline = int (*)(XPWidgetMessage, XPWidgetID, intptr_t, intptr_t);
-const Trampoline kBoth[] = {SC_WidgetCallback, SC_CustomWidgetCallback};
+// A custom widget's own trampoline (slot 0) and the first added one (slot 1).
+struct SlotTrampoline {
+    int slot;
+    Trampoline trampoline;
+};
+const SlotTrampoline kBoth[] = {{1, SC_WidgetCallback}, {0, SC_CustomWidgetCallback}};
 
 }  // namespace
 
@@ -55,14 +60,14 @@ TEST_F(WidgetTrampolines, AnswerTheCallablesIntOrTheirValueForEverySituation) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        for (Trampoline trampoline : kBoth) {
+        for (const SlotTrampoline& each : kBoth) {
             SCOPED_TRACE(std::string(c.result) + (c.disable ? " disabled" : ""));
             PyObject* callable = Eval(std::string("recorder(") + c.result + ")");
             ASSERT_NE(callable, nullptr);
             XPWidgetID widget = Widget(++n);
-            table_->SetWidgetCallback(script_, widget, callable);
+            table_->SetWidgetCallback(script_, widget, callable, each.slot);
             table_->SetScriptEnabledStatus(script_, c.disable ? 0 : 1);
-            EXPECT_EQ(trampoline(xpMsg_MouseDown, widget, 0, 0), c.expected);
+            EXPECT_EQ(each.trampoline(xpMsg_MouseDown, widget, 0, 0), c.expected);
             EXPECT_EQ(Calls() != "[]", c.called);
             EXPECT_FALSE(PyErr_Occurred());
             Py_DECREF(callable);
@@ -86,18 +91,27 @@ TEST_F(WidgetTrampolines, TheCallableGetsTheWidgetIdAndParametersAtFullWidth) {
     Py_DECREF(callable);
 }
 
-TEST_F(WidgetTrampolines, AWidgetWithTwoCallablesReachesTheFirstThroughEitherTrampoline) {
+TEST_F(WidgetTrampolines, EachCallableOnAWidgetIsReachedThroughItsOwnSlotOnly) {
     PyObject* custom = Eval("recorder(1, 'custom')");
     PyObject* added = Eval("recorder(0, 'added')");
-    table_->SetWidgetCallback(script_, Widget(1), custom);
-    table_->SetWidgetCallback(script_, Widget(1), added);
-    table_->SetWidgetCallback(script_, Widget(2), custom);  // already attached: not recorded
-    EXPECT_EQ(SC_WidgetCallback(xpMsg_Draw, Widget(1), 0, 0), 1);
+    PyObject* other = Eval("Script()");
+    PyObject* theirs = Eval("recorder(0, 'theirs')");
+    table_->SetWidgetCallback(script_, Widget(1), custom, 0);
+    table_->SetWidgetCallback(script_, Widget(1), added, 1);
+    table_->SetWidgetCallback(other, Widget(1), theirs, 2);  // another script's, on the same widget
+    table_->SetWidgetCallback(script_, Widget(2), custom, 0);  // already attached: not recorded
+    EXPECT_EQ(SC_WidgetCallback(xpMsg_Draw, Widget(1), 0, 0), 0);
     EXPECT_EQ(SC_CustomWidgetCallback(xpMsg_Draw, Widget(1), 0, 0), 1);
     EXPECT_EQ(SC_CustomWidgetCallback(xpMsg_Draw, Widget(2), 0, 0), 0);
-    EXPECT_EQ(Calls(), "[('custom', 4, 4294967360, 0, 0), ('custom', 4, 4294967360, 0, 0)]");
-    Py_DECREF(custom);
-    Py_DECREF(added);
+    EXPECT_EQ(Calls(), "[('added', 4, 4294967360, 0, 0), ('custom', 4, 4294967360, 0, 0)]");
+    // Slot 2's trampoline is the host's third function on the widget: only the host has it.
+    EXPECT_EQ(table_->GetScriptIdFromWidgetCallback(theirs), other);
+    // A destroy told to one slot's trampoline takes that slot's rows alone.
+    table_->RemoveWidgetSlotRows(Widget(1), 1);
+    EXPECT_EQ(SC_WidgetCallback(xpMsg_Draw, Widget(1), 0, 0), 0);
+    EXPECT_EQ(SC_CustomWidgetCallback(xpMsg_Draw, Widget(1), 0, 0), 1);
+    EXPECT_EQ(table_->GetScriptIdFromWidgetCallback(theirs), other);
+    for (PyObject* o : {custom, added, other, theirs}) Py_DECREF(o);
 }
 
 TEST_F(WidgetTrampolines, ACallableMayDestroyItsOwnRowDuringTheCall) {
@@ -115,7 +129,7 @@ TEST_F(WidgetTrampolines, ACallableMayDestroyItsOwnRowDuringTheCall) {
                                   METH_NOARGS, nullptr};
     PyObject* remove = PyCFunction_New(&removeRows, nullptr);
     PyObject* callable = PyObject_CallFunctionObjArgs(PyDict_GetItemString(globals_, "make"), remove, nullptr);
-    table_->SetWidgetCallback(script_, Widget(1), callable);
+    table_->SetWidgetCallback(script_, Widget(1), callable, 1);
     Py_DECREF(callable);  // the row holds the only reference
     EXPECT_EQ(SC_WidgetCallback(xpMsg_MouseUp, Widget(1), 0, 0), 0);
     EXPECT_EQ(SC_WidgetCallback(xpMsg_MouseUp, Widget(1), 0, 0), 0);  // the row is gone
