@@ -64,9 +64,17 @@ void ApplyRow(XPWidgetID box) {
     if (SC_MenuItem3 == 1) RefreshScriptInfo();
 }
 
-int AdminMessage(XPWidgetMessage message, intptr_t param1) {
+int AdminMessage(XPWidgetMessage message, XPWidgetID widget, intptr_t param1) {
     XPWidgetID sender = reinterpret_cast<XPWidgetID>(param1);
     switch (message) {
+        case xpMsg_Destroy:
+            // Destroyed by anyone: the next menu choice builds the window again.
+            if (widget == ScriptAdminWidget) {
+                ScriptAdminWidget = nullptr;
+                for (XPWidgetID& box : ScriptAdminCheckBox) box = nullptr;
+                SC_MenuItem2 = 0;
+            }
+            return 0;
         case xpMessage_CloseButtonPushed:
             if (SC_MenuItem2 == 1) {
                 XPHideWidget(ScriptAdminWidget);
@@ -120,8 +128,8 @@ void RefreshScriptAdmin() {
     SC_SetPageButtons(ScriptAdminPreviousButton, ScriptAdminNextButton, ScriptAdminScreenNumber);
 }
 
-int ScriptAdminHandler(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
-    return SC_Enter(0, [&] { return AdminMessage(message, param1); });
+int ScriptAdminHandler(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t) {
+    return SC_Enter(0, [&] { return AdminMessage(message, widget, param1); });
 }
 
 void SC_DestroyScriptAdmin() {

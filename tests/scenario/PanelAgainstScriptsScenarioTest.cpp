@@ -131,4 +131,18 @@ TEST(PanelAgainstScriptsScenario, APanelAScriptDestroyedIsBuiltAgainWithItsLines
     desk.OpenPanel();
     EXPECT_EQ(simhost::FindWidgets(kTitle, xpWidgetClass_MainWindow).size(), 1u);
     EXPECT_NE(PrintConsoleWidget(), nullptr);
+
+    // The two script windows too (the script, stopped above, started again).
+    desk.Click(kStartButton);
+    for (const char* window : {"Enable / Disable Scripts", "Script Information"}) {
+        SCOPED_TRACE(window);
+        desk.Do(std::string("menu Plugins/Scriptorion/") + (window[0] == 'E' ? "Script Enable / Disable" : window));
+        ASSERT_EQ(simhost::FindWidgets(window, xpWidgetClass_MainWindow).size(), 1u);
+        SendFromHost(desk.Plugin(), kThirdCue, simhost::FindWidget(window, xpWidgetClass_MainWindow));
+        simhost::StepFrame();
+        EXPECT_EQ(simhost::FindWidgets(window, xpWidgetClass_MainWindow).size(), 0u);
+        desk.Do(std::string("menu Plugins/Scriptorion/") + (window[0] == 'E' ? "Script Enable / Disable" : window));
+        EXPECT_EQ(simhost::FindWidgets(window, xpWidgetClass_MainWindow).size(), 1u);
+        EXPECT_TRUE(desk.Shows(window));
+    }
 }
