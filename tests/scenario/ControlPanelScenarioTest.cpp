@@ -114,7 +114,7 @@ TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) 
     output += a + " disable\n" + a + " stop\n" + b + " disable\n" + b + " stop\n";
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(InterpreterButtons(), (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(Printed(desk.PrintConsole()),
+    EXPECT_EQ(desk.PrintConsole(),
               (Lines{"Stopping Python", a + " disable", a + " stop", b + " disable", b + " stop", "Python Stopped"}));
 
     // The disabled buttons take no click.
@@ -130,7 +130,7 @@ TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) 
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(InterpreterButtons(), (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(DescriptorOf(PopupWidget()), order[0] + ";" + order[1] + ";");  // the chooser offers every script
-    EXPECT_EQ(Printed(desk.PrintConsole()),
+    EXPECT_EQ(desk.PrintConsole(),
               (Lines{"Starting Python", a + " start", a + " enable", b + " start", b + " enable", "Python Started"}));
 
     // Reload Scripts stops the scripts and imports them again from disk.
@@ -176,7 +176,7 @@ TEST(ControlPanelScenario, UntickingTheOutputFileBoxStopsOutputFileWrites) {
     simhost::StepFrame();
     EXPECT_EQ(root.Output(), "message 1\nmessage 3\n");
     // The print console still shows every line.
-    EXPECT_EQ(Printed(desk.PrintConsole()), (Lines{"message 1", "message 2", "message 3"}));
+    EXPECT_EQ(desk.PrintConsole(), (Lines{"message 1", "message 2", "message 3"}));
 
     // Unticked, then Reload Scripts: the start writes the file again, and the box says so.
     desk.Click(kOutputFileBox);
