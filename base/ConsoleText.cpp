@@ -33,14 +33,9 @@ void KeepPendingBound(ConsoleState& state) {
 
 void EndLine(SC_Console console, std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kSC_OpenLineLimit) line.resize(SC_Utf8CutLength(line.data(), line.size(), kSC_OpenLineLimit));
     if (installedSink.addLine && installedSink.addLine(console, line)) return;
     ConsoleState& state = State(console);
-    // One line longer than every bound together keeps its end, as the newest text.
-    if (line.size() > kSC_PendingByteBound) {
-        size_t from = line.size() - kSC_PendingByteBound;
-        while (from < line.size() && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80) ++from;
-        line.erase(0, from);
-    }
     state.pendingBytes += line.size();
     state.pending.lines.push_back(std::move(line));
     KeepPendingBound(state);

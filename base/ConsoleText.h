@@ -12,10 +12,11 @@
 
 enum class SC_Console { Print = 0, Display = 1 };
 
-// What a console keeps at most: this many lines (the list boxes count their rows), and before the panel
-// also no more than this many bytes of text; a line still being written is ended at this many bytes.
+// What a console keeps at most: this many lines, and before the panel also no more than this many bytes
+// of text. A line longer than kSC_OpenLineLimit bytes shows only that much (the files hold it whole); a
+// line still being written is ended there.
 constexpr size_t kSC_ConsoleLineBound = 10000;
-constexpr size_t kSC_PendingByteBound = 1 << 20;
+constexpr size_t kSC_PendingByteBound = 4 << 20;
 constexpr size_t kSC_OpenLineLimit = 1 << 16;
 
 struct SC_ConsoleSink {  // installed by the control panel while its list boxes exist

@@ -37,13 +37,12 @@ const SC_ConsoleSink kListBoxSink = {
     },
 };
 
-// A console's rows (without the line still being written, which the console text keeps) become
+// A console's lines (without the one still being written, which the console text keeps) become
 // pending lines again.
 void GiveBack(SC_Console console, SC_ListBoxData_t& store) {
     SC_PendingLines lines;
     lines.dropped = store.dropped;
-    const size_t kept = store.rows.size() - std::min(store.openRows, store.rows.size());
-    for (size_t i = 0; i < kept; ++i) lines.lines.push_back(std::move(store.rows[i]));
+    for (std::string& line : SC_ListBoxWholeLines(store)) lines.lines.push_back(std::move(line));
     SC_ListBoxClear(store);
     SC_ReturnPendingLines(console, std::move(lines));
 }

@@ -99,16 +99,19 @@ TEST(ConsoleText, PendingLinesKeepTheLatestAndCountWhatWasDropped) {
     EXPECT_EQ(pending.lines.back(), "line " + std::to_string(kSC_ConsoleLineBound + 49));
     EXPECT_EQ(pending.dropped, 50u);
     EXPECT_TRUE(Pending(SC_Console::Display).empty());
-    // Long lines are bounded by their bytes as well.
+    // Long lines are bounded by their bytes as well, and one line by the open-line limit.
     SC_ResetConsoleText();
     const std::string kilo(1000, 'k');
-    for (int i = 0; i < 2000; ++i) AddDisplayItem((std::to_string(i) + kilo).c_str());
+    for (int i = 0; i < 5000; ++i) AddDisplayItem((std::to_string(i) + kilo).c_str());
+    AddDisplayItem(std::string(kSC_OpenLineLimit + 10, 'h').c_str());
     pending = SC_PeekPendingLines(SC_Console::Display);
     size_t bytes = 0;
     for (const std::string& line : pending.lines) bytes += line.size();
     EXPECT_LE(bytes, kSC_PendingByteBound);
-    EXPECT_EQ(pending.lines.back(), "1999" + kilo);
-    EXPECT_EQ(pending.dropped + pending.lines.size(), 2000u);
+    EXPECT_GT(pending.dropped, 0u);
+    EXPECT_EQ(pending.lines[pending.lines.size() - 2], "4999" + kilo);
+    EXPECT_EQ(pending.lines.back(), std::string(kSC_OpenLineLimit, 'h'));
+    EXPECT_EQ(pending.dropped + pending.lines.size(), 5001u);
     // Taking them empties them; lines given back come before those held since.
     SC_ResetConsoleText();
     AddPrintItem("first");

@@ -60,6 +60,24 @@ TEST(ListBoxStore, WrapsLinesAtSpacesCountingCharactersNeverInsideOne) {
     for (const Case& c : cases) EXPECT_EQ(SC_WrapLine(c.line, c.width), c.rows) << c.line;
 }
 
+// A line wrapped into rows is kept as one line: the bound counts it once and drops it whole, and its
+// rows join back into exactly the line (the panel gives its lines back when it goes).
+TEST(ListBoxStore, AWrappedLineIsOneLineForTheBoundAndJoinsBackWhole) {
+    SC_ListBoxData_t store = Store(20, 2, 10);
+    const std::string first = "one two three four five", second = "abcdefghijklmnopqrstuvwxyz", third = "short";
+    for (const std::string& line : {first, second, third}) SC_ListBoxAddLine(store, line);
+    EXPECT_EQ(SC_ListBoxLine(store, 0), "1 older lines dropped");
+    EXPECT_EQ(SC_ListBoxLineCount(store), 1u + 3u + 1u);  // the count row, the alphabet's 3 rows, "short"
+    EXPECT_EQ(SC_ListBoxWholeLines(store), (Lines{second, third}));
+    SC_ListBoxData_t other = Store(20, 10, 10);
+    SC_ListBoxAddLine(other, first);
+    SC_ListBoxShowOpenLine(other, "still being written");
+    EXPECT_EQ(SC_ListBoxWholeLines(other), Lines{first});
+    EXPECT_EQ(SC_WrapRows("ab cdefghijklm", 4),
+              (std::vector<SC_ListBoxRow>{{"ab", SC_RowJoin::StartsLine}, {"cdef", SC_RowJoin::AfterSpace},
+                                          {"ghij", SC_RowJoin::Continues}, {"klm", SC_RowJoin::Continues}}));
+}
+
 TEST(ListBoxStore, KeepsTheLatestRowsUnderItsBoundWithOneRowCountingTheDropped) {
     SC_ListBoxData_t store = Store(3, 5);
     store.droppedWhere = " (all in the log files)";
@@ -124,7 +142,7 @@ TEST(ListBoxStore, InsertsAndDeletesAtAShownLineAndFindsTheRowUnderAPoint) {
     SC_ListBoxDeleteItem(store, 1);
     SC_ListBoxDeleteItem(store, 9);
     SC_ListBoxDeleteItem(store, -1);
-    EXPECT_EQ(Lines(store.rows.begin(), store.rows.end()), (Lines{"zero", "two", "past the end", "negative"}));
+    EXPECT_EQ(SC_ListBoxWholeLines(store), (Lines{"zero", "two", "past the end", "negative"}));
     struct Case {
         int x, y, row;
     } cases[] = {
