@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace simhost {
@@ -34,6 +35,8 @@ struct CommandLine {
     std::vector<std::string> dataTables;  // --datarefs FILE: tables of data items added to the host's own
     bool profile = false;  // print the plugin's frame cost table at the end
     bool strict = false;   // exit 1 when any script failed to load or any error was printed
+    // --monitors WxH[,WxH...]: the desktop's monitors, the main one first (empty: one 1024 x 768)
+    std::vector<std::pair<int, int>> monitors;
     std::string audio;     // "" = none; else the WAV file what was heard goes to
     std::vector<std::string> weather;  // --weather FILE: the region's weather and airports' reports
 };

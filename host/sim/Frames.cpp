@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "Avionics.h"
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
@@ -83,6 +84,7 @@ void RunFrameStages() {
     RunDeferredPluginWork();
     // What was drawn, written where the frame's events asked (after the reload: its log lines come first).
     FinishScreenTextFrame();
+    FinishAvionicsTextFrame();
     FinishWorldTextFrame();
     FinishScreenshotFrame();
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "LogFiles.h"
 #include "TestSupport.h"
 
@@ -48,7 +48,7 @@ bool HeldByProcess(const std::string& folder) {
 TEST(LogFileDescriptors, BytesWrittenToThemLandInTheFilesThroughRestartsAndSwitches) {
     TempRoot root;
     root.WriteScript("SC_printer.py", kPrinter);
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     const int out = SC_OutputFileDescriptor();
     const int log = SC_LogFileDescriptor();
     ASSERT_GT(out, 2);
@@ -70,7 +70,7 @@ TEST(LogFileDescriptors, BytesWrittenToThemLandInTheFilesThroughRestartsAndSwitc
 
     // A restart of the scripts: the same numbers; the log moved away meanwhile gets a new file.
     std::filesystem::rename(root.ScriptFolder() + "ScriptorionLog.txt", root.ScriptFolder() + "old-log.txt");
-    CoreSession::ReloadScripts();
+    PressReloadScripts();
     EXPECT_EQ(SC_OutputFileDescriptor(), out);
     EXPECT_EQ(SC_LogFileDescriptor(), log);
     Write(out, "raw out 3\n");
@@ -102,7 +102,7 @@ TEST(LogFileDescriptors, BytesWrittenToThemLandInTheFilesThroughRestartsAndSwitc
 TEST(LogFileDescriptors, TheStartOfALineReachesTheFileWhenTheHostHasControlAgain) {
     TempRoot root;
     root.WriteScript("SC_printer.py", kPrinter);
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, 1, nullptr);
     EXPECT_EQ(root.Output(), "started\nno newline");
     EXPECT_EQ(root.Log().substr(root.Log().size() - 15), "half a log line");
@@ -115,7 +115,7 @@ TEST(LogFileDescriptors, TheStartOfALineReachesTheFileWhenTheHostHasControlAgain
 // is created.
 TEST(LogFileDescriptors, WithoutAScriptFolderTheyTakeBytesAndNoFileAppears) {
     TempRoot root(false);
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     const int log = SC_LogFileDescriptor();
     const int out = SC_OutputFileDescriptor();
     ASSERT_GT(log, 2);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -86,7 +86,7 @@ const char kScript[] = R"(
 TEST(ArgumentConversionsScenario, EachKindOfArgumentIsAcceptedAndRefusedAsItsFormatSays) {
     TempRoot root;
     root.WriteScript("SC_arguments.py", kScript);
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"i index", "1"},
         {"i bool", "1"},
@@ -157,7 +157,7 @@ TEST(ArgumentConversionsScenario, ArgumentErrorsNameTheirFunction) {
         |                print(error)
         |        return 'n', 'n', 'n'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(),
               "XPLMSpeakString() takes exactly 1 argument (2 given)\n"
               "XPLMGetVersions() takes exactly 0 arguments (1 given)\n"

@@ -376,7 +376,7 @@ TEST(ControlPanelScenario, EventsFileOpensThePanelAndScreenTextShowsIt) {
     )");
     const std::string events = root.Path() + "events.txt", screen = root.Path() + "screen.txt";
     WriteFile(events, "1 menu Plugins/Scriptorion/Control Panel\n2 click 715 184\n3 screen-text " + screen + "\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", events});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", events});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string shown = ReadFile(screen);
     for (const char* line : {"570 430 hello from the script", "570 418 Stopping Python", "570 406 Python Stopped"})

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "TestSupport.h"
 
@@ -67,7 +67,7 @@ TEST(ScriptThreadsScenario, AThreadRunsWhileTheHostHasControlAndIsRefusedEverySd
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     // The host makes no call for a while: the thread can only finish if the plugin gave the lock back.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     simhost::StepFrame();
@@ -119,7 +119,7 @@ TEST(ScriptThreadsScenario, WhatThreadsPrintIsWrittenWholeAndInOrderByTheHostsTh
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     ASSERT_TRUE(FramesUntilOutputHas(root, "all printed\n"));
     const std::string output = root.Output(), log = root.Log();
     for (const std::string name : {"t0", "t1", "t2"}) {
@@ -158,7 +158,7 @@ TEST(ScriptThreadsScenario, ACrashInsideAScriptLeavesItsPythonTracebackInTheLog)
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     EXPECT_NE(run.exitCode, 0);
     const std::string log = root.Log();
     EXPECT_NE(log.find("Fatal Python error: Segmentation fault"), std::string::npos) << log;

@@ -2,7 +2,7 @@
 // script author sees which call was wrong, and a wrapper that reports under another name fails here.
 #include <gtest/gtest.h>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -34,7 +34,7 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |    def loop(self, *args):
         |        return 0
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     // Left out, the script's own instance is named as the first argument.
     EXPECT_EQ(root.Output(), "86 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given); the first "
                              "argument is the script's own instance, `self`\n")

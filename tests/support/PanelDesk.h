@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostWidgets.h"
 #include "SimHostWindows.h"
@@ -48,7 +48,7 @@ inline std::string LifecycleScript(const std::string& name, const std::string& s
 
 class PanelDesk {
 public:
-    explicit PanelDesk(const TempRoot& root) : session_(root) { simhost::StepFrame(); }
+    explicit PanelDesk(const TempRoot& root) : session_(root, PluginLibrary()) { simhost::StepFrame(); }
 
     // One events-file action ("menu Plugins/Scriptorion/Control Panel", "click 615 184", ...), then a
     // frame, so that the screen shows its result.
@@ -87,10 +87,10 @@ public:
         return false;
     }
     XPLMPluginID Plugin() const { return session_.Id(); }
-    void Stop() { session_.Stop(); }
+    void Stop() { session_.Unload(); }
 
 private:
-    PluginSession session_;
+    HostSession session_;
 };
 
 }  // namespace scriptorion_test

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AmbientColor.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostData.h"
 
@@ -28,7 +29,7 @@ std::vector<float> Colour(int index) {
 }  // namespace
 
 TEST(AmbientColor, EachIndexReadsItsOwnColourItemAtEveryRequest) {
-    simhost::Reset();
+    scriptorion_test::HostSession host;
     SC_ResetAmbientColors();
     // A colour of its own for every item, so that an index reading another item's colour shows.
     for (int i = 0; i < 12; ++i)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "ListBoxStore.h"
 #include "SC_ListBox.h"
 #include "SimHost.h"
@@ -16,8 +17,8 @@ namespace {
 
 class ListBoxWidget : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         window = XPCreateWidget(100, 700, 500, 100, 1, "owner", 1, nullptr, xpWidgetClass_MainWindow);
     }
     void TearDown() override { XPDestroyWidget(window, 1); }
