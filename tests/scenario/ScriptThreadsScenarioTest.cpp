@@ -191,8 +191,7 @@ TEST(ScriptThreadsScenario, RealTimeFramesGiveASleepingThreadWallClockTime) {
         |    def XPluginReceiveMessage(self, sender, message, param): pass
     )");
     const auto start = std::chrono::steady_clock::now();
-    CommandResult run =
-        RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "10", "--fps", "20", "--realtime"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "10", "--fps", "20", "--realtime"});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GE(seconds, 0.45);  // 9 intervals of 1/20 s between the 10 frames
