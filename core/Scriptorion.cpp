@@ -39,7 +39,7 @@ namespace {
 // The library's memory survives the host's unloading of the plugin (it is never unmapped), so a new
 // start sets every global afresh.
 void ResetGlobals() {
-    SC_OutputFileEnabled = 1;
+    SC_SetOutputFileEnabled(1);
     SC_ResetConsoleText();
     std::memset(TestText, 0, sizeof(TestText));
     NumberOfScripts = 0;
@@ -121,8 +121,8 @@ void StartPlugin() {
 
 void StartPython(int mode) {
     SC_InterpreterHold hold;  // nothing to take before the interpreter's first start
-    SC_LogFilesHeldOpen logFiles;
-    SC_OutputFileEnabled = 1;
+    SC_FollowHostPaths();
+    SC_SetOutputFileEnabled(1);
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
     char banner[255];
     std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, SC_CreditText);
@@ -134,7 +134,7 @@ void StartPython(int mode) {
     BuildPaths();
     if (!running) return;
 
-    SC_ReportFaultsTo(scriptFolderPath + "ScriptorionLog.txt");
+    SC_ReportFaultsToLog();
     SC_ShareSkyrigItems();
     SC_PrepareImports();
     SC_RegisterAllModules(importPath);
@@ -163,10 +163,11 @@ void StartPython(int mode) {
 namespace {
 
 // The plugin's own stop is where a standalone interpreter would end: there the atexit handlers run,
-// after every script's XPluginStop and while the scripts' modules are still importable.
+// after every script's XPluginStop and while the scripts' modules are still importable. The frame cost
+// table covers the plugin's whole run, so only the plugin's own stop writes it: a restart from the
+// panel would write the same table again (and a user who restarts often gets a log of tables).
 void StopScripts(int mode, bool pluginStops) {
     SC_InterpreterHold hold;
-    SC_LogFilesHeldOpen logFiles;
     if (Py_IsInitialized()) {
         ForEachScript([mode](PyObject* instance) {
             if (mode == 1) CallXPluginDisable(instance);
@@ -181,7 +182,7 @@ void StopScripts(int mode, bool pluginStops) {
     } else if (SCTestTable) {
         SCTestTable->ClearScriptTable();
     }
-    SC_ReportCosts();
+    if (pluginStops) SC_ReportCosts();
     SC_ReportErrors();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
@@ -216,6 +217,7 @@ void SC_XPluginStop() {
     } catch (...) {
     }
     DestroyTable();
+    SC_CloseLogFiles();
     SC_RestoreBrokenPipes();
 }
 

@@ -105,8 +105,9 @@ TEST(FlightLoopOwners, TracebackOfARaisingFlightLoopReachesThePrintConsole) {
     )");
     HostSession session(root, LinkedCore());
     simhost::StepFrame();
-    // The console holds what was written, piece by piece, as a ";"-list.
-    std::string console = szPrintConsoleText;
+    // The console holds what was written, line by line.
+    std::string console;
+    for (const std::string& line : SC_PeekPendingLines(SC_Console::Print).lines) console += line + "\n";
     EXPECT_NE(console.find("Traceback (most recent call last):"), std::string::npos) << console;
     EXPECT_NE(console.find("raise KeyError('zz9')"), std::string::npos) << console;
     EXPECT_EQ(OnlyLoop().lastResult, 1.0f);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 
 #include "CoreHooks.h"
 #include "LinkedCore.h"
@@ -219,4 +220,26 @@ TEST(ReloadScenario, NumpySurvivesReloadsWhereInstalled) {
     PressReloadScripts();
     session.ReloadPlugins();
     EXPECT_EQ(root.Output(), "6\n6\n6\n");
+}
+
+// The frame cost table covers the plugin's whole run: restarts from the panel write none, the plugin's
+// stop writes one, with the calls of every restart in it.
+TEST(ReloadScenario, RestartsFromThePanelLeaveTheCostTableToThePluginsStop) {
+    TempRoot root;
+    root.WriteScript("SC_life.py", kLifecycleScript);
+    HostSession session(root, LinkedCore());
+    for (int i = 0; i < 3; ++i) PressReloadScripts();
+    EXPECT_EQ(CountOf(root.Log(), "Frame cost per script"), 0);
+    session.Unload();
+    const std::string log = root.Log();
+    EXPECT_EQ(CountOf(log, "Frame cost per script"), 1) << log;
+    EXPECT_EQ(CountOf(log, "--- LOGGING STOPPED ---"), 4) << log;
+    const size_t table = log.find("Frame cost per script");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream rows(log.substr(table));
+    std::string script, kind, line;
+    long calls = 0;
+    while (std::getline(rows, line))
+        if (std::istringstream(line) >> script >> kind >> calls && script == "SC_life" && kind == "start") break;
+    EXPECT_EQ(calls, 4) << log.substr(table);
 }

@@ -164,10 +164,13 @@ TEST(ArgumentConversionsScenario, ArgumentErrorsNameTheirFunction) {
               "XPLMBindTexture2d() takes exactly 2 arguments (1 given)\n"
               "XPLMGenerateTextureNumbers() argument 1 must be list, not tuple\n"
               "XPLMDrawString() argument 1 must be sequence of length 3, not 2\n"
-              "XPLMDestroyMenu() takes exactly 2 arguments (0 given)\n"
+              "XPLMDestroyMenu() takes exactly 2 arguments (0 given); the first argument is the script's own instance, "
+              "`self`\n"
               "XPLMGetNavAidInfo() takes exactly 10 arguments (1 given)\n"
-              "XPLMReleasePlanes() takes exactly 1 argument (0 given)\n"
-              "SC_SendMessageToScript() takes exactly 4 arguments (1 given)\n"
+              "XPLMReleasePlanes() takes exactly 1 argument (0 given); the first argument is the script's own "
+              "instance, `self`\n"
+              "SC_SendMessageToScript() takes exactly 4 arguments (1 given); the first argument is the script's own "
+              "instance, `self`\n"
               "PrintStdout() takes exactly 1 argument (0 given)\n"
               "SR_SetZoomRatio() takes exactly 1 argument (0 given)\n")
         << root.Log();

@@ -1,5 +1,5 @@
 // What each script costs the frame: simhost --profile prints one row per script and kind of call, the
-// most expensive first, and every stop of the interpreter writes the same table to the log.
+// most expensive first, and the plugin's stop writes the same table to the log.
 #include <gtest/gtest.h>
 
 #include <map>

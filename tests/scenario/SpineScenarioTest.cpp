@@ -280,10 +280,9 @@ TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
                                                     "XPluginStart", "XPluginStop"}));
 }
 
-// During a start the log files stay open, yet every text is in the file the moment it is written: a
-// later script's start reads what was written before it. Once the start is over the output file is
-// no longer held (the log file is: the crash report writes into it, so it is not looked at here).
-TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndTheOutputFileIsLetGoAfterAStart) {
+// The log files stay open while the plugin runs, yet every text is in the file the moment it is
+// written: a later script's start reads what was written before it. The plugin's stop lets both go.
+TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndThePluginsStopLetsThemGo) {
     TempRoot root;
     root.WriteScript("SC_a.py", R"(
         |class Scriptorion:
@@ -309,16 +308,24 @@ TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndTheOutputFileIsLetGoAfterAS
         |    def XPluginDisable(self): pass
         |    def XPluginReceiveMessage(self, sender, message, param): pass
     )");
-    std::vector<std::string> heldAfterStart;
-    {
-        HostSession session(root, PluginLibrary());
+    auto held = [&] {
+        std::vector<std::string> files;
         for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             std::string target = std::filesystem::read_symlink(fd.path(), error).string();
-            if (target == root.ScriptFolder() + "ScriptorionOutput.txt") heldAfterStart.push_back(target);
+            if (target.rfind(root.ScriptFolder(), 0) == 0) files.push_back(target);
         }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    std::vector<std::string> heldWhileRunning;
+    {
+        HostSession session(root, PluginLibrary());
+        heldWhileRunning = held();
     }
     EXPECT_EQ(root.Output(), "a started\nb sees True True True\n");
-    EXPECT_TRUE(heldAfterStart.empty()) << heldAfterStart.front();
+    EXPECT_EQ(heldWhileRunning, (std::vector<std::string>{root.ScriptFolder() + "ScriptorionLog.txt",
+                                                          root.ScriptFolder() + "ScriptorionOutput.txt"}));
+    EXPECT_EQ(held(), std::vector<std::string>{});
     EXPECT_EQ(root.Log().substr(root.Log().size() - 25), "--- LOGGING STOPPED ---\n\n");
 }

@@ -184,9 +184,9 @@ TEST(WidgetsScenario, CallablesOfTwoScriptsOnOneWidgetAreEachCalledOnce) {
 TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsKind) {
     TempRoot root;
     root.WriteScript("SC_decode.py", Script(R"(
-        |def attempt(decoder, address):
+        |def attempt(decoder, *arguments):
         |    try:
-        |        return decoder(address)
+        |        return decoder(*arguments)
         |    except ValueError as error:
         |        return 'refused'
         |class Scriptorion(Scriptorion):
@@ -219,8 +219,9 @@ TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsK
         |        XPSetWidgetGeometry(self.w, 110, 420, 300, 200)
         |        print('kept', attempt(SC_GetMouseState, self.kept))
         |    def on_2(self):
-        |        # A script's own message makes no record live, whatever it points at.
-        |        print('send', XPSendMessageToWidget(self.w, xpMsg_MouseDown, xpMode_Direct, self.kept, 0))
+        |        # A script's own message makes no record live, whatever it points at, and a record no
+        |        # longer delivered does not reach the host.
+        |        print('send', attempt(XPSendMessageToWidget, self.w, xpMsg_MouseDown, xpMode_Direct, self.kept, 0))
         |        XPSendMessageToWidget(self.w, xpMsg_UserStart, xpMode_Direct, self.kept, 0)
     )"));
     HostSession session(root, PluginLibrary());
@@ -237,8 +238,8 @@ TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsK
     Message(session, 1);
     EXPECT_EQ(output.Next(), "reshape True (10, 20, -10, 20) refused\nkept refused\n");
     Message(session, 2);
-    EXPECT_EQ(output.Next(), "send 1\nsent refused refused\n");  // it raised: 1
-    EXPECT_EQ(CountOf(root.Log(), "Traceback"), 1) << root.Log();  // the script-sent MouseDown's own decoding
+    EXPECT_EQ(output.Next(), "send refused\nsent refused refused\n");
+    EXPECT_EQ(CountOf(root.Log(), "Traceback"), 0) << root.Log();
 }
 
 TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEachChildOnce) {
@@ -523,4 +524,35 @@ TEST(WidgetsScenario, DrawingAndBehaviourFunctionsHandTheHostTheirArgumentsInOrd
     simhost::MouseUp(250, 250);
     Message(session, 1);
     EXPECT_EQ(output.Next(), "at (110, 405, 310, 385)\n");
+}
+
+// Each GetWidgetObject hands the script a reference of its own: asking a thousand times neither wears the
+// table's reference away nor keeps one more, and the object lives exactly as long as someone holds it.
+TEST(WidgetsScenario, GetWidgetObjectHandsOutAReferenceOfItsOwnEachTime) {
+    TempRoot root;
+    root.WriteScript("SC_object.py", Script(R"(
+        |import sys, weakref
+        |class State: pass
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.w = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'holder', 1, 0, reporter('w', []))
+        |        state = State()
+        |        self.watch = weakref.ref(state)
+        |        SetWidgetObject(self, self.w, state)
+        |        before = sys.getrefcount(state)
+        |        for i in range(1000):
+        |            got = GetWidgetObject(self, self.w)
+        |        del got
+        |        print('references', sys.getrefcount(state) - before)
+    )") + R"(
+        |    def on_1(self):
+        |        print('alive', self.watch() is not None, GetWidgetObject(self, self.w) is self.watch())
+        |        XPDestroyWidget(self, self.w, 1)
+        |        print('after destroy', self.watch() is None)
+    )");
+    HostSession session(root, PluginLibrary());
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "references 0\n");
+    Message(session, 1);
+    EXPECT_EQ(output.Next(), "alive True True\nafter destroy True\n");
 }

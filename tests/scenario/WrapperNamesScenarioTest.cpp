@@ -22,7 +22,8 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |                    answer = getattr(module, name)(*range(30))
         |                    if name not in TAKE_ANYTHING: wrong.append(name + ' accepted 30 arguments')
         |                except TypeError as e:
-        |                    if not str(e).startswith(name + '() takes exactly ') or not str(e).endswith(' (30 given)'):
+        |                    given = str(e).replace("; the first argument is the script's own instance, `self`", '')
+        |                    if not str(e).startswith(name + '() takes exactly ') or not given.endswith(' (30 given)'):
         |                        wrong.append(str(e))
         |        print(checked, wrong)
         |        try:
@@ -34,5 +35,8 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |        return 0
     )");
     { HostSession session(root, PluginLibrary()); }
-    EXPECT_EQ(root.Output(), "86 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given)\n") << root.Log();
+    // Left out, the script's own instance is named as the first argument.
+    EXPECT_EQ(root.Output(), "86 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given); the first "
+                             "argument is the script's own instance, `self`\n")
+        << root.Log();
 }

@@ -93,14 +93,6 @@ private:
     HostSession session_;
 };
 
-// Lines with the "\n" entries that print() writes on their own left out.
-inline std::vector<std::string> Printed(const std::vector<std::string>& lines) {
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-        if (line != "\\n" && line != "\n") kept.push_back(line);
-    return kept;
-}
-
 }  // namespace scriptorion_test
 
 namespace scriptorion_test {
