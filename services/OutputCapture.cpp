@@ -4,6 +4,8 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "HostThread.h"
+#include "LogFiles.h"
 #include "OutputCaptureProgram.h"
 #include "ScriptScan.h"
 
@@ -26,6 +28,19 @@ PyObject* ScannedModuleNames(PyObject*, PyObject*) {
 }
 
 PyMethodDef scannedModuleNames{"scanned_module_names", ScannedModuleNames, METH_NOARGS, nullptr};
+
+// The descriptors of the files behind the streams, for fileno(). Their numbers never change, so one
+// asked for on the host's thread is remembered for the scripts' own threads, which may not ask the log
+// files themselves (opening a file asks the host for its path); -1 before that, or without a file.
+template <int (*Ask)()>
+PyObject* Descriptor(PyObject*, PyObject*) {
+    static int known = -1;
+    if (SC_OnHostThread()) known = Ask();
+    return PyLong_FromLong(known);
+}
+
+PyMethodDef outputDescriptor{"output_descriptor", Descriptor<SC_OutputFileDescriptor>, METH_NOARGS, nullptr};
+PyMethodDef logDescriptor{"log_descriptor", Descriptor<SC_LogFileDescriptor>, METH_NOARGS, nullptr};
 
 // The classes are made once for the interpreter's life (a start only makes new objects of them):
 // the program's namespace is kept.
@@ -51,7 +66,11 @@ PyObject* CaptureProgram() {
 void SC_InstallOutputCapture(PyObject* module) {
     PyObject* program = CaptureProgram();
     PyObject* install = program ? PyDict_GetItemString(program, "install") : nullptr;  // borrowed
-    PyObject* done = install ? PyObject_CallOneArg(install, module) : nullptr;
+    PyObject* output = install ? PyCFunction_New(&outputDescriptor, nullptr) : nullptr;
+    PyObject* log = output ? PyCFunction_New(&logDescriptor, nullptr) : nullptr;
+    PyObject* done = log ? PyObject_CallFunctionObjArgs(install, module, output, log, nullptr) : nullptr;
     Py_XDECREF(done);
+    Py_XDECREF(log);
+    Py_XDECREF(output);
     SC_PrintPythonError();
 }

@@ -368,3 +368,34 @@ TEST(StandalonePythonScenario, MultiprocessingChildrenRunAScriptsFunctions) {
             << output << root.Log();
     EXPECT_NE(output.find("fork (49, 1, "), std::string::npos) << output << root.Log();
 }
+
+// The streams' descriptors are those of their files, so what writes to a descriptor (faulthandler, a
+// child process, os.write) lands where the stream's text lands, on the host's thread or a script's.
+TEST(StandalonePythonScenario, TheStreamsDescriptorsLeadToTheirFiles) {
+    TempRoot root;
+    WriteScript(root, "SC_descriptors.py", R"(
+        |import faulthandler, os, subprocess, sys, threading
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        print('before the child')
+        |        faulthandler.enable()
+        |        faulthandler.dump_traceback(all_threads=False)
+        |        subprocess.run(['/bin/echo', 'from a child process'], stdout=sys.stdout, check=True)
+        |        os.write(sys.stdout.fileno(), b'through the descriptor\n')
+        |        worker = threading.Thread(target=lambda: os.write(sys.stderr.buffer.fileno(), b'from a thread\n'))
+        |        worker.start()
+        |        worker.join()
+        |        print('same descriptor:', sys.stdout.fileno() == sys.stdout.buffer.fileno() != sys.stderr.fileno())
+        |        return 'Descriptors', 'test.descriptors', 'file descriptors'
+    )");
+    { PluginSession session(root); }
+    EXPECT_NE(root.Output().find("before the child\nfrom a child process\nthrough the descriptor\nsame descriptor: True\n"),
+              std::string::npos)
+        << root.Output();
+    const std::string log = root.Log();
+    EXPECT_NE(log.find("Stack (most recent call first):\n  File \"" + root.ScriptFolder() + "SC_descriptors.py\", line 6 "
+                       "in XPluginStart\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("from a thread\n"), std::string::npos) << log;
+}
