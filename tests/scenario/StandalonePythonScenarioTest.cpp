@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "TestSupport.h"
 
@@ -63,7 +63,7 @@ TEST(StandalonePythonScenario, ABrokenPipeRaisesAndSigintStaysTheHosts) {
             |        return 'Pipes', 'test.pipes', 'writes to a closed socket'
         )");
         {
-            PluginSession session(root);
+            HostSession session(root, PluginLibrary());
             EXPECT_EQ(HandlerOf(SIGPIPE), hostHandles ? HostHandler : SIG_IGN);
             EXPECT_EQ(HandlerOf(SIGINT), hostHandles ? HostHandler : SIG_DFL);
         }
@@ -94,7 +94,7 @@ TEST(StandalonePythonScenario, AThreadPrintingWhileTheHostExitsCorruptsNothing) 
     )");
     // The race is won or lost at every exit: ten exits lost it at least once before the fix.
     for (int run = 0; run < 10; ++run) {
-        const CommandResult result = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "3"});
+        const ChildResult result = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "3"});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         // What ASan, or the C library's heap checks, say when the heap is hurt.
         for (const char* report : {"AddressSanitizer", "corruption", "invalid pointer", "double free"})
@@ -128,7 +128,7 @@ TEST(StandalonePythonScenario, AtexitHandlersRunAtThePluginsStop) {
     )");
     std::string expected;
     for (int start = 1; start <= 2; ++start) {
-        { PluginSession session(root); }
+        { HostSession session(root, PluginLibrary()); }
         expected += "XPluginStop\nhandler registered first\n";
         EXPECT_EQ(root.Output(), expected);
         EXPECT_EQ(CountOf(root.Log(), "ValueError: handler fails"), start) << root.Log();
@@ -195,7 +195,7 @@ TEST(StandalonePythonScenario, ArraySettersAndHandlesTakeWhatPythonTakesAsNumber
         |            print(name + ':', attempt(setter, ref, values, count))
         |        return 'Numbers', 'test.numbers', 'numbers of every kind'
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     const std::string output = root.Output();
     for (const char* line : {
              "floats array: [0.5, 1.5, 2.5]\n",
@@ -249,7 +249,7 @@ TEST(StandalonePythonScenario, TheStandardStreamsBehaveAsTextFiles) {
         |        print('still open', out.closed)
         |        return 'Streams', 'test.streams', 'text files'
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     const std::string output = root.Output();
     EXPECT_NE(output.find("[('utf-8', 'surrogateescape', 'w', False, False, True, False), "
                           "('utf-8', 'surrogateescape', 'w', True, False, True, False)]\n"
@@ -315,7 +315,7 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
         |        raise RuntimeError('B fails in a flight loop')
     )");
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         simhost::StepFrame();
     }
     const std::string output = root.Output();
@@ -330,7 +330,7 @@ TEST(StandalonePythonScenario, AReplacedStreamIsTheReplacingScriptsOwnUntilTheNe
 
     root.RemoveScript("SC_a_replaces.py");
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
     }
     EXPECT_NE(root.Output().find("B starts; catchers in place: True\n"), std::string::npos) << root.Output();
 }
@@ -358,7 +358,7 @@ TEST(StandalonePythonScenario, MultiprocessingChildrenRunAScriptsFunctions) {
         |                print(method, pool.apply_async(work, (7,)).get(timeout=60))
         |        return 'Pool', 'test.pool', 'children'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     const std::string output = root.Output();
     for (const char* method : {"spawn", "forkserver"})
         EXPECT_NE(output.find(std::string(method) +
@@ -388,7 +388,7 @@ TEST(StandalonePythonScenario, TheStreamsDescriptorsLeadToTheirFiles) {
         |        print('same descriptor:', sys.stdout.fileno() == sys.stdout.buffer.fileno() != sys.stderr.fileno())
         |        return 'Descriptors', 'test.descriptors', 'file descriptors'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_NE(root.Output().find("before the child\nfrom a child process\nthrough the descriptor\nsame descriptor: True\n"),
               std::string::npos)
         << root.Output();
