@@ -222,6 +222,9 @@ namespace {
 // reader is a bound method of the script (42 + its read refCon); the float reader a plain function and
 // the double reader a bound method of another object, neither of which may ever be called.
 const char kPublisher[] = R"(
+    |class Index:  # an int as numpy's integers are: through __index__
+    |    def __init__(self, value): self.value = value
+    |    def __index__(self): return self.value
     |class Scriptorion:
     |    def XPluginStart(self):
     |        types = D.xplmType_Int | D.xplmType_Float | D.xplmType_Double | D.xplmType_IntArray | D.xplmType_Data
@@ -241,7 +244,7 @@ const char kPublisher[] = R"(
     |    def getvi(self, refCon, values, offset, count):
     |        if values is None:
     |            return 9
-    |        values.extend([7, 8, 9, 10, 11][:count])
+    |        values.extend([7, 8, Index(9), 10, 11][:count])
     |        return 99
     |    def setvi(self, refCon, values, offset, count):
     |        print('setvi', refCon, values, offset, count)
@@ -249,7 +252,7 @@ const char kPublisher[] = R"(
     |        if self.mode == 'text':
     |            values.append('abc')
     |        elif self.mode == 'ints':
-    |            values.extend([65, 0x142, 'x', 67])
+    |            values.extend([65, Index(0x142), 'x', 67])
     |        elif self.mode == 'raise':
     |            raise RuntimeError('reader failed')
     |        return 3
