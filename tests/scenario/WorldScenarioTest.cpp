@@ -53,6 +53,8 @@ TEST(WorldScenario, AnInstanceIsPlacedMovedAndDestroyedAndWhatTheScriptLeftGoesA
         |        self.inst = I.XPLMCreateInstance(self, self.obj, ('test/door', 'test/light'))
         |        self.left = I.XPLMCreateInstance(self, self.obj, [])
         |        print('made', self.obj != 0, self.inst != 0, self.left != self.inst)
+        |        S.XPLMLoadObjectAsync(self, 'objects/box.obj', self.loaded, 6)
+        |        print('lookup', S.XPLMLookupObjects(self, 'objects/box.obj', 47.5, -122.3, self.found, 4))
         |        attempt('few values', lambda: I.XPLMInstanceSetPosition(self.inst, 0, 0, 0, 0, 0, 0, [1.0]))
         |        attempt('no instance', lambda: I.XPLMInstanceSetPosition(12345, 0, 0, 0, 0, 0, 0, []))
         |        attempt('not a number', lambda: I.XPLMInstanceSetPosition(self.inst, 0, 0, 0, 0, 0, 0, [1, 'x']))
@@ -60,6 +62,10 @@ TEST(WorldScenario, AnInstanceIsPlacedMovedAndDestroyedAndWhatTheScriptLeftGoesA
         |        attempt('destroy other', lambda: I.XPLMDestroyInstance(self, 12345))
         |        attempt('unload other', lambda: S.XPLMUnloadObject(self, 12345))
         |        return 'Instances', 'test.instances', ''
+        |    def found(self, path, refCon):
+        |        print('found', path, refCon)
+        |    def loaded(self, obj, refCon):
+        |        print('loaded', obj == self.obj, refCon)
         |    def XPluginReceiveMessage(self, sender, message, param):
         |        if message == 1:
         |            I.XPLMInstanceSetPosition(self.inst, 10, 12, -150, 0, 90, 0, [0.25, 1])
@@ -72,12 +78,15 @@ TEST(WorldScenario, AnInstanceIsPlacedMovedAndDestroyedAndWhatTheScriptLeftGoesA
     PanelDesk desk(root);
     EXPECT_EQ(root.Output(),
               "made True True True\n"
+              "found objects/box.obj 4\n"
+              "lookup 1\n"
               "few values ValueError XPLMInstanceSetPosition() argument 8: 1 values given, the instance has 2 data items\n"
               "no instance ValueError XPLMInstanceSetPosition() argument 1: not an instance a script created\n"
               "not a number TypeError XPLMInstanceSetPosition() argument 8: must be real number, not str\n"
               "names TypeError XPLMCreateInstance() argument 3 must be a list of data item names, not int\n"
               "destroy other ValueError XPLMDestroyInstance() argument 2: not an instance of this script\n"
-              "unload other ValueError XPLMUnloadObject() argument 2: not an object this script loaded\n");
+              "unload other ValueError XPLMUnloadObject() argument 2: not an object this script loaded\n"
+              "loaded True 6\n");
     const std::string before = root.Output();
     SendFromHost(desk.Plugin(), kFirstCue);
     simhost::StepFrame();
@@ -92,7 +101,8 @@ TEST(WorldScenario, AnInstanceIsPlacedMovedAndDestroyedAndWhatTheScriptLeftGoesA
               "destroyed 1\ndestroyed again ValueError XPLMDestroyInstance() argument 2: not an instance of this script\n");
     EXPECT_EQ(simhost::WorldTextLines(), std::vector<std::string>{"objects/box.obj unplaced"});
 
-    // The instance left and the object loaded go back to the host when the scripts stop.
+    // The instance left and both loads of the object (the one made in the background too) go back to
+    // the host when the scripts stop.
     EXPECT_EQ(simhost::LoadedObjectCount(), 1);
     StopScripts(desk);
     EXPECT_TRUE(simhost::Instances().empty());
@@ -127,6 +137,11 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
         |        M.XPLMDrawMapLabel(layer, 'Home', 10, 20, M.xplm_MapOrientation_UI, 0)
         |    def deleted(self, layer, refCon):
         |        print('deleted', layer == self.layer, refCon)
+        |    def XPluginReceiveMessage(self, sender, message, param):
+        |        print('destroy', M.XPLMDestroyMapLayer(self, self.layer), M.XPLMDestroyMapLayer(self, self.layer),
+        |              M.XPLMDestroyMapLayer(self, 12345))
+        |        self.layer = M.XPLMCreateMapLayer(self, M.XPLM_MAP_USER_INTERFACE, M.xplm_MapLayer_Fill, None, None,
+        |                                          None, None, None, 0, 'Plain', 0)
 )");
     PanelDesk desk(root);
     simhost::OpenUserMap();
@@ -155,6 +170,11 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
     simhost::OpenUserMap();
     simhost::StepFrame();
     EXPECT_EQ(simhost::MapLayerCount(), 1);
+    // The script's own destroy: its callable hears it, a second destroy and a stranger's handle answer 0.
+    const std::string shownAgain = root.Output();
+    SendFromHost(desk.Plugin(), kFirstCue);
+    EXPECT_EQ(root.Output().substr(shownAgain.size()), "deleted True 3\ndestroy 1 0 0\n");
+    EXPECT_EQ(simhost::MapLayerCount(), 1);  // the plain layer made after it
     const std::string reopened = root.Output();
     StopScripts(desk);
     EXPECT_EQ(simhost::MapLayerCount(), 0);
