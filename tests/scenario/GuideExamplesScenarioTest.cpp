@@ -168,6 +168,27 @@ TEST(GuideExamplesScenario, ThePicturesShowTheWindowBeforeAndAfterTyping) {
     EXPECT_GT(light, 0);
 }
 
+// The map example's picture: the layer's icon (the sheet's red cell) where the airport is, on the map.
+TEST(GuideExamplesScenario, TheMapPictureShowsTheLayersIconAtTheAirport) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    TempRoot root;
+    fs::copy(Guide() + "SC_MapLayer.py", root.ScriptFolder() + "SC_MapLayer.py");
+    fs::copy(Guide() + "map-icons.png", root.Path() + "map-icons.png");
+    CommandResult run = RunCommand({SimhostPath(), "--root", ".", "--frames", "3", "--events",
+                                    Guide() + "map-picture-events.txt"}, root.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    simhost::Picture map;
+    std::string error;
+    ASSERT_TRUE(simhost::ReadPng(root.Path() + "map.png", &map, &error)) << error;
+    // The airport is 0.1 km south of the map's centre (512, 384): one unit below it.
+    const auto icon = map.At(512, 383), away = map.At(600, 383);
+    EXPECT_GT(icon.r, 180);
+    EXPECT_LT(icon.g, 90);
+    EXPECT_NE(icon, away);
+    EXPECT_GT(away.g, 150);  // the map's own colour beside it
+}
+
 TEST(GuideExamplesScenario, TheGuideRefersToEveryExampleAndOnlyToFilesThatExist) {
     std::string guide = ReadFile(SourceDir() + "/docs/guide.md");
     ASSERT_FALSE(guide.empty());
