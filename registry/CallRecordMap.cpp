@@ -3,7 +3,7 @@
 #include <utility>
 
 SC_CallRecord& SC_CallRecordMap::Add(int family, const void* key) {
-    if ((used_ + 1) * 2 > slots_.size()) Grow();
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
     size_t i = Home(family, key);
     while (slots_[i].key) i = (i + 1) & mask_;
     SC_CallRecord& slot = slots_[i];
@@ -32,7 +32,7 @@ void SC_CallRecordMap::Erase(SC_CallRecord& record) {
 void SC_CallRecordMap::Grow() {
     std::vector<SC_CallRecord> old;
     old.swap(slots_);
-    const size_t size = old.empty() ? 64 : old.size() * 2;
+    const size_t size = old.size() * 2;
     slots_.assign(size, SC_CallRecord{});
     mask_ = size - 1;
     shift_ = 64;

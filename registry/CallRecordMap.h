@@ -1,7 +1,7 @@
 // The call records of what the host tells by its own handle (a window, a widget, an accessor block)
 // or of a callable, by (call family, key): one open-addressed table whose slots are the records
-// themselves, so a call finds its record in the line it reads first. It grows before it is half
-// full and takes a record out by shifting the ones after it back, so it holds only the keys that
+// themselves, so a call finds its record in the line it reads first. It grows before it is three
+// quarters full (a record is a whole cache line: a sparser table would read more of them) and takes a record out by shifting the ones after it back, so it holds only the keys that
 // lead somewhere and a lookup stays a probe or two at any size. Records move when it grows or a key
 // goes: nothing keeps a pointer to one past the call that found it.
 #pragma once
@@ -15,10 +15,10 @@
 class SC_CallRecordMap {
 public:
     // The record of (family, key), current or stale, or null when the map holds none. Key not null.
-    SC_CallRecord* Find(int family, const void* key) {
-        if (slots_.empty()) return nullptr;
+    SC_CallRecordMap() { Clear(); }
+    SC_CallRecord* Find(int family, const void* key) const {
         for (size_t i = Home(family, key);; i = (i + 1) & mask_) {
-            SC_CallRecord& slot = slots_[i];
+            SC_CallRecord& slot = const_cast<SC_CallRecord&>(slots_[i]);
             if (slot.key == key && slot.family == family) return &slot;
             if (!slot.key) return nullptr;
         }
@@ -33,8 +33,9 @@ public:
             if (slot.key) visit(slot);
     }
     void Clear() {
-        slots_.clear();
-        mask_ = 0;
+        slots_.assign(kFirstSize, SC_CallRecord{});
+        mask_ = kFirstSize - 1;
+        shift_ = 64 - kFirstSizeBits;
         used_ = 0;
     }
     size_t Size() const { return used_; }
@@ -45,6 +46,8 @@ private:
         return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     void Grow();
+    static constexpr unsigned kFirstSizeBits = 6;
+    static constexpr size_t kFirstSize = size_t{1} << kFirstSizeBits;
 
     std::vector<SC_CallRecord> slots_;  // a power of two of them; an empty slot's key is null
     size_t mask_ = 0;

@@ -148,15 +148,21 @@ typename SC_RowList<Row>::iterator SC_RowAt(SC_RowPlace place) {
 
 // A family: its list in each record, its counter (or none), the key a lookup finds rows by, and what
 // the call records made from its rows carry besides owner, callable and refCon.
+// Every part but the last two must be given (a family without its key would find nothing): the
+// constructor takes them all.
 template <class RowT>
 struct SC_RowFamily {
     using Row = RowT;
-    SC_FamilyId id;                               // unique per family; part of the index key
-    SC_RowList<Row> _SC_ScriptEntry::*list;       // the family's list in every record
-    int SC_UsageCounters::*counter;               // usage counter, or nullptr
-    const void* (*lookupKey)(const Row&);         // what the trampolines find a row by
-    PyObject* (*boxedHandle)(const Row&) = nullptr;  // the host handle the row is for, as an int (a command's)
-    intptr_t (*ownToken)(const Row&) = nullptr;      // the row's own registration token, released with it
+    constexpr SC_RowFamily(SC_FamilyId id, SC_RowList<Row> _SC_ScriptEntry::*list, int SC_UsageCounters::*counter,
+                           const void* (*lookupKey)(const Row&), PyObject* (*boxedHandle)(const Row&) = nullptr,
+                           intptr_t (*ownToken)(const Row&) = nullptr)
+        : id(id), list(list), counter(counter), lookupKey(lookupKey), boxedHandle(boxedHandle), ownToken(ownToken) {}
+    SC_FamilyId id;                          // unique per family; part of the index key
+    SC_RowList<Row> _SC_ScriptEntry::*list;  // the family's list in every record
+    int SC_UsageCounters::*counter;          // usage counter, or nullptr
+    const void* (*lookupKey)(const Row&);    // what the trampolines find a row by
+    PyObject* (*boxedHandle)(const Row&);    // the host handle the row is for, as an int (a command's), or null
+    intptr_t (*ownToken)(const Row&);        // the row's own registration token, released with it, or null
 };
 
 // The index: for each family, and within it for each key, the records holding rows with that key, in

@@ -177,11 +177,11 @@ public:
     // record FindCallRecord(family, callable) would answer, kept by block. Otherwise the record with
     // no owner: the trampoline then decides by the callable.
     template <class Block>
-    const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, const void* block,
-                                          SC_Ref Block::*field) const {
-        return HandleCall(SC_CallFamily(family.id, kSC_AccessorByBlock), block, [&](SC_CallRecord& record) {
-            MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
-        });
+    SC_LOOKUP_INLINE const SC_CallRecord& FindAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
+                                                           const void* block, SC_Ref Block::*field) const {
+        if (const SC_CallRecord* found = CurrentCall(SC_CallFamily(family.id, kSC_AccessorByBlock), block)) [[likely]]
+            return *found;
+        return MissedAccessorCall(family, block, field);
     }
 
     SC_COUNTED_FAMILIES(SC_DECLARE_COUNTER)
@@ -275,10 +275,11 @@ public:
     const _SC_ScriptEntry* FindWidgetTarget(void* widgetId, const _WidgetCallbackTable** rowOut) const;
     // What the trampoline of a slot asks at every message: the row of that slot for the widget (the
     // last record's holding one), as a call record (boxedValue: the widget id's int).
-    const SC_CallRecord& FindWidgetCall(void* widgetId, int slot) const {
+    SC_LOOKUP_INLINE const SC_CallRecord& FindWidgetCall(void* widgetId, int slot) const {
         const int family = kSC_WidgetSlotFamily + (slot & (kSC_WidgetSlots - 1));
-        return HandleCall(SC_CallFamily(family), widgetId,
-                          [&](SC_CallRecord& record) { MakeWidgetCall(family, widgetId, record); });
+        if (const SC_CallRecord* found = CurrentCall(SC_CallFamily(family), widgetId)) [[likely]]
+            return *found;
+        return MissedWidgetCall(family, widgetId);
     }
     // Removes every script's row of the slot for the widget (the host told that trampoline the widget
     // is destroyed).
@@ -308,9 +309,10 @@ public:
     // (GetCallbackFromWindowId) and the record owning it (WindowOwnerEntry of that callable), as one
     // call record (boxedValue: the window handle as the row's Python int).
     // FindWindowTarget answers the same with the owner's record.
-    const SC_CallRecord& FindWindowCall(int kind, void* window) const {
-        return HandleCall(SC_CallFamily(kSC_WindowFamily, kind & 7), window,
-                          [&](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
+    SC_LOOKUP_INLINE const SC_CallRecord& FindWindowCall(int kind, void* window) const {
+        if (const SC_CallRecord* found = CurrentCall(SC_CallFamily(kSC_WindowFamily, kind & 7), window)) [[likely]]
+            return *found;
+        return MissedWindowCall(kind, window);
     }
     const _SC_ScriptEntry* FindWindowTarget(int kind, void* window, PyObject** callable,
                                             PyObject** boxedWindow) const;
@@ -338,11 +340,34 @@ private:
     void MakeAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family, PyObject* callable,
                           SC_CallRecord& record) const;
     // The call record of a key the host tells by its own handle (a window, a widget, an accessor
-    // block) or of a callable: kept in a map by (call family, key), made again by make(record) when
-    // stale. A key that leads to no owner keeps no record (the map holds only keys that lead
-    // somewhere, so it grows with the registrations, not with every handle ever called).
+    // block) or of a callable: kept in a map by (call family, key) (CallRecordMap.h). CurrentCall is
+    // the usual road: the record when it is current, else null; the rest is the Missed... functions',
+    // out of line with plain arguments so that a call that finds its record stores nothing for them.
+    // They make the record (again) with make(record); a key that leads to no owner keeps none (the
+    // map holds only keys that lead somewhere, so it grows with the registrations, not with every
+    // handle ever called).
+    SC_LOOKUP_INLINE const SC_CallRecord* CurrentCall(int callFamily, const void* key) const {
+        // A null key finds nothing: only empty slots hold one, and no call family is theirs (0).
+        const SC_CallRecord* record = handleCalls_.Find(callFamily, key);
+        return record && record->generation == SC_RowsGeneration() ? record : nullptr;
+    }
     template <class Make>
-    const SC_CallRecord& HandleCall(int callFamily, const void* key, Make&& make) const;
+    const SC_CallRecord& MakeHandleCall(int callFamily, const void* key, Make&& make) const;
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWidgetCall(int slotFamily, void* widgetId) const {
+        return MakeHandleCall(SC_CallFamily(slotFamily), widgetId,
+                              [&](SC_CallRecord& record) { MakeWidgetCall(slotFamily, widgetId, record); });
+    }
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedWindowCall(int kind, void* window) const {
+        return MakeHandleCall(SC_CallFamily(kSC_WindowFamily, kind & 7), window,
+                              [&](SC_CallRecord& record) { MakeWindowCall(kind, window, record); });
+    }
+    template <class Block>
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedAccessorCall(const SC_RowFamily<SC_DataAccessorRow>& family,
+                                                                  const void* block, SC_Ref Block::*field) const {
+        return MakeHandleCall(SC_CallFamily(family.id, kSC_AccessorByBlock), block, [&](SC_CallRecord& record) {
+            MakeAccessorCall(family, (static_cast<const Block*>(block)->*field).get(), record);
+        });
+    }
     // The call-record kind of an accessor's records by block (those by callable are kind 0).
     static constexpr int kSC_AccessorByBlock = 1;
     // A call record for the row the key leads to (left empty, owner null, when none).
@@ -467,12 +492,11 @@ void SC_ScriptTable::FillCallRecord(const SC_RowFamily<Row>& family, const void*
 }
 
 template <class Make>
-SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily, const void* key, Make&& make) const {
+const SC_CallRecord& SC_ScriptTable::MakeHandleCall(int callFamily, const void* key, Make&& make) const {
     if (!key) return SC_NoCallRecord();
     SC_CallRecord* record = handleCalls_.Find(callFamily, key);
-    if (record && record->generation == SC_RowsGeneration()) [[likely]]
-        return *record;
-    // Made (again): its count so far goes to its cost record; a key that leads nowhere keeps none.
+    if (record && record->generation == SC_RowsGeneration()) return *record;
+    // Its count so far goes to its cost record before it is made again.
     if (!record) record = &handleCalls_.Add(callFamily, key);
     SC_FoldCallCount(*record);
     *record = SC_CallRecord{};
@@ -487,8 +511,9 @@ SC_LOOKUP_INLINE const SC_CallRecord& SC_ScriptTable::HandleCall(int callFamily,
 
 template <class Row>
 const SC_CallRecord& SC_ScriptTable::FindCallRecord(const SC_RowFamily<Row>& family, const void* key) const {
-    return HandleCall(SC_CallFamily(family.id), key,
-                      [&](SC_CallRecord& record) { FillCallRecord(family, key, record); });
+    if (const SC_CallRecord* found = CurrentCall(SC_CallFamily(family.id), key)) return *found;
+    return MakeHandleCall(SC_CallFamily(family.id), key,
+                          [&](SC_CallRecord& record) { FillCallRecord(family, key, record); });
 }
 
 template <class Row>

@@ -31,7 +31,4 @@ void SC_TokenRecords::Give(intptr_t token) {
     free_.push_back(slot);
 }
 
-SC_TokenRecords& SC_Tokens() {
-    static SC_TokenRecords* tokens = new SC_TokenRecords();  // never destroyed at exit
-    return *tokens;
-}
+SC_TokenRecords* const gSC_Tokens = new SC_TokenRecords();

@@ -51,5 +51,7 @@ private:
     uint32_t nextSerial_ = 1;
 };
 
-// The process's one set (never destroyed: the host may call with a token at any time).
-SC_TokenRecords& SC_Tokens();
+// The process's one set (made when the library loads, never destroyed: the host may call with a token
+// at any time), reached without a guard on the call path.
+extern SC_TokenRecords* const gSC_Tokens;
+inline SC_TokenRecords& SC_Tokens() { return *gSC_Tokens; }

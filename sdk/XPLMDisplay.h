@@ -178,4 +178,161 @@ XPLM_API void XPLMGetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight
 XPLM_API void XPLMGetMouseLocationGlobal(int* outX, int* outY);
 #endif
 
+// ---- monitors, popped-out and VR windows -------------------------------------------------------
+#if defined(XPLM300)
+// One call per monitor: its bounds in global boxels (monitors the simulator is full screen on) or in OS
+// pixels (every monitor). The two enumerations share their monitor indices.
+typedef void (*XPLMReceiveMonitorBoundsGlobal_f)(int inMonitorIndex, int inLeftBx, int inTopBx, int inRightBx,
+                                                 int inBottomBx, void* inRefcon);
+typedef void (*XPLMReceiveMonitorBoundsOS_f)(int inMonitorIndex, int inLeftPx, int inTopPx, int inRightPx,
+                                             int inBottomPx, void* inRefcon);
+
+XPLM_API void XPLMGetAllMonitorBoundsGlobal(XPLMReceiveMonitorBoundsGlobal_f inMonitorBoundsCallback,
+                                            void* inRefcon);
+XPLM_API void XPLMGetAllMonitorBoundsOS(XPLMReceiveMonitorBoundsOS_f inMonitorBoundsCallback, void* inRefcon);
+// A popped-out window's bounds in OS pixels.
+XPLM_API void XPLMGetWindowGeometryOS(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight,
+                                      int* outBottom);
+XPLM_API void XPLMSetWindowGeometryOS(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom);
+#endif
+
+#if defined(XPLM301)
+// A window in VR has a size in boxels and no position.
+XPLM_API void XPLMGetWindowGeometryVR(XPLMWindowID inWindowID, int* outWidthBoxels, int* outHeightBoxels);
+XPLM_API void XPLMSetWindowGeometryVR(XPLMWindowID inWindowID, int widthBoxels, int heightBoxels);
+XPLM_API int XPLMWindowIsInVR(XPLMWindowID inWindowID);
+#endif
+
+// ---- avionics ------------------------------------------------------------------------------------
+// The simulator's own cockpit devices (known by their device id) and devices plugins create. Every
+// avionics coordinate is in texels of the device, x right, y up, from the lower-left corner of the
+// screen or of the bezel.
+#if defined(XPLM400)
+typedef int XPLMDeviceID;
+enum {
+    xplm_device_GNS430_1 = 0,
+    xplm_device_GNS430_2 = 1,
+    xplm_device_GNS530_1 = 2,
+    xplm_device_GNS530_2 = 3,
+    xplm_device_CDU739_1 = 4,
+    xplm_device_CDU739_2 = 5,
+    xplm_device_G1000_PFD_1 = 6,
+    xplm_device_G1000_MFD = 7,
+    xplm_device_G1000_PFD_2 = 8,
+    xplm_device_CDU815_1 = 9,
+    xplm_device_CDU815_2 = 10,
+    xplm_device_Primus_PFD_1 = 11,
+    xplm_device_Primus_PFD_2 = 12,
+    xplm_device_Primus_MFD_1 = 13,
+    xplm_device_Primus_MFD_2 = 14,
+    xplm_device_Primus_MFD_3 = 15,
+    xplm_device_Primus_RMU_1 = 16,
+    xplm_device_Primus_RMU_2 = 17,
+    xplm_device_MCDU_1 = 18,
+    xplm_device_MCDU_2 = 19,
+#if defined(XPLM430)
+    xplm_device_MCDU_3 = 24,
+#endif
+};
+
+typedef void* XPLMAvionicsID;
+
+// Called before (inIsBefore 1) and after (0) the simulator draws the device's screen; before, 0
+// suppresses the simulator's drawing. The answer after is ignored.
+typedef int (*XPLMAvionicsCallback_f)(XPLMDeviceID inDeviceID, int inIsBefore, void* inRefcon);
+
+#if defined(XPLM410)
+// Each answers 1 to consume the event, 0 to leave it to the simulator.
+typedef int (*XPLMAvionicsMouse_f)(int x, int y, XPLMMouseStatus inMouse, void* inRefcon);
+typedef int (*XPLMAvionicsMouseWheel_f)(int x, int y, int wheel, int clicks, void* inRefcon);
+typedef XPLMCursorStatus (*XPLMAvionicsCursor_f)(int x, int y, void* inRefcon);
+typedef int (*XPLMAvionicsKeyboard_f)(char inKey, XPLMKeyFlags inFlags, char inVirtualKey, void* inRefCon,
+                                      int losingFocus);
+// A created device's screen, drawn into its own texture, which is not cleared between calls.
+typedef void (*XPLMAvionicsScreenCallback_f)(void* inRefcon);
+// The popup's bezel, with the ambient light's colour to tint it by.
+typedef void (*XPLMAvionicsBezelCallback_f)(float inAmbiantR, float inAmbiantG, float inAmbiantB, void* inRefcon);
+// The share of full brightness the screen shows at in the cockpit; inBusVoltsRatio is -1 for a device
+// the aircraft does not use.
+typedef float (*XPLMAvionicsBrightness_f)(float inRheoValue, float inAmbiantBrightness, float inBusVoltsRatio,
+                                          void* inRefcon);
+#endif
+
+// structSize is the size the caller compiled against: 32 bytes with the 4.0 fields, 104 with 4.1's.
+typedef struct {
+    int structSize;
+    XPLMDeviceID deviceId;
+    XPLMAvionicsCallback_f drawCallbackBefore;
+    XPLMAvionicsCallback_f drawCallbackAfter;
+#if defined(XPLM410)
+    XPLMAvionicsMouse_f bezelClickCallback;
+    XPLMAvionicsMouse_f bezelRightClickCallback;
+    XPLMAvionicsMouseWheel_f bezelScrollCallback;
+    XPLMAvionicsCursor_f bezelCursorCallback;
+    XPLMAvionicsMouse_f screenTouchCallback;
+    XPLMAvionicsMouse_f screenRightTouchCallback;
+    XPLMAvionicsMouseWheel_f screenScrollCallback;
+    XPLMAvionicsCursor_f screenCursorCallback;
+    XPLMAvionicsKeyboard_f keyboardCallback;
+#endif
+    void* refcon;
+} XPLMCustomizeAvionics_t;
+
+XPLM_API XPLMAvionicsID XPLMRegisterAvionicsCallbacksEx(XPLMCustomizeAvionics_t* inParams);
+XPLM_API XPLMAvionicsID XPLMGetAvionicsHandle(XPLMDeviceID inDeviceID);
+XPLM_API void XPLMUnregisterAvionicsCallbacks(XPLMAvionicsID inAvionicsId);
+
+#if defined(XPLM410)
+// 152 bytes. deviceID (at most 64 characters, no spaces) is what an aircraft's objects name the screen by.
+typedef struct {
+    int structSize;
+    int screenWidth;
+    int screenHeight;
+    int bezelWidth;
+    int bezelHeight;
+    int screenOffsetX;
+    int screenOffsetY;
+    int drawOnDemand;
+    XPLMAvionicsBezelCallback_f bezelDrawCallback;
+    XPLMAvionicsScreenCallback_f drawCallback;
+    XPLMAvionicsMouse_f bezelClickCallback;
+    XPLMAvionicsMouse_f bezelRightClickCallback;
+    XPLMAvionicsMouseWheel_f bezelScrollCallback;
+    XPLMAvionicsCursor_f bezelCursorCallback;
+    XPLMAvionicsMouse_f screenTouchCallback;
+    XPLMAvionicsMouse_f screenRightTouchCallback;
+    XPLMAvionicsMouseWheel_f screenScrollCallback;
+    XPLMAvionicsCursor_f screenCursorCallback;
+    XPLMAvionicsKeyboard_f keyboardCallback;
+    XPLMAvionicsBrightness_f brightnessCallback;
+    char* deviceID;
+    char* deviceName;
+    void* refcon;
+} XPLMCreateAvionics_t;
+
+XPLM_API XPLMAvionicsID XPLMCreateAvionicsEx(XPLMCreateAvionics_t* inParams);
+XPLM_API void XPLMDestroyAvionics(XPLMAvionicsID inHandle);
+XPLM_API int XPLMIsAvionicsBound(XPLMAvionicsID inHandle);
+XPLM_API void XPLMSetAvionicsBrightnessRheo(XPLMAvionicsID inHandle, float brightness);
+XPLM_API float XPLMGetAvionicsBrightnessRheo(XPLMAvionicsID inHandle);
+XPLM_API float XPLMGetAvionicsBusVoltsRatio(XPLMAvionicsID inHandle);
+XPLM_API int XPLMIsCursorOverAvionics(XPLMAvionicsID inHandle, int* outX, int* outY);
+XPLM_API void XPLMAvionicsNeedsDrawing(XPLMAvionicsID inHandle);
+XPLM_API void XPLMSetAvionicsPopupVisible(XPLMAvionicsID inHandle, int inVisible);
+XPLM_API int XPLMIsAvionicsPopupVisible(XPLMAvionicsID inHandle);
+XPLM_API void XPLMPopOutAvionics(XPLMAvionicsID inHandle);
+XPLM_API int XPLMIsAvionicsPoppedOut(XPLMAvionicsID inHandle);
+XPLM_API void XPLMTakeAvionicsKeyboardFocus(XPLMAvionicsID inHandle);
+XPLM_API int XPLMHasAvionicsKeyboardFocus(XPLMAvionicsID inHandle);
+// The popup's bounds in global boxels; the popped-out window's in OS pixels.
+XPLM_API void XPLMGetAvionicsGeometry(XPLMAvionicsID inHandle, int* outLeft, int* outTop, int* outRight,
+                                      int* outBottom);
+XPLM_API void XPLMSetAvionicsGeometry(XPLMAvionicsID inHandle, int inLeft, int inTop, int inRight, int inBottom);
+XPLM_API void XPLMGetAvionicsGeometryOS(XPLMAvionicsID inHandle, int* outLeft, int* outTop, int* outRight,
+                                        int* outBottom);
+XPLM_API void XPLMSetAvionicsGeometryOS(XPLMAvionicsID inHandle, int inLeft, int inTop, int inRight,
+                                        int inBottom);
+#endif
+#endif
+
 XPLM_END_DECLS

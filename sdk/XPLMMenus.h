@@ -2,6 +2,7 @@
 #pragma once
 
 #include "XPLMDefs.h"
+#include "XPLMUtilities.h"
 
 XPLM_BEGIN_DECLS
 
@@ -27,6 +28,15 @@ XPLM_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
 #if defined(XPLM210)
 // The items after the removed one move up by one.
 XPLM_API void XPLMRemoveMenuItem(XPLMMenuID inMenu, int inIndex);
+#endif
+
+#if defined(XPLM300)
+// The user's aircraft's own menu, for the plugins loaded with that aircraft; null for the others.
+XPLM_API XPLMMenuID XPLMFindAircraftMenu(void);
+// An item that runs the command when chosen (instead of calling the menu's handler); the new item's
+// index, or a negative value for a menu that does not exist.
+XPLM_API int XPLMAppendMenuItemWithCommand(XPLMMenuID inMenu, const char* inItemName,
+                                           XPLMCommandRef inCommandToExecute);
 #endif
 
 XPLM_END_DECLS

@@ -52,4 +52,44 @@ XPLM_API void XPLMClearFMSEntry(int inIndex);
 XPLM_API XPLMNavType XPLMGetGPSDestinationType(void);
 XPLM_API XPLMNavRef XPLMGetGPSDestination(void);
 
+#if defined(XPLM410)
+// The flight plans of the aircraft's two navigation devices (pilot and co-pilot side): a GPS has an
+// enroute (primary) and an approach plan, an FMS an active (primary) and a temporary one.
+typedef int XPLMNavFlightPlan;
+enum {
+    xplm_Fpl_Pilot_Primary = 0,
+    xplm_Fpl_CoPilot_Primary = 1,
+    xplm_Fpl_Pilot_Approach = 2,
+    xplm_Fpl_CoPilot_Approach = 3,
+    xplm_Fpl_Pilot_Temporary = 4,
+    xplm_Fpl_CoPilot_Temporary = 5
+};
+
+XPLM_API int XPLMCountFMSFlightPlanEntries(XPLMNavFlightPlan inFlightPlan);
+XPLM_API int XPLMGetDisplayedFMSFlightPlanEntry(XPLMNavFlightPlan inFlightPlan);
+XPLM_API int XPLMGetDestinationFMSFlightPlanEntry(XPLMNavFlightPlan inFlightPlan);
+XPLM_API void XPLMSetDisplayedFMSFlightPlanEntry(XPLMNavFlightPlan inFlightPlan, int inIndex);
+// Flies to the entry along the leg from the one before it.
+XPLM_API void XPLMSetDestinationFMSFlightPlanEntry(XPLMNavFlightPlan inFlightPlan, int inIndex);
+// Flies to the entry straight from where the aircraft is.
+XPLM_API void XPLMSetDirectToFMSFlightPlanEntry(XPLMNavFlightPlan inFlightPlan, int inIndex);
+// outID takes up to 256 bytes; every out may be null.
+XPLM_API void XPLMGetFMSFlightPlanEntryInfo(XPLMNavFlightPlan inFlightPlan, int inIndex, XPLMNavType* outType,
+                                            char* outID, XPLMNavRef* outRef, int* outAltitude, float* outLat,
+                                            float* outLon);
+XPLM_API void XPLMSetFMSFlightPlanEntryInfo(XPLMNavFlightPlan inFlightPlan, int inIndex, XPLMNavRef inRef,
+                                            int inAltitude);
+XPLM_API void XPLMSetFMSFlightPlanEntryLatLon(XPLMNavFlightPlan inFlightPlan, int inIndex, float inLat,
+                                              float inLon, int inAltitude);
+XPLM_API void XPLMSetFMSFlightPlanEntryLatLonWithId(XPLMNavFlightPlan inFlightPlan, int inIndex, float inLat,
+                                                    float inLon, int inAltitude, const char* inId,
+                                                    unsigned int inIdLength);
+XPLM_API void XPLMClearFMSFlightPlanEntry(XPLMNavFlightPlan inFlightPlan, int inIndex);
+// inDevice is 0 for the pilot's device, 1 for the co-pilot's; the text is a flight-plan file's.
+XPLM_API void XPLMLoadFMSFlightPlan(int inDevice, const char* inBuffer, unsigned int inBufferLen);
+// Answers the bytes the whole text needs with its terminating zero; more than inBufferLen means the
+// text was cut (and is then not terminated).
+XPLM_API unsigned int XPLMSaveFMSFlightPlan(int inDevice, char* inBuffer, unsigned int inBufferLen);
+#endif
+
 XPLM_END_DECLS

@@ -42,6 +42,27 @@ bool ParseMessage(const std::string& text, CommandLineMessage* out) {
     return true;
 }
 
+// WxH[,WxH...], each side a decimal from 1 to 16384.
+bool ParseMonitors(const std::string& text, std::vector<std::pair<int, int>>* out) {
+    std::vector<std::pair<int, int>> monitors;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', at);
+        const std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        const std::size_t x = one.find('x');
+        long long width = 0, height = 0;
+        if (x == std::string::npos || !ParseLong(one.substr(0, x), 1, 16384, &width) ||
+            !ParseLong(one.substr(x + 1), 1, 16384, &height))
+            return false;
+        monitors.emplace_back(static_cast<int>(width), static_cast<int>(height));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    if (monitors.size() > 8) return false;
+    *out = monitors;
+    return true;
+}
+
 struct Option {
     const char* name;
     const char* valueName;  // nullptr: takes no value
@@ -65,6 +86,10 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"--fps", "F", [](CommandLine& c, const std::string& v) { return ParseFps(v, &c.fps); }},
+        {"--realtime", nullptr, [](CommandLine& c, const std::string&) {
+             c.realTime = true;
+             return true;
+         }},
         {"--message", "MSG[:PARAM]",
          [](CommandLine& c, const std::string& v) {
              CommandLineMessage m;
@@ -97,6 +122,8 @@ const std::vector<Option>& Options() {
              c.dataTables.push_back(v);
              return !v.empty();
          }},
+        {"--monitors", "WxH[,WxH...]",
+         [](CommandLine& c, const std::string& v) { return ParseMonitors(v, &c.monitors); }},
         {"--profile", nullptr, [](CommandLine& c, const std::string&) {
              c.profile = true;
              return true;
@@ -126,14 +153,17 @@ std::string DefaultPluginPath() {
 
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
-           "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
+           "               [--realtime] [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
            "               [--screen-text FILE] [--screenshot FILE] [--sim-version 11|12]\n"
-           "               [--datarefs FILE]... [--profile] [--strict] [--audio FILE.wav]\n"
-           "               [--weather FILE]...\n"
+           "               [--datarefs FILE]... [--monitors WxH[,WxH...]] [--profile] [--strict]\n"
+           "               [--audio FILE.wav] [--weather FILE]...\n"
            "  --root DIR             simulator root folder (required); the host log is DIR/Log.txt\n"
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
            "  --fps F                frames per second of simulated time (default 60)\n"
+           "  --realtime             run the frames at F per second of wall-clock time too (without it\n"
+           "                         they run as fast as they can, and a script's own threads that sleep\n"
+           "                         between steps get next to no time)\n"
            "  --message MSG[:PARAM]  send message MSG with integer PARAM (default 0) from the simulator\n"
            "                         after the plugin is enabled; may be repeated\n"
            "  --set NAME=VALUE       set a data item before the plugin starts (a number, a list\n"
@@ -149,6 +179,9 @@ std::string CommandLineUsage() {
            "                         XPLMGetVersions reports, the drawing phases called, the features\n"
            "  --datarefs FILE        add the data items of a table file (NAME TYPES WRITABLE UNITS VALUE,\n"
            "                         one a line; see README) before the plugin starts; may be repeated\n"
+           "  --monitors WxH[,WxH...] the desktop's monitors in OS pixels, side by side from left to right\n"
+           "                         (at most 8, sides 1 to 16384); the simulator is full screen on the\n"
+           "                         first (default: one 1024x768)\n"
            "  --profile              at the end, print what each script cost: one row per script and\n"
            "                         kind of call (the table the plugin also writes to its log)\n"
            "  --strict               exit with status 1 when any script failed to load or any error was\n"

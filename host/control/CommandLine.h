@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace simhost {
@@ -23,6 +24,7 @@ struct CommandLine {
     std::string plugin;  // "" = the plugin the build produced
     int frames = 1;
     double fps = 60.0;
+    bool realTime = false;  // pace frames at fps on the wall clock
     std::vector<CommandLineMessage> messages;
     std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable
@@ -33,6 +35,8 @@ struct CommandLine {
     std::vector<std::string> dataTables;  // --datarefs FILE: tables of data items added to the host's own
     bool profile = false;  // print the plugin's frame cost table at the end
     bool strict = false;   // exit 1 when any script failed to load or any error was printed
+    // --monitors WxH[,WxH...]: the desktop's monitors, the main one first (empty: one 1024 x 768)
+    std::vector<std::pair<int, int>> monitors;
     std::string audio;     // "" = none; else the WAV file what was heard goes to
     std::vector<std::string> weather;  // --weather FILE: the region's weather and airports' reports
 };

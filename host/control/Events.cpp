@@ -15,6 +15,7 @@
 #include "FailedEvents.h"
 #include "Frames.h"
 #include "SimHost.h"
+#include "SimHostAvionics.h"
 #include "SimHostData.h"
 #include "SimHostMap.h"
 #include "SimHostMenus.h"
@@ -206,6 +207,13 @@ void Key(const InputEvent& e) {
 void Type(const InputEvent& e) { TypeText(e.text); }
 void WriteScreenText(const InputEvent& e) { RequestScreenText(e.text, e.line); }
 void WriteScreenshot(const InputEvent& e) { RequestScreenshot(e.text, e.line); }
+void WriteAvionicsText(const InputEvent& e) { RequestAvionicsText(e.text, e.line); }
+void AvionicsPopup(const InputEvent& e) {
+    std::string error;
+    if (SetAvionicsPopup(e.text, e.value, &error)) return;
+    NoteFailedEvent();
+    HostLog("events line " + std::to_string(e.line) + ": " + error);
+}
 void WriteWorldText(const InputEvent& e) { RequestWorldText(e.text, e.line); }
 void ShowMap(const InputEvent& e) {
     if (e.text == "open")
@@ -237,6 +245,8 @@ const Verb kVerbs[] = {
     {"menu", "PATH", Args::PathText, 0, 0, {}, {}, PickMenu},
     {"screen-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenText},
     {"screenshot", "FILE", Args::PathText, 0, 0, {}, {}, WriteScreenshot},
+    {"avionics-text", "FILE", Args::PathText, 0, 0, {}, {}, WriteAvionicsText},
+    {"avionics-popup", "DEVICE show|hide|pop-out", Args::NameValue, 0, 0, {}, {}, AvionicsPopup},
     {"command", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<RunCommandOnce>},
     {"command-begin", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<BeginCommand>},
     {"command-end", "NAME", Args::OneWord, 0, 0, {}, {}, RunCommand<EndCommand>},

@@ -1,7 +1,9 @@
 // Reset of the whole host, subsystem by subsystem.
+#include "Avionics.h"
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
+#include "Desktop.h"
 #include "Display.h"
 #include "Events.h"
 #include "FailedEvents.h"
@@ -62,6 +64,9 @@ void Reset() {
     ResetPluginErrors();
     ResetRoot();
     ResetLog();
+    // The cockpit and the desktop.
+    ResetAvionics();
+    ResetDesktop();
 }
 
 }  // namespace simhost

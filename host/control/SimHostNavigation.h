@@ -19,7 +19,8 @@
 // Texts are written into the caller's buffers cut to the SDK's documented sizes: navaid ids to 32 bytes,
 // names and FMS entry ids to 256 bytes, each zero-terminated and cut at a character boundary.
 //
-// The FMS has 100 entries, all empty at start; the displayed and destination entries start at 0. The
+// The FMS is the pilot's primary flight plan (SimHostFlightPlans.h): 100 entries, all empty at start;
+// the displayed and destination entries start at 0. The
 // count of entries is the index of the last entry in use plus one. The GPS destination is the FMS
 // destination entry while that entry is in use, otherwise a direct-to navaid (the first airport at
 // start).

@@ -1,7 +1,7 @@
 // Control API of the substitute host for pictures: what a frame drew, as a person would see it.
 //
 // The host draws with real OpenGL only once pictures were asked for: StartPictures makes an offscreen
-// context (EGL on Mesa's software renderer, 1024 x 768, compatibility profile) and makes it current for
+// context (EGL on Mesa's software renderer, the main monitor's size, compatibility profile) and makes it current for
 // the rest of the process. Without it every GL call of the host and the plugins does nothing, and runs
 // that never ask for pictures need no renderer at all.
 #pragma once

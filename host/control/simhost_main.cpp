@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "SimHost.h"
 #include "SimHostData.h"
+#include "SimHostDesktop.h"
 #include "SimHostPictures.h"
 #include "SimHostPlugins.h"
 #include "SimHostSound.h"
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    simhost::SetRealTime(options.realTime);
     simhost::SetSimVersion(options.simVersion);
+    if (!options.monitors.empty() && !simhost::SetMonitors(options.monitors, &error)) return Fail("--monitors: " + error);
     for (const std::string& table : options.dataTables) {
         std::ifstream in(table, std::ios::binary);
         if (!in || (stat(table.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))

@@ -42,3 +42,11 @@ HOST_SDK_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled) 
 }
 
 HOST_SDK_API void XPLMRemoveMenuItem(XPLMMenuID inMenu, int inIndex) { HOST_ENTRY(); simhost::RemoveMenuItem(inMenu, inIndex); }
+
+HOST_SDK_API XPLMMenuID XPLMFindAircraftMenu(void) { HOST_ENTRY(); return simhost::FindAircraftMenu(); }
+
+HOST_SDK_API int XPLMAppendMenuItemWithCommand(XPLMMenuID inMenu, const char* inItemName,
+                                               XPLMCommandRef inCommandToExecute) {
+    HOST_ENTRY();
+    return simhost::AppendMenuItemWithCommand(inMenu, inItemName, inCommandToExecute);
+}

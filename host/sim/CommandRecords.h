@@ -7,11 +7,6 @@
 
 namespace simhost {
 
-// The standard commands the table starts with. "sim/operation/pause_toggle" also toggles
-// sim/time/paused when its simulator handling runs; the others only count their runs.
-extern const char* const kStandardCommands[];
-extern const int kStandardCommandCount;
-
 struct CommandInfo {
     XPLMCommandRef handle = nullptr;
     std::string name, description;

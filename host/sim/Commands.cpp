@@ -11,6 +11,7 @@
 
 #include "CommandRecords.h"
 #include "DataStore.h"
+#include "DataTable.h"
 #include "Frames.h"
 #include "Handles.h"
 #include "HostLog.h"
@@ -19,12 +20,6 @@
 #include "Plugins.h"
 
 namespace simhost {
-
-const char* const kStandardCommands[] = {
-    "sim/operation/pause_toggle",       "sim/flight_controls/flaps_down", "sim/flight_controls/flaps_up",
-    "sim/flight_controls/landing_gear_toggle", "sim/lights/landing_lights_toggle", "sim/view/default_view",
-};
-const int kStandardCommandCount = static_cast<int>(sizeof(kStandardCommands) / sizeof(kStandardCommands[0]));
 
 namespace {
 
@@ -81,8 +76,9 @@ Command& Add(CommandState& state, const std::string& name, const std::string& de
     return *state.commands.back();
 }
 
+// The simulator's own commands are the ones its data table lists.
 void Seed(CommandState& state) {
-    for (int i = 0; i < kStandardCommandCount; ++i) Add(state, kStandardCommands[i], "");
+    for (const TableCommand& command : BuiltInTableCommands()) Add(state, command.name, command.description);
 }
 
 CommandState& State() {
@@ -104,8 +100,7 @@ Command* FindByName(const std::string& name) {
 
 void SimulatorHandling(Command& command, XPLMCommandPhase phase) {
     ++command.info.simulatorRuns[phase];
-    if (phase == xplm_CommandBegin && command.info.name == "sim/operation/pause_toggle")
-        if (DataItem* paused = FindItem("sim/time/paused")) WriteInt(*paused, ReadInt(*paused) ? 0 : 1);
+    RunCommandEffect(command.info.name, phase);
 }
 
 // One side's handlers in registration order; false when one answered 0.
@@ -249,6 +244,16 @@ void sim::BindCommandKey(unsigned char virtualKey, XPLMKeyFlags modifiers, const
 }
 
 // ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
+
+bool KnownCommand(XPLMCommandRef command) { return Find(command) != nullptr; }
+
+void AddSimulatorCommand(const std::string& name, const std::string& description) {
+    if (Command* existing = FindByName(name)) {
+        if (existing->info.description.empty()) existing->info.description = description;
+        return;
+    }
+    Add(State(), name, description);
+}
 
 XPLMCommandRef FindCommand(const char* inName) {
     const Command* command = inName ? FindByName(inName) : nullptr;

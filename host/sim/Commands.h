@@ -19,6 +19,13 @@ void RunCommandKeyBindings(XPLMKeyFlags flags, char virtualKey);
 void ForgetPluginCommands(XPLMPluginID plugin);
 void ResetCommands();
 
+// A command of the simulator's own (from a data table): made when no command has the name, its
+// description filled in when it has none.
+void AddSimulatorCommand(const std::string& name, const std::string& description);
+// What the simulator itself does when one of its commands runs, by phase (CommandEffects.cpp).
+void RunCommandEffect(const std::string& name, XPLMCommandPhase phase);
+// True for a command of the table (null and unknown handles are not).
+bool KnownCommand(XPLMCommandRef command);
 XPLMCommandRef FindCommand(const char* inName);
 XPLMCommandRef CreateCommand(const char* inName, const char* inDescription);
 void CommandBegin(XPLMCommandRef inCommand);

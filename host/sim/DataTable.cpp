@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Commands.h"
 #include "DataStore.h"
 #include "DataValues.h"
 
@@ -118,6 +119,21 @@ bool ExpandName(const std::string& name, std::vector<std::string>* names, std::s
     return true;
 }
 
+// "command NAME DESCRIPTION...": false when the line is no command row; *why set when it is a bad one.
+bool ParseCommandRow(const std::string& line, TableCommand* command, std::string* why) {
+    std::stringstream in(line);
+    std::string word;
+    if (!(in >> word) || word != "command") return false;
+    if (!(in >> command->name) || command->name.find_first_of("{}") != std::string::npos) {
+        *why = "expected command NAME [DESCRIPTION]";
+        return true;
+    }
+    std::string rest;
+    std::getline(in, rest);
+    command->description = Trimmed(rest);
+    return true;
+}
+
 void Define(const std::string& name, const TableRow& row) {
     DataItem& item = ItemEntry(name);
     DataItem fresh;
@@ -136,8 +152,21 @@ void Define(const std::string& name, const TableRow& row) {
 
 }  // namespace
 
+std::vector<TableCommand> BuiltInTableCommands() {
+    std::vector<TableCommand> commands;
+    std::stringstream lines(BuiltInDataTable());
+    std::string line;
+    while (std::getline(lines, line)) {
+        TableCommand command;
+        std::string why;
+        if (ParseCommandRow(Trimmed(line), &command, &why) && why.empty()) commands.push_back(command);
+    }
+    return commands;
+}
+
 bool sim::LoadDataTable(const std::string& text, std::string* error) {
     std::vector<std::pair<std::string, TableRow>> items;
+    std::vector<TableCommand> commands;
     std::set<std::string> seen;
     std::stringstream lines(text);
     std::string line;
@@ -148,6 +177,15 @@ bool sim::LoadDataTable(const std::string& text, std::string* error) {
         row.line = number;
         std::vector<std::string> names;
         std::string why;
+        TableCommand command;
+        if (ParseCommandRow(trimmed, &command, &why)) {
+            if (!why.empty()) {
+                if (error != nullptr) *error = "line " + std::to_string(number) + ": " + why;
+                return false;
+            }
+            commands.push_back(command);
+            continue;
+        }
         if (!ParseRow(trimmed, &row, &why) || !ExpandName(row.name, &names, &why)) {
             if (error != nullptr) *error = "line " + std::to_string(number) + ": " + why;
             return false;
@@ -165,6 +203,7 @@ bool sim::LoadDataTable(const std::string& text, std::string* error) {
     }
     // Values are written once every item of the table is defined; a value an item cannot take is the
     // table's fault, reported with its line (the items stay, at 0).
+    for (const TableCommand& command : commands) AddSimulatorCommand(command.name, command.description);
     for (const auto& entry : items) Define(entry.first, entry.second);
     for (const auto& entry : items) {
         const TableRow& row = entry.second;

@@ -35,6 +35,11 @@ struct HostWindow {
     XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
     float gravity[4] = {0.0f, 1.0f, 0.0f, 1.0f};  // left, top, right, bottom
     int minWidth = 0, minHeight = 0, maxWidth = INT_MAX, maxHeight = INT_MAX;
+    // A popped-out window's bounds on the desktop in OS pixels, set when it pops out.
+    int osLeft = 0, osTop = 0, osRight = 0, osBottom = 0;
+    // The size a window has in VR, in boxels: its own size until a plugin sets one.
+    bool vrSizeSet = false;
+    int vrWidth = 0, vrHeight = 0;
 
     bool Contains(int x, int y) const { return x >= left && x <= right && y >= bottom && y <= top; }
     // A decorated modern window stops every click on it, taken or not; the others let untaken clicks
@@ -68,6 +73,9 @@ void MoveWindowBy(HostWindow& window, long long dx, long long dy);
 void ResizeWindowTo(HostWindow& window, int right, int bottom);
 bool OnTitleBar(const HostWindow& window, int x, int y);
 bool OnResizeCorner(const HostWindow& window, int x, int y);
+
+// A root widget's window that the simulator moved (a positioning mode) takes its widgets along.
+void MoveRootWidgetWithWindow(void* root, int left, int top, int right, int bottom);
 
 // The drawing stage of a frame: every phase with its before and after callbacks, the windows inside
 // the window phase.
@@ -126,6 +134,11 @@ void SetWindowTitle(XPLMWindowID inWindowID, const char* inWindowTitle);
 int WindowIsPoppedOut(XPLMWindowID inWindowID);
 void GetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom);
 void GetMouseLocationGlobal(int* outX, int* outY);
+void GetWindowGeometryOS(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight, int* outBottom);
+void SetWindowGeometryOS(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom);
+void GetWindowGeometryVR(XPLMWindowID inWindowID, int* outWidthBoxels, int* outHeightBoxels);
+void SetWindowGeometryVR(XPLMWindowID inWindowID, int widthBoxels, int heightBoxels);
+int WindowIsInVR(XPLMWindowID inWindowID);
 
 // What the control API stands on (its SimHost*.h headers declare the same names in simhost).
 namespace sim {

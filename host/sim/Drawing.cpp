@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "Avionics.h"
 #include "Display.h"
 #include "HostDrawing.h"
+#include "ScreenText.h"
 #include "HostLog.h"
 #include "Map.h"
 #include "OrderedRegistry.h"
@@ -73,10 +75,18 @@ void RunCallbacks(XPLMDrawingPhase phase, int before) {
     }
 }
 
+// A popped-out window draws every frame too, into its own OS window: nothing of it reaches the
+// simulator's screen, its picture or its texts.
 void DrawWindows() {
     for (const WindowRef& w : WindowSnapshot())
         if (w->alive && w->visible) {
             UseScreenProjection();
+            if (w->positioning != xplm_WindowPopOut) {
+                CallWindowDraw(*w);
+                continue;
+            }
+            ScreenTextRedirect away(nullptr);
+            ClipAllDrawing clip;
             CallWindowDraw(*w);
         }
 }
@@ -89,6 +99,8 @@ void Remove(const DrawRef& r) {
 }  // namespace
 
 void DrawFrame() {
+    // The cockpit's screens are drawn into their own textures first; the frame's picture starts after.
+    DrawAvionicsScreens();
     BeginPictureFrame();
     // The instances the simulator draws itself lie under everything plugins draw.
     PaintWorldMarkers();

@@ -1,5 +1,5 @@
-// The offscreen OpenGL context: EGL on Mesa's software renderer (llvmpipe), a 1024 x 768 pbuffer and a
-// compatibility-profile context, since the plugin and scripts draw in immediate mode. The software
+// The offscreen OpenGL context: EGL on Mesa's software renderer (llvmpipe), a pbuffer of the main
+// monitor's size and a compatibility-profile context, since the plugin and scripts draw in immediate mode. The software
 // device is preferred even where a GPU exists, so a picture is the same on every machine.
 #include "GlContext.h"
 
@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "Desktop.h"
 #include "GraphicsRecords.h"
 #include "WindowRecords.h"
 
@@ -78,7 +79,7 @@ bool Make(std::string* error) {
     EGLint configs = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &configs) || configs < 1)
         return *error = "no EGL configuration for an RGBA pbuffer with OpenGL", false;
-    const EGLint surfaceAttributes[] = {EGL_WIDTH, kScreenWidth, EGL_HEIGHT, kScreenHeight, EGL_NONE};
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, ScreenWidth(), EGL_HEIGHT, ScreenHeight(), EGL_NONE};
     EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceAttributes);
     if (surface == EGL_NO_SURFACE) return *error = EglError("eglCreatePbufferSurface"), false;
     const EGLint contextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "DataStore.h"
+#include "Desktop.h"
 #include "Font.h"
 #include "GlContext.h"
 #include "ScreenText.h"
@@ -212,14 +213,25 @@ Rgb InterfaceColour(UiColour colour) {
 
 void UseScreenProjection() {
     if (!HasPictureContext()) return;
-    glViewport(0, 0, kScreenWidth, kScreenHeight);
+    glViewport(0, 0, ScreenWidth(), ScreenHeight());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, kScreenWidth, 0, kScreenHeight, -1, 1);
+    glOrtho(0, ScreenWidth(), 0, ScreenHeight(), -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     // Pixel centres: a quad from x to x + w fills exactly w columns, a line along y = n exactly row n.
     glTranslatef(0.375f, 0.375f, 0.0f);
+}
+
+ClipAllDrawing::ClipAllDrawing() {
+    if (!HasPictureContext()) return;
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+}
+
+ClipAllDrawing::~ClipAllDrawing() {
+    if (HasPictureContext()) glPopAttrib();
 }
 
 void BeginPictureFrame() {

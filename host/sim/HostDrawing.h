@@ -18,11 +18,21 @@ struct Rgb {
 };
 Rgb InterfaceColour(UiColour colour);
 
-// A frame's picture starts cleared, with the 2-D projection of the screen (x right, y up, 1024 x 768)
+// A frame's picture starts cleared, with the 2-D projection of the screen (x right, y up, the main monitor's size)
 // and the usual alpha blending; each drawing phase and each window gets the projection again, whatever
 // the callback before it left.
 void BeginPictureFrame();
 void UseScreenProjection();
+
+// While one lives, nothing drawn reaches the picture (a scissor box of no size, the plugin's own scissor
+// state given back after).
+class ClipAllDrawing {
+public:
+    ClipAllDrawing();
+    ~ClipAllDrawing();
+    ClipAllDrawing(const ClipAllDrawing&) = delete;
+    ClipAllDrawing& operator=(const ClipAllDrawing&) = delete;
+};
 
 // The shapes behind XPDrawWindow, XPDrawElement and XPDrawTrack (corners in any order).
 void PaintWindow(int x1, int y1, int x2, int y2, int style);

@@ -122,6 +122,8 @@ std::vector<WindowRef> WindowsUnder(int x, int y, bool withTitleBars) {
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const WindowRef& w = *it;
         if (modal && w->layer < xplm_WindowLayerModal) break;
+        // A popped-out window is an OS window of its own, away from the simulator's screen.
+        if (w->positioning == xplm_WindowPopOut) continue;
         if (w->visible && (w->Contains(x, y) || (withTitleBars && OnTitleBar(*w, x, y)))) under.push_back(w);
     }
     return under;

@@ -7,6 +7,9 @@
 
 namespace simhost {
 
+// The bar menu the simulator keeps for the user's aircraft (XPLMFindAircraftMenu).
+constexpr const char* kAircraftMenuName = "Aircraft";
+
 struct MenuItemInfo {
     std::string name;  // empty for a separator
     bool separator = false;

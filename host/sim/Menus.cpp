@@ -4,10 +4,14 @@
 #include <map>
 #include <memory>
 
+#include "Commands.h"
 #include "Handles.h"
+#include "HostLog.h"
 #include "MenuRecords.h"
 #include "PluginRecords.h"
+#include "Planes.h"
 #include "Plugins.h"
+#include "Root.h"
 
 namespace simhost {
 namespace {
@@ -20,6 +24,7 @@ struct Item {
     bool separator = false;
     XPLMMenuID submenu = nullptr;
     XPLMPluginID owner = XPLM_PLUGIN_XPLANE;  // the plugin that appended it
+    XPLMCommandRef command = nullptr;          // an item that runs a command instead of calling the handler
 };
 
 struct Menu {
@@ -37,17 +42,36 @@ struct MenuState {
     HandleTable<Menu> handles;
     std::vector<XPLMMenuID> bar;  // the menu bar, left to right
     XPLMMenuID plugins = nullptr;
+    XPLMMenuID aircraft = nullptr;  // the user's aircraft's menu: in the bar, shown once it has items
 };
 
 MenuState& State();
 
-void MakePluginsMenu(MenuState& state) {
+XPLMMenuID MakeBarMenu(MenuState& state, const char* name) {
     auto menu = std::make_unique<Menu>();
-    menu->name = "Plugins";
+    menu->name = name;
     menu->handle = state.handles.Add(menu.get());
-    state.plugins = menu->handle;
-    state.bar.push_back(menu->handle);
-    state.menus[reinterpret_cast<std::uintptr_t>(menu->handle)] = std::move(menu);
+    XPLMMenuID handle = menu->handle;
+    state.bar.push_back(handle);
+    state.menus[reinterpret_cast<std::uintptr_t>(handle)] = std::move(menu);
+    return handle;
+}
+
+// The simulator's own menus: Plugins, and the aircraft menu it makes at start and keeps hidden until
+// something is appended to it.
+void MakePluginsMenu(MenuState& state) {
+    state.plugins = MakeBarMenu(state, "Plugins");
+    state.aircraft = MakeBarMenu(state, kAircraftMenuName);
+}
+
+// The user's aircraft's plugins are the ones loaded from inside its folder.
+bool IsAircraftPlugin(XPLMPluginID plugin) {
+    const PluginInfo* info = sim::FindPlugin(plugin);
+    const std::string model = sim::AircraftModelPath(0);
+    if (info == nullptr || model.empty()) return false;
+    std::string folder = model.substr(0, model.rfind('/') == std::string::npos ? 0 : model.rfind('/') + 1);
+    if (folder.empty() || folder[0] != '/') folder = sim::Root() + folder;
+    return !folder.empty() && info->path.compare(0, folder.size(), folder) == 0;
 }
 
 MenuState& State() {
@@ -75,7 +99,7 @@ void Detach(XPLMMenuID submenu) {
 void Destroy(XPLMMenuID handle) {
     MenuState& state = State();
     Menu* menu = Find(handle);
-    if (menu == nullptr || handle == state.plugins) return;
+    if (menu == nullptr || handle == state.plugins || handle == state.aircraft) return;
     if (Menu* parent = Find(menu->parent)) {
         for (Item& item : parent->items)
             if (item.submenu == handle) item.submenu = nullptr;
@@ -230,6 +254,11 @@ bool sim::PickMenuItem(const std::string& path, std::string* error) {
     XPLMMenuHandler_f handler = menu->handler;
     void* menuRef = menu->ref;
     void* itemRef = item->ref;
+    if (item->command != nullptr) {
+        // The simulator runs the command as a key or button would: begin, then end.
+        CommandOnce(item->command);
+        return true;
+    }
     if (handler != nullptr) {
         PluginCall call(menu->owner);
         handler(menuRef, itemRef);
@@ -241,14 +270,19 @@ std::string sim::MenuTreeText() {
     std::string out;
     for (XPLMMenuID handle : State().bar) {
         const Menu* menu = Find(handle);
-        if (menu == nullptr) continue;
+        if (menu == nullptr || (handle == State().aircraft && menu->items.empty())) continue;
         out += menu->name + "\n";
         AppendTree(*menu, 1, out);
     }
     return out;
 }
 
-int sim::PluginMenuCount() { return static_cast<int>(State().menus.size()) - 1; }
+int sim::PluginMenuCount() {
+    int count = 0;
+    for (const auto& entry : State().menus)
+        count += entry.second->handle != State().plugins && entry.second->handle != State().aircraft;
+    return count;
+}
 
 void ForgetPluginMenus(XPLMPluginID plugin) {
     MenuState& state = State();
@@ -362,6 +396,23 @@ void RemoveMenuItem(XPLMMenuID inMenu, int inIndex) {
     // The submenu the item held stays its plugin's, but can no longer be reached.
     simhost::Detach(menu->items[static_cast<std::size_t>(inIndex)].submenu);
     menu->items.erase(menu->items.begin() + inIndex);
+}
+
+XPLMMenuID FindAircraftMenu() {
+    if (IsAircraftPlugin(CurrentPlugin())) return State().aircraft;
+    sim::HostLog("XPLMFindAircraftMenu: only the user's aircraft's plugins have its menu; null");
+    return nullptr;
+}
+
+int AppendMenuItemWithCommand(XPLMMenuID inMenu, const char* inItemName, XPLMCommandRef inCommandToExecute) {
+    if (simhost::Find(inMenu) == nullptr) return -1;
+    if (!KnownCommand(inCommandToExecute)) {
+        sim::HostLog("XPLMAppendMenuItemWithCommand: no such command; no item appended");
+        return -1;
+    }
+    const int index = AppendMenuItem(inMenu, inItemName, nullptr, 0);
+    if (simhost::Item* item = simhost::FindItem(inMenu, index)) item->command = inCommandToExecute;
+    return index;
 }
 
 }  // namespace simhost

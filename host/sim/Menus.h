@@ -30,6 +30,8 @@ void CheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
 void CheckMenuItemState(XPLMMenuID inMenu, int index, XPLMMenuCheck* outCheck);
 void EnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
 void RemoveMenuItem(XPLMMenuID inMenu, int inIndex);
+XPLMMenuID FindAircraftMenu();
+int AppendMenuItemWithCommand(XPLMMenuID inMenu, const char* inItemName, XPLMCommandRef inCommandToExecute);
 
 // What the control API stands on (its SimHost*.h headers declare the same names in simhost).
 namespace sim {

@@ -1,4 +1,4 @@
-// The navigation database, the FMS and the GPS destination (see SimHostNavigation.h for the rules).
+// The navigation database and the GPS destination (the FMS is the pilot's primary flight plan, FlightPlans.cpp) (see SimHostNavigation.h for the rules).
 #include "Navigation.h"
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "CallerBuffers.h"
+#include "FlightPlans.h"
 #include "NavigationRecords.h"
 
 namespace simhost {
@@ -44,9 +45,6 @@ constexpr XPLMNavType kWithoutFrequency = xplm_Nav_Airport | xplm_Nav_Fix | xplm
 
 struct NavigationState {
     std::vector<NavAid> navAids;
-    FmsEntry fms[kFmsEntryCount];
-    int displayed = 0;
-    int destination = 0;
     XPLMNavRef directTo = 0;
 };
 
@@ -60,7 +58,6 @@ NavigationState& State() {
 }
 
 bool ValidRef(XPLMNavRef ref) { return ref >= 0 && static_cast<std::size_t>(ref) < State().navAids.size(); }
-bool ValidEntry(int index) { return index >= 0 && index < kFmsEntryCount; }
 bool SingleType(XPLMNavType type) { return type > 0 && type <= xplm_Nav_LatLon && (type & (type - 1)) == 0; }
 bool InUse(const FmsEntry& entry) { return entry.type != xplm_Nav_Unknown; }
 
@@ -109,9 +106,13 @@ XPLMNavRef sim::FindNavAidById(const std::string& id, XPLMNavType type) {
     return XPLM_NAV_NOT_FOUND;
 }
 
-FmsEntry sim::FmsEntryAt(int index) { return ValidEntry(index) ? State().fms[index] : FmsEntry(); }
-int sim::DisplayedFmsEntry() { return State().displayed; }
-int sim::DestinationFmsEntry() { return State().destination; }
+FmsEntry sim::FmsEntryAt(int index) {
+    const FlightPlanInfo plan = sim::FlightPlan(xplm_Fpl_Pilot_Primary);
+    return index >= 0 && static_cast<std::size_t>(index) < plan.entries.size() ? plan.entries[static_cast<std::size_t>(index)]
+                                                                               : FmsEntry();
+}
+int sim::DisplayedFmsEntry() { return GetDisplayedFMSEntry(); }
+int sim::DestinationFmsEntry() { return GetDestinationFMSEntry(); }
 
 void sim::SetGpsDirectTo(XPLMNavRef ref) {
     if (ValidRef(ref)) State().directTo = ref;
@@ -121,6 +122,7 @@ void ResetNavigation() {
     NavigationState& state = State();
     state = NavigationState();
     state.navAids.assign(std::begin(kFixtureNavAids), std::end(kFixtureNavAids));
+    ResetFlightPlans();
 }
 
 // ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
@@ -182,60 +184,14 @@ void GetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, float* outLatitude, f
     simhost::Put(outReg, static_cast<char>(navAid.inRegion ? 1 : 0));
 }
 
-int CountFMSEntries() {
-    for (int i = simhost::kFmsEntryCount; i-- > 0;)
-        if (simhost::InUse(State().fms[i])) return i + 1;
-    return 0;
-}
-
-int GetDisplayedFMSEntry() { return State().displayed; }
-
-int GetDestinationFMSEntry() { return State().destination; }
-
-void SetDisplayedFMSEntry(int inIndex) {
-    if (simhost::ValidEntry(inIndex)) State().displayed = inIndex;
-}
-
-void SetDestinationFMSEntry(int inIndex) {
-    if (simhost::ValidEntry(inIndex)) State().destination = inIndex;
-}
-
-void GetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* outID, XPLMNavRef* outRef, int* outAltitude,
-                     float* outLat, float* outLon) {
-    const simhost::FmsEntry entry = simhost::sim::FmsEntryAt(inIndex);
-    simhost::Put(outType, entry.type);
-    simhost::CopyToCallerBuffer(outID, simhost::kFmsIdBufferSize, entry.id);
-    simhost::Put(outRef, entry.ref);
-    simhost::Put(outAltitude, entry.altitude);
-    simhost::Put(outLat, entry.latitude);
-    simhost::Put(outLon, entry.longitude);
-}
-
-void SetFMSEntryInfo(int inIndex, XPLMNavRef inRef, int inAltitude) {
-    if (!simhost::ValidEntry(inIndex) || !simhost::ValidRef(inRef)) return;
-    const simhost::NavAid& navAid = State().navAids[static_cast<std::size_t>(inRef)];
-    State().fms[inIndex] = {navAid.type, navAid.id, inRef, inAltitude, navAid.latitude, navAid.longitude};
-}
-
-void SetFMSEntryLatLon(int inIndex, float inLat, float inLon, int inAltitude) {
-    if (!simhost::ValidEntry(inIndex)) return;
-    char id[64];
-    std::snprintf(id, sizeof(id), "%+.3f/%+.3f", static_cast<double>(inLat), static_cast<double>(inLon));
-    State().fms[inIndex] = {xplm_Nav_LatLon, id, XPLM_NAV_NOT_FOUND, inAltitude, inLat, inLon};
-}
-
-void ClearFMSEntry(int inIndex) {
-    if (simhost::ValidEntry(inIndex)) State().fms[inIndex] = simhost::FmsEntry();
-}
-
 XPLMNavType GetGPSDestinationType() {
-    const simhost::FmsEntry& entry = State().fms[State().destination];
+    const simhost::FmsEntry entry = simhost::sim::FmsEntryAt(GetDestinationFMSEntry());
     if (simhost::InUse(entry)) return entry.type;
     return State().navAids[static_cast<std::size_t>(State().directTo)].type;
 }
 
 XPLMNavRef GetGPSDestination() {
-    const simhost::FmsEntry& entry = State().fms[State().destination];
+    const simhost::FmsEntry entry = simhost::sim::FmsEntryAt(GetDestinationFMSEntry());
     return simhost::InUse(entry) ? entry.ref : State().directTo;
 }
 

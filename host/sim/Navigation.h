@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FlightPlans.h"
 #include "NavigationRecords.h"
 
 #include "XPLMNavigation.h"
@@ -22,16 +23,6 @@ XPLMNavRef FindNavAid(const char* inNameFragment, const char* inIDFragment, floa
                       int* inFrequency, XPLMNavType inType);
 void GetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, float* outLatitude, float* outLongitude, float* outHeight,
                    int* outFrequency, float* outHeading, char* outID, char* outName, char* outReg);
-int CountFMSEntries();
-int GetDisplayedFMSEntry();
-int GetDestinationFMSEntry();
-void SetDisplayedFMSEntry(int inIndex);
-void SetDestinationFMSEntry(int inIndex);
-void GetFMSEntryInfo(int inIndex, XPLMNavType* outType, char* outID, XPLMNavRef* outRef, int* outAltitude,
-                     float* outLat, float* outLon);
-void SetFMSEntryInfo(int inIndex, XPLMNavRef inRef, int inAltitude);
-void SetFMSEntryLatLon(int inIndex, float inLat, float inLon, int inAltitude);
-void ClearFMSEntry(int inIndex);
 XPLMNavType GetGPSDestinationType();
 XPLMNavRef GetGPSDestination();
 

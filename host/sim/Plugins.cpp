@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Avionics.h"
 #include "Camera.h"
 #include "Commands.h"
 #include "DataStore.h"
@@ -162,6 +163,7 @@ void Stop(LoadedPlugin& p) {
 void ForgetRegistrations(XPLMPluginID plugin) {
     ForgetPluginData(plugin);
     ForgetPluginWidgets(plugin);
+    ForgetPluginAvionics(plugin);
     ForgetPluginWindows(plugin);
     ForgetPluginDrawing(plugin);
     ForgetPluginInput(plugin);

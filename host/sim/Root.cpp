@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "HostLog.h"
 #include "Paths.h"
 
@@ -32,6 +34,11 @@ bool sim::SetRoot(const std::string& dir, std::string* error) {
         return fail("the simulator root path is longer than " + std::to_string(kMaxRootLength) + " bytes");
     RootText() = absolute;
     StartLogFile(absolute + "Log.txt");
+    // The simulator's preferences folder exists, as in any installation: plugins save their settings
+    // beside the path XPLMGetPrefsPath gives. A root it cannot be made in is said in the host log.
+    for (const char* folder : {"Output", "Output/preferences"})
+        if (mkdir((absolute + folder).c_str(), 0755) != 0 && errno != EEXIST)
+            sim::HostLog(std::string("cannot make the folder ") + absolute + folder);
     return true;
 }
 

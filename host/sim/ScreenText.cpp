@@ -62,7 +62,34 @@ bool Write(const std::string& path, const std::vector<ScreenTextLine>& lines) {
 
 }  // namespace
 
-void NoteScreenText(int x, int y, const std::string& text) { State().frame.push_back({x, y, text}); }
+namespace {
+
+struct Redirect {
+    bool active = false;
+    std::vector<ScreenTextLine>* to = nullptr;
+};
+
+Redirect& CurrentRedirect() {
+    static Redirect redirect;
+    return redirect;
+}
+
+}  // namespace
+
+ScreenTextRedirect::ScreenTextRedirect(std::vector<ScreenTextLine>* to)
+    : saved_(CurrentRedirect().to), savedActive_(CurrentRedirect().active) {
+    CurrentRedirect() = {true, to};
+}
+
+ScreenTextRedirect::~ScreenTextRedirect() { CurrentRedirect() = {savedActive_, saved_}; }
+
+std::string EscapedScreenText(const std::string& text) { return Escaped(text); }
+
+void NoteScreenText(int x, int y, const std::string& text) {
+    const Redirect& redirect = CurrentRedirect();
+    if (!redirect.active) return State().frame.push_back({x, y, text});
+    if (redirect.to) redirect.to->push_back({x, y, text});
+}
 
 void StartScreenTextFrame() { State().frame.clear(); }
 

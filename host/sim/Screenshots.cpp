@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Desktop.h"
 #include "Display.h"
 #include "FailedEvents.h"
 #include "Frames.h"
@@ -49,17 +50,17 @@ bool sim::PicturesAvailable() { return HasPictureContext(); }
 Picture sim::ScreenPicture() {
     Picture picture;
     if (!HasPictureContext()) return picture;
-    picture.width = kScreenWidth;
-    picture.height = kScreenHeight;
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 3);
+    picture.width = ScreenWidth();
+    picture.height = ScreenHeight();
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(ScreenWidth()) * ScreenHeight() * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, kScreenWidth, kScreenHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, ScreenWidth(), ScreenHeight(), GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
     // OpenGL reads from the bottom row up; a picture holds its top row first.
     picture.rgb.resize(bottomUp.size());
-    const std::size_t row = static_cast<std::size_t>(kScreenWidth) * 3;
-    for (int y = 0; y < kScreenHeight; ++y)
-        std::copy_n(bottomUp.data() + (kScreenHeight - 1 - y) * row, row, picture.rgb.data() + y * row);
+    const std::size_t row = static_cast<std::size_t>(ScreenWidth()) * 3;
+    for (int y = 0; y < ScreenHeight(); ++y)
+        std::copy_n(bottomUp.data() + (ScreenHeight() - 1 - y) * row, row, picture.rgb.data() + y * row);
     return picture;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "Display.h"
+#include "Features.h"
 #include "Handles.h"
 #include "OrderedRegistry.h"
 #include "Plugins.h"
@@ -220,11 +221,21 @@ private:
 };
 int ExposureWatch::depth_ = 0;
 
+// A plugin that asked for native widget windows gets a modern window for each root widget, which it can
+// position (pop out, centre...) like any modern window; the widget draws its own decoration.
 void OpenRootWindow(HostWidget& root) {
     root.window = CreateWindow(root.left, root.top, root.right, root.bottom, root.visible, DrawRoot, KeyOnRoot,
                                    MouseOnRoot, root.id);
-    if (WindowRef window = FindWindowRef(root.window)) window->widget = root.id;
+    WindowRef window = FindWindowRef(root.window);
+    if (!window) return;
+    window->widget = root.id;
+    if (sim::FeatureEnabled(CurrentPlugin(), "XPLM_USE_NATIVE_WIDGET_WINDOWS")) {
+        window->modern = true;
+        window->layer = xplm_WindowLayerFloatingWindows;
+        BringWindowToFront(root.window);
+    }
 }
+
 
 void SyncRootWindow(const HostWidget& widget) {
     if (!widget.isRoot || !widget.window) return;
@@ -533,6 +544,12 @@ void ResetWidgets() {
         widget->children.clear();
     });
     State() = WidgetState();
+}
+
+void MoveRootWidgetWithWindow(void* root, int left, int top, int right, int bottom) {
+    WidgetRef widget = FindWidget(static_cast<XPWidgetID>(root));
+    if (!widget || !widget->isRoot) return;
+    SetGeometry(widget->id, left, top, right, bottom);
 }
 
 }  // namespace simhost

@@ -10,9 +10,6 @@
 
 namespace simhost {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
 struct WindowInfo {
     XPLMWindowID handle = nullptr;
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -29,6 +26,9 @@ struct WindowInfo {
     XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
     float gravity[4] = {0.0f, 1.0f, 0.0f, 1.0f};  // left, top, right, bottom
     int minWidth = 0, minHeight = 0, maxWidth = INT_MAX, maxHeight = INT_MAX;
+    // Where a popped-out window is on the desktop (OS pixels), and the size it has in VR (boxels).
+    int osLeft = 0, osTop = 0, osRight = 0, osBottom = 0;
+    int vrWidth = 0, vrHeight = 0;
 };
 
 

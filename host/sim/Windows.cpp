@@ -6,7 +6,7 @@
 // layer (flight overlay), modern ones in the layer they ask for (floating windows by default), then
 // modal windows, then growl notifications; a visible full-screen old window (a popup's menu, which
 // takes the next release anywhere) is ordered with the floating windows. Bringing a window to the
-// front moves it to the front of its own layer. The global desktop is the one screen: boxels are pixels, (0, 0) its lower left.
+// front moves it to the front of its own layer. The global desktop is the main monitor's screen: boxels are pixels, (0, 0) its lower left.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "CallerBuffers.h"
+#include "Desktop.h"
 #include "Display.h"
 #include "Handles.h"
 #include "HostDrawing.h"
@@ -60,7 +61,7 @@ void DropFocus(const WindowRef& next) {
 }
 
 bool FullScreen(const HostWindow& w) {
-    return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= kScreenWidth && w.top >= kScreenHeight;
+    return w.visible && w.left <= 0 && w.bottom <= 0 && w.right >= ScreenWidth() && w.top >= ScreenHeight();
 }
 
 // A visible full-screen window (a popup's menu covers the whole screen and takes the next release
@@ -109,17 +110,17 @@ void ApplyPositioning(HostWindow& w) {
     const long long width = 1LL * w.right - w.left, height = 1LL * w.top - w.bottom;
     switch (w.positioning) {
     case xplm_WindowCenterOnMonitor:
-        w.left = Within((kScreenWidth - width) / 2);
+        w.left = Within((ScreenWidth() - width) / 2);
         w.right = Within(w.left + width);
-        w.bottom = Within((kScreenHeight - height) / 2);
+        w.bottom = Within((ScreenHeight() - height) / 2);
         w.top = Within(w.bottom + height);
         break;
     case xplm_WindowFullScreenOnMonitor:
     case xplm_WindowFullScreenOnAllMonitors:
         w.left = 0;
         w.bottom = 0;
-        w.right = kScreenWidth;
-        w.top = kScreenHeight;
+        w.right = ScreenWidth();
+        w.top = ScreenHeight();
         break;
     default:  // free, popped out and VR keep their geometry
         break;
@@ -245,6 +246,11 @@ std::vector<WindowInfo> sim::Windows() {
         info.minHeight = w->minHeight;
         info.maxWidth = w->maxWidth;
         info.maxHeight = w->maxHeight;
+        info.osLeft = w->osLeft;
+        info.osTop = w->osTop;
+        info.osRight = w->osRight;
+        info.osBottom = w->osBottom;
+        GetWindowGeometryVR(w->handle, &info.vrWidth, &info.vrHeight);
         list.push_back(info);
     }
     return list;
@@ -272,8 +278,8 @@ void ResetWindows() {
 // ---- what the SDK functions do (host/sdk/ holds their entries) ------------------------------
 
 void GetScreenSize(int* outWidth, int* outHeight) {
-    if (outWidth) *outWidth = simhost::kScreenWidth;
-    if (outHeight) *outHeight = simhost::kScreenHeight;
+    if (outWidth) *outWidth = ScreenWidth();
+    if (outHeight) *outHeight = ScreenHeight();
 }
 
 XPLMWindowID CreateWindow(int inLeft, int inTop, int inRight, int inBottom, int inIsVisible,
@@ -394,7 +400,9 @@ XPLMWindowID CreateWindowEx(const XPLMCreateWindow_t* inParams) {
     return handle;
 }
 
-// There is one monitor, index 0; a negative index is the main monitor too.
+// The simulator is full screen on the main monitor only (index 0; a negative index means it too): a
+// window asked onto another monitor is placed on the main one. VR is never active here, so a window
+// cannot go into VR. Popping out puts the window where it was, as an OS window of that size.
 void SetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode inPositioningMode,
                               int inMonitorIndex) {
     HostWindow* w = Find(inWindowID);
@@ -403,10 +411,23 @@ void SetWindowPositioningMode(XPLMWindowID inWindowID, XPLMWindowPositioningMode
         sim::HostLog("XPLMSetWindowPositioningMode: not for this window or mode; ignored");
         return;
     }
-    if (inMonitorIndex > 0) sim::HostLog("XPLMSetWindowPositioningMode: no monitor " + std::to_string(inMonitorIndex) +
-                                    "; the main monitor is used");
+    if (inPositioningMode == xplm_WindowVR) {
+        sim::HostLog("XPLMSetWindowPositioningMode: VR is not active (sim/graphics/VR/enabled is 0); ignored");
+        return;
+    }
+    if (inMonitorIndex > 0 && (inPositioningMode == xplm_WindowCenterOnMonitor ||
+                               inPositioningMode == xplm_WindowFullScreenOnMonitor))
+        sim::HostLog("XPLMSetWindowPositioningMode: the simulator is not on monitor " +
+                     std::to_string(inMonitorIndex) + "; the main monitor is used");
+    if (inPositioningMode == xplm_WindowPopOut && w->positioning != xplm_WindowPopOut) {
+        w->osLeft = w->left;
+        w->osTop = w->top;
+        w->osRight = w->right;
+        w->osBottom = w->bottom;
+    }
     w->positioning = inPositioningMode;
     ApplyPositioning(*w);
+    if (w->widget) MoveRootWidgetWithWindow(w->widget, w->left, w->top, w->right, w->bottom);
 }
 
 // The screen never changes size here, so gravity is kept (and reported) but moves nothing.
@@ -440,11 +461,65 @@ int WindowIsPoppedOut(XPLMWindowID inWindowID) {
 
 void GetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom) {
     if (outLeft) *outLeft = 0;
-    if (outTop) *outTop = kScreenHeight;
-    if (outRight) *outRight = kScreenWidth;
+    if (outTop) *outTop = ScreenHeight();
+    if (outRight) *outRight = ScreenWidth();
     if (outBottom) *outBottom = 0;
 }
 
 void GetMouseLocationGlobal(int* outX, int* outY) { GetMouseLocation(outX, outY); }
+
+// A window inside the simulator's screen is on the main monitor, where OS pixels and global boxels agree.
+void GetWindowGeometryOS(XPLMWindowID inWindowID, int* outLeft, int* outTop, int* outRight, int* outBottom) {
+    const HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    const bool out = w->positioning == xplm_WindowPopOut;
+    if (outLeft) *outLeft = out ? w->osLeft : w->left;
+    if (outTop) *outTop = out ? w->osTop : w->top;
+    if (outRight) *outRight = out ? w->osRight : w->right;
+    if (outBottom) *outBottom = out ? w->osBottom : w->bottom;
+}
+
+// Only a popped-out window moves this way, and only onto a monitor.
+void SetWindowGeometryOS(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom) {
+    HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    if (w->positioning != xplm_WindowPopOut) {
+        sim::HostLog("XPLMSetWindowGeometryOS: the window is not popped out; ignored");
+        return;
+    }
+    if (inRight < inLeft || inTop < inBottom || !OnSomeMonitor(inLeft, inTop, inRight, inBottom)) {
+        sim::HostLog("XPLMSetWindowGeometryOS: the bounds lie on no monitor; ignored");
+        return;
+    }
+    w->osLeft = inLeft;
+    w->osTop = inTop;
+    w->osRight = inRight;
+    w->osBottom = inBottom;
+}
+
+void GetWindowGeometryVR(XPLMWindowID inWindowID, int* outWidthBoxels, int* outHeightBoxels) {
+    const HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    if (outWidthBoxels) *outWidthBoxels = w->vrSizeSet ? w->vrWidth : Within(1LL * w->right - w->left);
+    if (outHeightBoxels) *outHeightBoxels = w->vrSizeSet ? w->vrHeight : Within(1LL * w->top - w->bottom);
+}
+
+// Kept for when the window would be in VR; VR never starts here.
+void SetWindowGeometryVR(XPLMWindowID inWindowID, int widthBoxels, int heightBoxels) {
+    HostWindow* w = Find(inWindowID);
+    if (!w) return;
+    if (widthBoxels < 0 || heightBoxels < 0) {
+        sim::HostLog("XPLMSetWindowGeometryVR: a negative size; ignored");
+        return;
+    }
+    w->vrSizeSet = true;
+    w->vrWidth = widthBoxels;
+    w->vrHeight = heightBoxels;
+}
+
+int WindowIsInVR(XPLMWindowID inWindowID) {
+    const HostWindow* w = Find(inWindowID);
+    return w && w->positioning == xplm_WindowVR;
+}
 
 }  // namespace simhost

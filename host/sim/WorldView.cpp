@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "Camera.h"
+#include "Desktop.h"
 #include "GlContext.h"
 #include "Instances.h"
 
 namespace simhost {
 namespace {
 
-constexpr double kScreenWidth = 1024.0, kScreenHeight = 768.0;
 constexpr double kFieldOfViewDegrees = 60.0;  // across the width, at zoom 1
 constexpr double kNear = 1.0, kFar = 100000.0;
 constexpr double kPi = 3.14159265358979323846;
@@ -59,7 +59,7 @@ ViewMatrices CameraView() {
     ViewMatrices view;
     const double zoom = camera.zoom > 0.0f ? camera.zoom : 1.0;
     const double halfWidth = kNear * std::tan(kFieldOfViewDegrees * kPi / 360.0) / zoom;
-    const double halfHeight = halfWidth * kScreenHeight / kScreenWidth;
+    const double halfHeight = halfWidth * ScreenHeight() / ScreenWidth();
     double* p = view.projection;
     for (int i = 0; i < 16; ++i) p[i] = 0.0;
     p[0] = kNear / halfWidth;
@@ -89,15 +89,15 @@ bool sim::ProjectToScreen(double x, double y, double z, float* screenX, float* s
     if (clip[3] <= 0.0) return false;
     const double nx = clip[0] / clip[3], ny = clip[1] / clip[3], nz = clip[2] / clip[3];
     if (nx < -1.0 || nx > 1.0 || ny < -1.0 || ny > 1.0 || nz < -1.0 || nz > 1.0) return false;
-    *screenX = static_cast<float>((nx + 1.0) * 0.5 * kScreenWidth);
-    *screenY = static_cast<float>((ny + 1.0) * 0.5 * kScreenHeight);
+    *screenX = static_cast<float>((nx + 1.0) * 0.5 * ScreenWidth());
+    *screenY = static_cast<float>((ny + 1.0) * 0.5 * ScreenHeight());
     return true;
 }
 
 void UseWorldProjection() {
     if (!HasPictureContext()) return;
     const ViewMatrices view = CameraView();
-    glViewport(0, 0, static_cast<GLsizei>(kScreenWidth), static_cast<GLsizei>(kScreenHeight));
+    glViewport(0, 0, ScreenWidth(), ScreenHeight());
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixd(view.projection);
     glMatrixMode(GL_MODELVIEW);
