@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "PanelDesk.h"
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostMap.h"
 #include "SimHostObjects.h"
@@ -287,7 +287,7 @@ TEST(WorldScenario, WeatherIsReadAtAPlaceAndAnAirportSetAndErasedInABatchAndBadS
         |        attempt('field', lambda: W.XPLMSetWeatherAtAirport('KSEA', fresh))
         |        attempt('outside', lambda: W.XPLMSetWeatherAtAirport('KSEA', info))
 )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     SendFromHost(session.Id(), kFirstCue);
     EXPECT_EQ(root.Output(),
               "read 1 548 13 3 13 -1.0 True\n"
@@ -320,7 +320,7 @@ TEST(WorldScenario, TheAircraftPlacedFliesOnAndABadFlightIsRefused) {
         |        if message == 3:
         |            print('east', D.XPLMGetDatad(LON) > self.at[1], round(D.XPLMGetDatad(LAT), 3))
 )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::SetFramesPerSecond(10);
     SendFromHost(session.Id(), kFirstCue);
     simhost::StepFrames(2);
