@@ -1,6 +1,7 @@
 // XPLMInstance for scripts: instances of a loaded object placed in the world with values for their own
 // data items. An instance is its script's: it is destroyed when the script stops, and its number of data
-// items is kept with it, so that a position always carries exactly one value per item.
+// items is kept with it, so that a position always carries exactly one value per item. A handle that is
+// no script's instance never reaches the host.
 #include <Python.h>
 
 #include <memory>
@@ -130,12 +131,20 @@ PyObject* PY_XPLMInstanceSetPositionDouble(PyObject*, PyObject* const* args, Py_
     });
 }
 
+PyObject* PY_XPLMInstanceSetAutoShift(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMInstanceSetAutoShift");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle instance) -> PyObject* {
+        if (!InstanceRow(call, instance)) return nullptr;
+        return SC_Done(call, [&] { XPLMInstanceSetAutoShift(instance); });
+    });
+}
+
 PyMethodDef XPLMInstanceMethods[] = {
     SC_METHOD(XPLMCreateInstance, "Create an Instance of a Loaded Object."),
     SC_METHOD(XPLMDestroyInstance, "Destroy an Instance."),
     SC_METHOD(XPLMInstanceSetPosition, "Set an Instance's Position and Data Item Values."),
     SC_METHOD(XPLMInstanceSetPositionDouble, "Set an Instance's Position in Double Precision."),
-    SC_MirrorRow<XPLMInstanceSetAutoShift, kStyle>("Let an Instance Follow the Local Origin."),
+    SC_METHOD(XPLMInstanceSetAutoShift, "Let an Instance Follow the Local Origin."),
     SC_METHOD_END,
 };
 

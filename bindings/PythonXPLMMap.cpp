@@ -123,13 +123,43 @@ PyObject* PY_XPLMMapUnproject(PyObject*, PyObject* const* args, Py_ssize_t nargs
     });
 }
 
+// A layer no script's row holds (gone, or never one) never reaches the host: ValueError.
+bool LayerOfAScript(const SC_Call& call, void* layer) {
+    if (layer && SCTestTable &&
+        SCTestTable->AnyRowWhere(SC_MapLayerFamily, [layer](const _WorldRow& row) { return row.handle == layer; }))
+        return true;
+    PyErr_Format(PyExc_ValueError, "%s() argument 1: not a map layer of a script", call.function);
+    return false;
+}
+
+PyObject* PY_XPLMDrawMapIconFromSheet(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMDrawMapIconFromSheet");
+    return SC_Wrap(call, args, nargs,
+                   [&](SC_Handle layer, const SC_Text& sheet, int s, int t, int ds, int dt, float x, float y,
+                       int orientation, float rotation, float width) -> PyObject* {
+        if (!LayerOfAScript(call, layer)) return nullptr;
+        return SC_Done(call, [&] {
+            XPLMDrawMapIconFromSheet(layer, sheet.c_str, s, t, ds, dt, x, y, orientation, rotation, width);
+        });
+    });
+}
+
+PyObject* PY_XPLMDrawMapLabel(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMDrawMapLabel");
+    return SC_Wrap(call, args, nargs,
+                   [&](SC_Handle layer, const SC_Text& text, float x, float y, int orientation, float rotation) -> PyObject* {
+        if (!LayerOfAScript(call, layer)) return nullptr;
+        return SC_Done(call, [&] { XPLMDrawMapLabel(layer, text.c_str, x, y, orientation, rotation); });
+    });
+}
+
 PyMethodDef XPLMMapMethods[] = {
     SC_METHOD(XPLMCreateMapLayer, "Create a Map Layer."),
     SC_METHOD(XPLMDestroyMapLayer, "Destroy a Map Layer."),
     SC_METHOD(XPLMRegisterMapCreationHook, "Register a Map Creation Hook."),
     SC_MirrorRow<XPLMMapExists, kStyle>("Does the Map Exist?"),
-    SC_MirrorRow<XPLMDrawMapIconFromSheet, kStyle>("Draw a Map Icon from an Image Sheet."),
-    SC_MirrorRow<XPLMDrawMapLabel, kStyle>("Draw a Map Label."),
+    SC_METHOD(XPLMDrawMapIconFromSheet, "Draw a Map Icon from an Image Sheet."),
+    SC_METHOD(XPLMDrawMapLabel, "Draw a Map Label."),
     SC_METHOD(XPLMMapProject, "Project a Place onto the Map."),
     SC_METHOD(XPLMMapUnproject, "Unproject a Map Position."),
     SC_MirrorRow<XPLMMapScaleMeter, kStyle>("Map Units per Meter."),

@@ -2,7 +2,8 @@
 // they play. A sound is its script's until it ends: its row keeps a copy of the samples (the host may
 // read them until then) and the script's completion callable, and the host is always told to report
 // the end, so that the row goes with the sound. A sound still playing when its script stops is stopped.
-// Vectors (a position, a velocity, an orientation) are passed as their three values.
+// Vectors (a position, a velocity, an orientation) are passed as their three values. Only a channel a
+// script's sound holds reaches the host.
 #include <Python.h>
 
 #include "ConstantTables.h"
@@ -58,13 +59,53 @@ PyObject* PY_XPLMPlayPCMOnBus(PyObject*, PyObject* const* args, Py_ssize_t nargs
     });
 }
 
+// A channel no script's sound holds (one that ended, or never was) goes nowhere near the host, which
+// could take any number for a channel of its own: FMOD's answer for it.
+constexpr FMOD_RESULT kInvalidHandle = static_cast<FMOD_RESULT>(30);  // FMOD_ERR_INVALID_HANDLE
+
+bool Playing(void* channel) {
+    return channel && SCTestTable &&
+           SCTestTable->AnyRowWhere(SC_SoundFamily, [channel](const _WorldRow& row) { return row.handle == channel; });
+}
+
+// A setter of a playing sound's: the host's answer, or FMOD's for a channel that is not playing.
+template <class Host>
+PyObject* OnChannel(const SC_Call& call, void* channel, Host&& host) {
+    if (!Playing(channel)) return SC_ToPython(kInvalidHandle);
+    return SC_ToPython(SC_Guard(call, FMOD_RESULT{}, [&] { return host(static_cast<FMOD_CHANNEL*>(channel)); }));
+}
+
+PyObject* PY_XPLMStopAudio(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMStopAudio");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle channel) { return OnChannel(call, channel, XPLMStopAudio); });
+}
+
+PyObject* PY_XPLMSetAudioFadeDistance(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSetAudioFadeDistance");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle channel, float minimum, float maximum) {
+        return OnChannel(call, channel, [&](FMOD_CHANNEL* c) { return XPLMSetAudioFadeDistance(c, minimum, maximum); });
+    });
+}
+
+PyObject* PY_XPLMSetAudioVolume(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSetAudioVolume");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle channel, float volume) {
+        return OnChannel(call, channel, [&](FMOD_CHANNEL* c) { return XPLMSetAudioVolume(c, volume); });
+    });
+}
+
+PyObject* PY_XPLMSetAudioPitch(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSetAudioPitch");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle channel, float pitch) {
+        return OnChannel(call, channel, [&](FMOD_CHANNEL* c) { return XPLMSetAudioPitch(c, pitch); });
+    });
+}
+
 PyObject* PY_XPLMSetAudioPosition(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMSetAudioPosition");
     return SC_Wrap(call, args, nargs, [&](SC_Handle channel, float x, float y, float z, float vx, float vy, float vz) {
         FMOD_VECTOR position{x, y, z}, velocity{vx, vy, vz};
-        return SC_ToPython(SC_Guard(call, FMOD_RESULT{}, [&] {
-            return XPLMSetAudioPosition(static_cast<FMOD_CHANNEL*>(channel.value), &position, &velocity);
-        }));
+        return OnChannel(call, channel, [&](FMOD_CHANNEL* c) { return XPLMSetAudioPosition(c, &position, &velocity); });
     });
 }
 
@@ -74,20 +115,19 @@ PyObject* PY_XPLMSetAudioCone(PyObject*, PyObject* const* args, Py_ssize_t nargs
                    [&](SC_Handle channel, float insideAngle, float outsideAngle, float outsideVolume, float x, float y,
                        float z) {
         FMOD_VECTOR orientation{x, y, z};
-        return SC_ToPython(SC_Guard(call, FMOD_RESULT{}, [&] {
-            return XPLMSetAudioCone(static_cast<FMOD_CHANNEL*>(channel.value), insideAngle, outsideAngle, outsideVolume,
-                                    &orientation);
-        }));
+        return OnChannel(call, channel, [&](FMOD_CHANNEL* c) {
+            return XPLMSetAudioCone(c, insideAngle, outsideAngle, outsideVolume, &orientation);
+        });
     });
 }
 
 PyMethodDef XPLMSoundMethods[] = {
     SC_METHOD(XPLMPlayPCMOnBus, "Play PCM Samples on an Audio Bus."),
-    SC_MirrorRow<XPLMStopAudio, kStyle>("Stop a Sound."),
+    SC_METHOD(XPLMStopAudio, "Stop a Sound."),
     SC_METHOD(XPLMSetAudioPosition, "Set a Sound's Position and Velocity."),
-    SC_MirrorRow<XPLMSetAudioFadeDistance, kStyle>("Set a Sound's Fade Distances."),
-    SC_MirrorRow<XPLMSetAudioVolume, kStyle>("Set a Sound's Volume."),
-    SC_MirrorRow<XPLMSetAudioPitch, kStyle>("Set a Sound's Pitch."),
+    SC_METHOD(XPLMSetAudioFadeDistance, "Set a Sound's Fade Distances."),
+    SC_METHOD(XPLMSetAudioVolume, "Set a Sound's Volume."),
+    SC_METHOD(XPLMSetAudioPitch, "Set a Sound's Pitch."),
     SC_METHOD(XPLMSetAudioCone, "Set a Sound's Cone."),
     SC_METHOD_END,
 };

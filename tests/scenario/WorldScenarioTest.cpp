@@ -61,6 +61,7 @@ TEST(WorldScenario, AnInstanceIsPlacedMovedAndDestroyedAndWhatTheScriptLeftGoesA
         |        attempt('names', lambda: I.XPLMCreateInstance(self, self.obj, 5))
         |        attempt('destroy other', lambda: I.XPLMDestroyInstance(self, 12345))
         |        attempt('unload other', lambda: S.XPLMUnloadObject(self, 12345))
+        |        attempt('shift other', lambda: I.XPLMInstanceSetAutoShift(12345))
         |        return 'Instances', 'test.instances', ''
         |    def found(self, path, refCon):
         |        print('found', path, refCon)
@@ -86,6 +87,7 @@ TEST(WorldScenario, AnInstanceIsPlacedMovedAndDestroyedAndWhatTheScriptLeftGoesA
               "names TypeError XPLMCreateInstance() argument 3 must be a list of data item names, not int\n"
               "destroy other ValueError XPLMDestroyInstance() argument 2: not an instance of this script\n"
               "unload other ValueError XPLMUnloadObject() argument 2: not an object this script loaded\n"
+              "shift other ValueError XPLMInstanceSetAutoShift() argument 1: not an instance a script created\n"
               "loaded True 6\n");
     const std::string before = root.Output();
     SendFromHost(desk.Plugin(), kFirstCue);
@@ -138,8 +140,13 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
         |    def deleted(self, layer, refCon):
         |        print('deleted', layer == self.layer, refCon)
         |    def XPluginReceiveMessage(self, sender, message, param):
-        |        print('destroy', M.XPLMDestroyMapLayer(self, self.layer), M.XPLMDestroyMapLayer(self, self.layer),
+        |        gone = self.layer
+        |        print('destroy', M.XPLMDestroyMapLayer(self, gone), M.XPLMDestroyMapLayer(self, gone),
         |              M.XPLMDestroyMapLayer(self, 12345))
+        |        try:
+        |            M.XPLMDrawMapLabel(gone, 'x', 0, 0, 0, 0)
+        |        except ValueError as error:
+        |            print(error)
         |        self.layer = M.XPLMCreateMapLayer(self, M.XPLM_MAP_USER_INTERFACE, M.xplm_MapLayer_Fill, None, None,
         |                                          None, None, None, 0, 'Plain', 0)
 )");
@@ -173,7 +180,7 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
     // The script's own destroy: its callable hears it, a second destroy and a stranger's handle answer 0.
     const std::string shownAgain = root.Output();
     SendFromHost(desk.Plugin(), kFirstCue);
-    EXPECT_EQ(root.Output().substr(shownAgain.size()), "deleted True 3\ndestroy 1 0 0\n");
+    EXPECT_EQ(root.Output().substr(shownAgain.size()), "deleted True 3\ndestroy 1 0 0\nXPLMDrawMapLabel() argument 1: not a map layer of a script\n");
     EXPECT_EQ(simhost::MapLayerCount(), 1);  // the plain layer made after it
     const std::string reopened = root.Output();
     StopScripts(desk);
