@@ -61,7 +61,7 @@ PyObject* PY_XPLMPlayPCMOnBus(PyObject*, PyObject* const* args, Py_ssize_t nargs
 
 // A channel no script's sound holds (one that ended, or never was) goes nowhere near the host, which
 // could take any number for a channel of its own: FMOD's answer for it.
-constexpr FMOD_RESULT kInvalidHandle = static_cast<FMOD_RESULT>(30);  // FMOD_ERR_INVALID_HANDLE
+constexpr int kInvalidHandle = 30;  // FMOD_ERR_INVALID_HANDLE
 
 bool Playing(void* channel) {
     return channel && SCTestTable &&
@@ -71,8 +71,11 @@ bool Playing(void* channel) {
 // A setter of a playing sound's: the host's answer, or FMOD's for a channel that is not playing.
 template <class Host>
 PyObject* OnChannel(const SC_Call& call, void* channel, Host&& host) {
-    if (!Playing(channel)) return SC_ToPython(kInvalidHandle);
-    return SC_ToPython(SC_Guard(call, FMOD_RESULT{}, [&] { return host(static_cast<FMOD_CHANNEL*>(channel)); }));
+    if (!Playing(channel)) return SC_Int(kInvalidHandle);
+    return SC_Int(SC_Guard(call, 0, [&] {
+        const FMOD_RESULT result = host(static_cast<FMOD_CHANNEL*>(channel));
+        return SC_FmodCode(result);
+    }));
 }
 
 PyObject* PY_XPLMStopAudio(PyObject*, PyObject* const* args, Py_ssize_t nargs) {

@@ -150,10 +150,11 @@ void SC_MapLabelCallback(XPLMMapLayerID layer, const float* bounds, float zoomRa
 }
 
 void SC_SoundCompleteCallback(void* refcon, FMOD_RESULT status) {
+    const int code = SC_FmodCode(status);
     SC_CallScript(
         kSoundComplete.values, ByToken(kSoundComplete, refcon),
         [&](const SC_CallRecord& target, PyObject** args) {
-            args[0] = SC_BoxInt(status);
+            args[0] = SC_BoxInt(code);
             args[1] = SC_BoxRowRefCon(target);
             return size_t{2};
         },
