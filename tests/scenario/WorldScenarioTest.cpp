@@ -186,6 +186,12 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
     StopScripts(desk);
     EXPECT_EQ(simhost::MapLayerCount(), 0);
     EXPECT_EQ(root.Output().find("deleted", reopened.size()), std::string::npos) << root.Output();
+    // Nor is its creation hook called for a map made after it stopped.
+    simhost::CloseUserMap();
+    simhost::OpenUserMap();
+    simhost::StepFrame();
+    EXPECT_EQ(root.Output().find("created", reopened.size()), std::string::npos) << root.Output();
+    EXPECT_EQ(simhost::MapLayerCount(), 0);
 }
 
 TEST(WorldScenario, AOneSecondSoundEndsOneSimulatedSecondLaterIsInTheWavAndALoopLeftPlayingStopsAtTheStop) {
@@ -306,6 +312,11 @@ TEST(WorldScenario, WeatherIsReadAtAPlaceAndAnAirportSetAndErasedInABatchAndBadS
               "layers ValueError XPLMSetWeatherAtAirport() argument 2: field wind_layers: must have 13 items, not 2\n"
               "field TypeError XPLMSetWeatherAtAirport() argument 2: field pressure_sl: must be real number, not str\n"
               "outside answered 1\n");
+    // The call outside the brackets is the host's to refuse, as it documents.
+    EXPECT_NE(root.HostLog().find("Plugin error: XPLMSetWeatherAtAirport: outside XPLMBeginWeatherUpdate and "
+                                  "XPLMEndWeatherUpdate; ignored"),
+              std::string::npos)
+        << root.HostLog();
 }
 
 TEST(WorldScenario, TheAircraftPlacedFliesOnAndABadFlightIsRefused) {
