@@ -129,6 +129,7 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
         |    def draw(self, layer, bounds, zoom, units, style, projection, refCon):
         |        print('draw', zoom, units, style, refCon)
         |    def icon(self, layer, bounds, zoom, units, style, projection, refCon):
+        |        self.projection = projection
         |        x, y, lat, lon = [], [], [], []
         |        M.XPLMMapProject(projection, 47.46, -122.30, x, y)
         |        M.XPLMMapUnproject(projection, x[0], y[0], lat, lon)
@@ -140,6 +141,9 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
         |    def deleted(self, layer, refCon):
         |        print('deleted', layer == self.layer, refCon)
         |    def XPluginReceiveMessage(self, sender, message, param):
+        |        M.XPLMDrawMapLabel(self.layer, 'outside', 0, 0, 0, 0)
+        |        x, y = [], []
+        |        print('projected outside', M.XPLMMapProject(self.projection, 47.46, -122.30, x, y), x, y)
         |        gone = self.layer
         |        print('destroy', M.XPLMDestroyMapLayer(self, gone), M.XPLMDestroyMapLayer(self, gone),
         |              M.XPLMDestroyMapLayer(self, 12345))
@@ -180,7 +184,12 @@ TEST(WorldScenario, AMapLayersCallbacksComeInOrderWithAProjectionThatRoundTripsA
     // The script's own destroy: its callable hears it, a second destroy and a stranger's handle answer 0.
     const std::string shownAgain = root.Output();
     SendFromHost(desk.Plugin(), kFirstCue);
-    EXPECT_EQ(root.Output().substr(shownAgain.size()), "deleted True 3\ndestroy 1 0 0\nXPLMDrawMapLabel() argument 1: not a map layer of a script\n");
+    EXPECT_EQ(root.Output().substr(shownAgain.size()), "projected outside 1 [0.0] [0.0]\ndeleted True 3\ndestroy 1 0 0\n"
+              "XPLMDrawMapLabel() argument 1: not a map layer of a script\n");
+    // Outside their callbacks, drawing and projecting are the host's to refuse (projections answer 0).
+    for (const char* refusal : {"Plugin error: XPLMDrawMapLabel: only inside the layer's own label callback",
+                                "Plugin error: XPLMMapProject: no valid projection"})
+        EXPECT_NE(root.HostLog().find(refusal), std::string::npos) << refusal << "\n" << root.HostLog();
     EXPECT_EQ(simhost::MapLayerCount(), 1);  // the plain layer made after it
     const std::string reopened = root.Output();
     StopScripts(desk);
