@@ -175,8 +175,9 @@ TEST(GuideExamplesScenario, TheMapPictureShowsTheLayersIconAtTheAirport) {
     TempRoot root;
     fs::copy(Guide() + "SC_MapLayer.py", root.ScriptFolder() + "SC_MapLayer.py");
     fs::copy(Guide() + "map-icons.png", root.Path() + "map-icons.png");
-    CommandResult run = RunCommand({SimhostPath(), "--root", ".", "--frames", "3", "--events",
-                                    Guide() + "map-picture-events.txt"}, root.Path());
+    ChildResult run = RunChild({SimhostPath(), "--root", ".", "--frames", "3", "--events",
+                                Guide() + "map-picture-events.txt"},
+                               ChildOptions().In(root.Path()));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     simhost::Picture map;
     std::string error;
