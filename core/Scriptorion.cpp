@@ -29,6 +29,7 @@
 #include "SharedItems.h"
 #include "TextBuffers.h"
 #include "WidgetStuff.h"
+#include "WorldOwnership.h"
 #include "XPLMUtilities.h"
 
 std::string scriptFolderPath;
@@ -172,6 +173,8 @@ void StopScripts(int mode, bool pluginStops) {
         ForEachScript([mode](PyObject* instance) {
             if (mode == 1) CallXPluginDisable(instance);
             CallXPluginStop(instance);
+            // What the script put in the world and did not take back goes now, before its rows do.
+            SC_ReleaseWorldLeftovers(instance);
         });
         if (pluginStops) SC_RunExitHandlers();
         // The interpreter lives on: the scripts and their modules go, and the next start imports them

@@ -79,7 +79,21 @@ enum SC_FamilyId : int {
     // index per place, keyed by widget id.
     kSC_WidgetSlotFamily = 64,
     kSC_WidgetSlotFamiliesEnd = kSC_WidgetSlotFamily + 16,
-    // Free from 80 to 95 (kSC_FamilyIdLimit bounds every id).
+    // Today's world (WorldRows.h): what a script owns there and the callbacks that come with it.
+    kSC_InstanceFamily = 80,
+    kSC_ObjectFamily,
+    kSC_ObjectLoadedFamily,
+    kSC_LibraryEnumeratorFamily,
+    kSC_MapCreatedFamily,
+    kSC_MapLayerFamily,
+    kSC_MapWillBeDeletedFamily,
+    kSC_MapPrepCacheFamily,
+    kSC_MapDrawFamily,
+    kSC_MapIconFamily,
+    kSC_MapLabelFamily,
+    kSC_SoundFamily,
+    kSC_WorldFamiliesEnd,
+    // Free from 92 to 95 (kSC_FamilyIdLimit bounds every id).
 };
 
 struct SC_FamilyGroup {
@@ -93,6 +107,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
     {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
     {kSC_WidgetSlotFamily, kSC_WidgetSlotFamiliesEnd},
+    {kSC_InstanceFamily, kSC_WorldFamiliesEnd},
 };
 
 template <size_t N>
