@@ -23,15 +23,8 @@ void SC_MapIconCallback(XPLMMapLayerID layer, const float* bounds, float zoomRat
                         XPLMMapStyle style, XPLMMapProjectionID projection, void* refcon);
 void SC_MapLabelCallback(XPLMMapLayerID layer, const float* bounds, float zoomRatio, float unitsPerUi,
                          XPLMMapStyle style, XPLMMapProjectionID projection, void* refcon);
-// FMOD's result as its number. The SDK's stand-in for FMOD's enumeration names only FMOD_OK, so any
-// other code (30, 31, ...) is beyond the enumeration's values: it is read as the bytes it is, never
-// loaded as the enumeration.
-inline int SC_FmodCode(const FMOD_RESULT& result) {
-    static_assert(sizeof(int) == sizeof(FMOD_RESULT), "FMOD's result is an int");
-    int code = 0;
-    std::memcpy(&code, &result, sizeof code);
-    return code;
-}
+// FMOD's result as its number (every code is one of the type's values: XPLMSound.h).
+inline int SC_FmodCode(FMOD_RESULT result) { return static_cast<int>(result); }
 
 // callable(status, refCon), once; then the sound's row (and the samples it kept) goes.
 void SC_SoundCompleteCallback(void* refcon, FMOD_RESULT status);
