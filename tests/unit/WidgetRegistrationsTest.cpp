@@ -34,6 +34,7 @@ struct Model {
     struct Record {
         PyObject* script;
         std::vector<std::pair<void*, PyObject*>> callbacks, objects;
+        std::vector<int> slots;  // of each callback row
     };
     std::vector<Record> records;
     int counter = 0;
@@ -44,40 +45,59 @@ struct Model {
         return nullptr;
     }
     void add(PyObject* script) {
-        if (!find(script)) records.push_back({script, {}, {}});
+        if (!find(script)) records.push_back({script, {}, {}, {}});
     }
     static bool holds(const std::vector<std::pair<void*, PyObject*>>& rows, PyObject* object) {
         for (auto& row : rows)
             if (row.second == object) return true;
         return false;
     }
-    void setCallback(PyObject* script, void* widget, PyObject* callback) {
+    void setCallback(PyObject* script, void* widget, PyObject* callback, int slot) {
         Record* r = find(script);
-        if (!r) return records.push_back({script, {{widget, callback}}, {}});
+        if (!r) return records.push_back({script, {{widget, callback}}, {}, {slot}});
         if (holds(r->callbacks, callback)) return;
         r->callbacks.push_back({widget, callback});
+        r->slots.push_back(slot);
         ++counter;
     }
     void setObject(PyObject* script, void* widget, PyObject* object) {
         Record* r = find(script);
-        if (!r) return records.push_back({script, {}, {{widget, object}}});
+        if (!r) return records.push_back({script, {}, {{widget, object}}, {}});
         if (!holds(r->objects, object)) r->objects.push_back({widget, object});
     }
-    static bool eraseFirst(std::vector<std::pair<void*, PyObject*>>& rows, void* widget) {
+    static bool eraseFirst(std::vector<std::pair<void*, PyObject*>>& rows, void* widget,
+                           std::vector<int>* slots = nullptr, int slot = -1) {
         for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].first == widget) {
+            if (rows[i].first == widget && (slot < 0 || (*slots)[i] == slot)) {
                 rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+                if (slots) slots->erase(slots->begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         return false;
     }
+    void lower() { counter = counter - 1 > 0 ? counter - 1 : 0; }
     void removeCallback(PyObject* script, void* widget) {
         Record* r = find(script);
-        if (r && eraseFirst(r->callbacks, widget)) counter = counter - 1 > 0 ? counter - 1 : 0;
+        if (r && eraseFirst(r->callbacks, widget, &r->slots)) lower();
     }
     void removeAllCallbacks(void* widget) {
         for (Record& r : records)
-            while (eraseFirst(r.callbacks, widget)) counter = counter - 1 > 0 ? counter - 1 : 0;
+            while (eraseFirst(r.callbacks, widget, &r.slots)) lower();
+    }
+    void removeSlotRows(void* widget, int slot) {
+        for (Record& r : records)
+            while (eraseFirst(r.callbacks, widget, &r.slots, slot)) lower();
+    }
+    // The last record holding a row of the slot for the widget, and its first such row's callable.
+    std::pair<Record*, PyObject*> slotOwner(void* widget, int slot) {
+        std::pair<Record*, PyObject*> result{nullptr, nullptr};
+        for (Record& r : records)
+            for (size_t i = 0; i < r.callbacks.size(); ++i)
+                if (r.callbacks[i].first == widget && r.slots[i] == slot) {
+                    result = {&r, r.callbacks[i].second};
+                    break;
+                }
+        return result;
     }
     void removeObject(PyObject* script, void* widget, int destroyChildren) {
         Record* r = find(script);
@@ -90,11 +110,15 @@ struct Model {
             if (row.first == widget) return row.second;
         return nullptr;
     }
-    PyObject* owner(void* widget) {
-        PyObject* result = nullptr;
+    Record* ownerRecord(void* widget) {
+        Record* result = nullptr;
         for (Record& r : records)
-            if (first(r.callbacks, widget)) result = r.script;
+            if (first(r.callbacks, widget)) result = &r;
         return result;
+    }
+    PyObject* owner(void* widget) {
+        Record* r = ownerRecord(widget);
+        return r ? r->script : nullptr;
     }
     PyObject* ownerOfCallable(PyObject* callback) {
         PyObject* result = nullptr;
@@ -115,14 +139,26 @@ TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences)
     std::mt19937 random(20261222u);
     auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
     constexpr int kWidgets = 6;
+    constexpr size_t kSlots = 3;  // trampolines of the widget's chain; several rows of a record share one
     for (int step = 0; step < 8000; ++step) {
         PyObject* script = scripts[pick(scripts.size())];
         PyObject* callable = callables[pick(callables.size())];
         void* widget = Widget(static_cast<int>(pick(kWidgets)));
         const int what = static_cast<int>(random() % 100);
         if (what < 30) {
-            table.SetWidgetCallback(script, widget, callable);
-            model.setCallback(script, widget, callable);
+            const int slot = static_cast<int>(pick(kSlots));
+            table.SetWidgetCallback(script, widget, callable, slot);
+            model.setCallback(script, widget, callable, slot);
+        } else if (what < 34) {
+            // Two records may come to hold one instance, or none: each keeps its rows.
+            const int index = static_cast<int>(pick(model.records.size() + 1));
+            PyObject* instance = random() % 5 == 0 ? nullptr : script;
+            table.SetScriptId(index, instance);
+            if (index < static_cast<int>(model.records.size())) model.records[static_cast<size_t>(index)].script = instance;
+        } else if (what < 38) {
+            const int slot = static_cast<int>(pick(kSlots));
+            table.RemoveWidgetSlotRows(widget, slot);
+            model.removeSlotRows(widget, slot);
         } else if (what < 50) {
             table.RemoveWidgetCallback(script, widget);
             model.removeCallback(script, widget);
@@ -155,7 +191,15 @@ TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences)
             const _SC_ScriptEntry* target = table.FindWidgetTarget(id, &row);
             ASSERT_EQ(target ? target->scriptId.get() : nullptr, owner);
             if (owner) {
-                ASSERT_EQ(row->callback.get(), model.first(model.find(owner)->callbacks, id));
+                ASSERT_EQ(row->callback.get(), model.first(model.ownerRecord(id)->callbacks, id));
+            }
+            for (int slot = 0; slot < static_cast<int>(kSlots); ++slot) {
+                const auto [holder, callback] = model.slotOwner(id, slot);
+                const SC_CallRecord& call = table.FindWidgetCall(id, slot);
+                ASSERT_EQ(call.owner, holder ? holder->script : nullptr) << "step " << step << " slot " << slot;
+                if (call.owner) {
+                    ASSERT_EQ(call.callable, callback) << "step " << step << " slot " << slot;
+                }
             }
             for (size_t s = 0; s < scripts.size(); ++s) {
                 Model::Record* record = model.find(scripts[s]);
