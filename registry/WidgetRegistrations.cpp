@@ -95,13 +95,14 @@ void SC_ScriptTable::RemoveWidgetSlotRows(void* widgetId, int slot) {
 
 void SC_ScriptTable::RemoveAllWidgetCallbacks(void* widgetId) {
     // Each removal may run Python code (a released callable's __del__), so the holder is looked up
-    // afresh every time rather than walked over.
+    // afresh every time rather than walked over. The row goes by its record, not by its record's
+    // instance: an instance leads to its first record only, and a record may hold none.
     for (;;) {
         const SC_KeyHolders* holders = HoldersOf(SC_WidgetFamily.id, widgetId);
         if (!holders) return;
-        if (!RemoveRowWithKey(SC_WidgetFamily, scripts[static_cast<size_t>(holders->Last().record)].scriptId.get(),
-                              widgetId))
-            return;  // nothing removed: never spin
+        const SC_KeyHolder& held = holders->Last();
+        EraseRow(SC_WidgetFamily, held.record, SC_RowAt<CallbackRow>(held.first));
+        LowerCounter(SC_WidgetFamily);
     }
 }
 
