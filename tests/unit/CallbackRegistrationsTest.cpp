@@ -30,7 +30,20 @@ struct FamilyOps {
     int (SC_ScriptTable::*counter)() const;
     bool removeAll;
     bool removeById;
+    // The record the walk finds the owner in (two records may hold one instance).
+    std::function<const _SC_ScriptEntry*(const SC_ScriptTable&, PyObject* callback)> owningRecord;
 };
+
+template <class Row>
+std::function<const _SC_ScriptEntry*(const SC_ScriptTable&, PyObject*)> OwningRecord(const SC_RowFamily<Row>& family) {
+    return [&family](const SC_ScriptTable& table, PyObject* callback) {
+        const _SC_ScriptEntry* found = nullptr;
+        for (const _SC_ScriptEntry& entry : table.Records())
+            for (const Row& row : entry.*family.list)
+                if (row.callback.get() == callback) found = &entry;
+        return found;
+    };
+}
 
 template <class Row>
 std::function<const SC_CallRecord&(const SC_ScriptTable&, PyObject*)> Record(const SC_RowFamily<Row>& family) {
@@ -55,7 +68,7 @@ std::function<PyObject*(const SC_ScriptTable&, PyObject*, intptr_t*)> Walk(const
             [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.Set##Kind##Callback(s, c, r); }, \
             [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFrom##Kind##Callback(c, r); }, \
             [](SC_ScriptTable& t, PyObject* s, PyObject* c, void*) { t.Remove##Kind##Callback(s, c); }, Walk(family), \
-            Record(family), &SC_ScriptTable::GetNumberOf##Kind##ScriptUsers, false, false                                       \
+            Record(family), &SC_ScriptTable::GetNumberOf##Kind##ScriptUsers, false, false, OwningRecord(family)                 \
     }
 
 std::vector<FamilyOps> AllFamilies() {
@@ -68,22 +81,26 @@ std::vector<FamilyOps> AllFamilies() {
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void* id) { t.SetHotKeyCallback(s, id, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromHotKeyCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void* id) { t.RemoveHotKeyCallback(s, id); },
-         Walk(SC_HotKeyFamily), Record(SC_HotKeyFamily), &SC_ScriptTable::GetNumberOfHotKeyScriptUsers, false, true},
+         Walk(SC_HotKeyFamily), Record(SC_HotKeyFamily), &SC_ScriptTable::GetNumberOfHotKeyScriptUsers, false, true,
+         OwningRecord(SC_HotKeyFamily)},
         {"Menu",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void* id) { t.SetMenuCallback(s, id, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromMenuCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void* id) { t.RemoveMenuCallback(s, id); },
-         Walk(SC_MenuFamily), Record(SC_MenuFamily), &SC_ScriptTable::GetNumberOfMenuScriptUsers, false, true},
+         Walk(SC_MenuFamily), Record(SC_MenuFamily), &SC_ScriptTable::GetNumberOfMenuScriptUsers, false, true,
+         OwningRecord(SC_MenuFamily)},
         {"CameraControl",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.SetCameraControlCallback(s, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromCameraControlCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void*) { t.RemoveCameraControlCallback(s); },
-         Walk(SC_CameraControlFamily), Record(SC_CameraControlFamily), &SC_ScriptTable::GetNumberOfCameraControlScriptUsers, true, false},
+         Walk(SC_CameraControlFamily), Record(SC_CameraControlFamily), &SC_ScriptTable::GetNumberOfCameraControlScriptUsers, true, false,
+         OwningRecord(SC_CameraControlFamily)},
         {"PlanesAvailable",
          [](SC_ScriptTable& t, PyObject* s, PyObject* c, intptr_t r, void*) { t.SetPlanesAvailableCallback(s, c, r); },
          [](const SC_ScriptTable& t, PyObject* c, intptr_t* r) { return t.GetScriptIdFromPlanesAvailableCallback(c, r); },
          [](SC_ScriptTable& t, PyObject* s, PyObject*, void*) { t.RemovePlanesAvailableCallback(s); },
-         Walk(SC_PlanesAvailableFamily), Record(SC_PlanesAvailableFamily), &SC_ScriptTable::GetNumberOfPlanesAvailableScriptUsers, true, false},
+         Walk(SC_PlanesAvailableFamily), Record(SC_PlanesAvailableFamily), &SC_ScriptTable::GetNumberOfPlanesAvailableScriptUsers, true, false,
+         OwningRecord(SC_PlanesAvailableFamily)},
     };
 }
 
@@ -132,8 +149,11 @@ TEST(CallbackRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomS
             } else if (what < 87) {
                 table.ClearScriptTable();
                 ids.clear();
-            } else if (what < 94) {
+            } else if (what < 92) {
                 table.SetScriptEnabledStatus(scripts[s], static_cast<int>(random() % 2));
+            } else if (what < 95) {
+                // Two records may come to hold one instance: each keeps its rows and enabled state.
+                table.SetScriptId(static_cast<int>(pick(static_cast<size_t>(table.GetScriptTableSize()) + 1)), scripts[s]);
             } else {
                 table.AddScriptId(scripts[pick(5)], "SC_script");
             }
@@ -148,7 +168,7 @@ TEST(CallbackRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomS
                     const SC_CallRecord& record = family.record(table, callables[k]);
                     ASSERT_EQ(record.owner, walkedOwner) << "step " << step << " callable " << k;
                     if (!walkedOwner) continue;
-                    ASSERT_EQ(record.enabled, table.GetScriptEnabledStatus(walkedOwner)) << "step " << step;
+                    ASSERT_EQ(record.enabled, family.owningRecord(table, callables[k])->enabled != 0) << "step " << step;
                     ASSERT_EQ(record.callable, callables[k]) << "step " << step;
                     ASSERT_EQ(PyLong_AsSsize_t(record.boxedValue), walked) << "step " << step;
                 }

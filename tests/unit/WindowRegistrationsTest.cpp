@@ -25,12 +25,16 @@ PyObject* WalkCallback(const SC_ScriptTable& t, int kind, void* window) {
             if (row.windowId == window) result = SC_WindowCallable(row, kind);
     return result;
 }
-PyObject* WalkOwner(const SC_ScriptTable& t, int kind, PyObject* callback) {
-    PyObject* result = nullptr;
+const _SC_ScriptEntry* WalkOwnerEntry(const SC_ScriptTable& t, int kind, PyObject* callback) {
+    const _SC_ScriptEntry* result = nullptr;
     for (const _SC_ScriptEntry& e : t.Records())
         for (const _DrawWindowCallbackTable& row : e.drawWindowCallbacks)
-            if (kind >= 0 && kind < kSC_WindowKinds && SC_WindowCallable(row, kind) == callback) result = e.scriptId.get();
+            if (kind >= 0 && kind < kSC_WindowKinds && SC_WindowCallable(row, kind) == callback) result = &e;
     return result;
+}
+PyObject* WalkOwner(const SC_ScriptTable& t, int kind, PyObject* callback) {
+    const _SC_ScriptEntry* entry = WalkOwnerEntry(t, kind, callback);
+    return entry ? entry->scriptId.get() : nullptr;
 }
 void* WalkWindow(const SC_ScriptTable& t, int kind, PyObject* callback) {
     void* result = nullptr;
@@ -173,7 +177,10 @@ TEST(WindowRows, IndexedLookupsAgreeWithThePlainWalk) {
         else if (op < 70) table.SetModernWindowId(script, window, callable(), callable(), callable(),
                                                   callables[pick(callables.size())], callables[pick(callables.size())],
                                                   callables[pick(callables.size())]);
-        else if (op < 98) table.RemoveWindowId(script, window);
+        else if (op < 90) table.RemoveWindowId(script, window);
+        else if (op < 94) table.SetScriptId(static_cast<int>(pick(static_cast<size_t>(table.GetScriptTableSize()) + 1)),
+                                            script);  // two records may come to hold one instance
+        else if (op < 98) table.SetScriptEnabledStatus(script, static_cast<int>(random() % 2));
         else table.ClearScriptTable();
 
         for (int kind = -1; kind <= kSC_WindowKinds; ++kind) {
@@ -191,6 +198,12 @@ TEST(WindowRows, IndexedLookupsAgreeWithThePlainWalk) {
                     ASSERT_EQ(callable, expected) << "step " << step << " kind " << kind;
                     ASSERT_EQ(owner ? owner->scriptId.get() : nullptr, WalkOwner(table, kind, expected))
                         << "step " << step << " kind " << kind;
+                    // The enabled state is the owning record's, whichever record its instance leads to.
+                    const SC_CallRecord& call = table.FindWindowCall(kind, Window(w));
+                    const _SC_ScriptEntry* walked = WalkOwnerEntry(table, kind, expected);
+                    if (walked && walked->scriptId) {
+                        ASSERT_EQ(call.enabled, walked->enabled != 0) << "step " << step << " kind " << kind;
+                    }
                 }
             }
             for (PyObject* c : callables) {
