@@ -252,3 +252,61 @@ TEST_F(Trampolines, ACallStillReachesItsCallableWhenTakingTheLockWroteThreadsTex
     gSC_HostThread.known.store(false);  // the other tests drive the plugin without a host
     Py_DECREF(callable);
 }
+
+namespace {
+
+// What a script's finalizer does to the table in the middle of a call's boxing: its camera row and the
+// host's tokens go, and new callables take tokens (so the token records are made again and move).
+SC_ScriptTable* gFinalizerTable = nullptr;
+PyObject* gFinalizerScript = nullptr;
+PyObject* ChangeTheTable(PyObject*, PyObject*) {
+    gFinalizerTable->RemoveCameraControlCallback(gFinalizerScript);
+    SC_ReleaseAllForHost();
+    for (int i = 0; i < 300; ++i) {
+        PyObject* callable = PyList_New(0);
+        SC_HoldHostToken(SC_FlightLoopFamily.id, callable);
+        Py_DECREF(callable);
+    }
+    Py_RETURN_NONE;
+}
+PyMethodDef kChangeTheTable{"change_the_table", ChangeTheTable, METH_NOARGS, nullptr};
+
+}  // namespace
+
+// The interpreter collects garbage when a call's boxing makes a container (the camera list), and a
+// finalizer run then may change the table: the call goes ahead with the row's values as it found
+// them, its refCon included.
+TEST_F(Trampolines, AFinalizerRunWhileBoxingLeavesTheCallItsRowsValues) {
+    gFinalizerTable = table_;
+    gFinalizerScript = script_;
+    PyObject* hook = PyCFunction_New(&kChangeTheTable, nullptr);
+    PyDict_SetItemString(globals_, "change_the_table", hook);
+    Py_DECREF(hook);
+    Run("import gc\n"
+        "def camera(position, losing, refCon):\n"
+        "    calls.append((len(position), losing, refCon))\n"
+        "    return 1\n"
+        "class Cycle:\n"
+        "    def __del__(self):\n"
+        "        calls.append('finalized')\n"
+        "        change_the_table()\n"
+        "gc.collect()\n"
+        "gc.disable()\n"
+        "garbage = Cycle(); garbage.me = garbage; del garbage\n"
+        "gc.set_threshold(1)\n");
+    PyObject* callable = Eval("camera");
+    table_->SetCameraControlCallback(script_, callable, 8);
+    void* token = HostRefCon(SC_CameraControlFamily, callable);
+    XPLMCameraPosition_t position{1, 2, 3, 4, 5, 6, 7};
+    // The interpreter's spare lists all taken (compiling refills them), so the camera list is made
+    // anew, and that collects the cycle.
+    std::vector<PyObject*> spare;
+    for (int i = 0; i < 200; ++i) spare.push_back(PyList_New(0));
+    PyGC_Enable();
+    EXPECT_EQ(CameraControlCallback(&position, 0, token), 1);
+    for (PyObject* list : spare) Py_DECREF(list);
+    Run("gc.set_threshold(700, 10, 10)\n");
+    EXPECT_EQ(Calls(), "['finalized', (7, 0, 8)]");  // the finalizer ran inside the call
+    EXPECT_EQ(table_->GetScriptIdFromCameraControlCallback(callable, nullptr), nullptr);  // its row went there
+    Py_DECREF(callable);
+}
