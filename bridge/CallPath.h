@@ -70,7 +70,8 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallRecord& target) {
 
 // The one step, inlined into each kind's worker. box(target, args) fills args with new references
 // and answers their number (the target record's borrowed pointers are good until then, not after: the
-// callable may change the table). finish(result, &value) sees the result, or null when the call
+// callable may change the table). A box reads the record before it makes any container (a list, a
+// tuple): making one can collect garbage, and a finalizer run then may change the table too. finish(result, &value) sees the result, or null when the call
 // failed (its error already printed); value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {

@@ -146,10 +146,11 @@ int CallUserCameraControlCallback(XPLMCameraPosition_t* outCameraPosition, int i
     return SC_CallUser(
         kCameraControl, inRefcon,
         [&](const SC_CallRecord& target, PyObject** args) {
+            // The record first: making the list can collect garbage, and a finalizer change the table.
+            args[2] = SC_BoxRowRefCon(target);
             if (outCameraPosition) list = SC_Ref::Stolen(CameraList(outCameraPosition));
             args[0] = outCameraPosition ? SC_Boxed(list.get()) : SC_BoxInt(0);
             args[1] = SC_BoxInt(inIsLosingControl);
-            args[2] = SC_BoxRowRefCon(target);
             return size_t{3};
         },
         [&](PyObject* result, int* value) {

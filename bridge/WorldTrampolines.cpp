@@ -79,13 +79,14 @@ void CallMapDrawing(const SC_TokenKind<_WorldRow, int>& kind, XPLMMapLayerID lay
     SC_CallScript(
         kind.values, ByLayer(kind, refcon),
         [&](const SC_CallRecord& target, PyObject** args) {
+            // The record first: making the bounds can collect garbage, and a finalizer change the table.
+            args[6] = SC_BoxRowRefCon(target);
             args[0] = SC_HandleToPython(layer);
             args[1] = BoxBounds(bounds);
             args[2] = SC_BoxFloat(zoomRatio);
             args[3] = SC_BoxFloat(unitsPerUi);
             args[4] = SC_BoxInt(style);
             args[5] = SC_HandleToPython(projection);
-            args[6] = SC_BoxRowRefCon(target);
             return size_t{7};
         },
         SC_IgnoreResult());
@@ -127,10 +128,10 @@ void SC_MapPrepCacheCallback(XPLMMapLayerID layer, const float* bounds, XPLMMapP
     SC_CallScript(
         kMapPrepCache.values, ByLayer(kMapPrepCache, refcon),
         [&](const SC_CallRecord& target, PyObject** args) {
+            args[3] = SC_BoxRowRefCon(target);  // first, as for drawing
             args[0] = SC_HandleToPython(layer);
             args[1] = BoxBounds(bounds);
             args[2] = SC_HandleToPython(projection);
-            args[3] = SC_BoxRowRefCon(target);
             return size_t{4};
         },
         SC_IgnoreResult());
