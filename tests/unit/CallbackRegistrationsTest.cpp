@@ -306,3 +306,119 @@ TEST(CallbackRegistrations, CommandHandlerRecordsHoldTheirOwnCommandAndRefConBox
     EXPECT_EQ(table.TokenCall(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[0])).owner, nullptr);
     EXPECT_EQ(table.TokenCall(SC_CommandHandlerFamily, reinterpret_cast<const void*>(tokens[1])).owner, script);
 }
+
+// Flight-loop objects and command handlers hold a token per row: over a random sequence of creations
+// (some refused), removals, instance moves and clears, each token's call record leads to its row's
+// owner, callable and refCon while the row lives and nowhere after, loops are found by handle as the
+// plain rows say, and the token pool holds exactly the living rows' tokens.
+TEST(CallbackRegistrations, RowTokensLeadToTheirRowsAndGoBackExactlyOnceOverRandomSequences) {
+    EnsurePython();
+    FreshScriptTable table;
+    Objects scripts(4), callables(3);
+    struct Row {
+        PyObject* script;  // the record's instance when the row was made (moves with SetScriptId below)
+        size_t record;
+        void* key;         // the loop, or the command
+        PyObject* callable;
+        intptr_t refCon, token;
+        bool loop;
+        int before = 0;  // a command handler's side
+    };
+    std::vector<Row> rows, gone;
+    std::vector<PyObject*> records;  // the model's records: each one's instance
+    auto firstRecord = [&](PyObject* script) -> int {
+        for (size_t r = 0; r < records.size(); ++r)
+            if (records[r] == script) return static_cast<int>(r);
+        return -1;
+    };
+    const size_t poolBefore = SC_Tokens().LiveCount();
+    std::mt19937 random(20270103u);
+    auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+    for (int step = 0; step < 6000; ++step) {
+        PyObject* script = scripts[pick(scripts.size())];
+        PyObject* callable = callables[pick(callables.size())];
+        void* key = IdFor(pick(4), 0);
+        const intptr_t refCon = static_cast<intptr_t>(pick(50));
+        const int what = static_cast<int>(random() % 100);
+        auto recordFor = [&](PyObject* s) {
+            int r = firstRecord(s);
+            if (r < 0) {
+                records.push_back(s);
+                r = static_cast<int>(records.size()) - 1;
+            }
+            return static_cast<size_t>(r);
+        };
+        if (what < 30) {
+            const intptr_t token = SC_Tokens().Take(SC_FlightLoopObjectFamily.id, nullptr);
+            const int r = firstRecord(script);
+            bool held = false;
+            for (const Row& row : rows) held = held || (row.loop && r >= 0 && row.record == static_cast<size_t>(r) && row.key == key);
+            table.SetFlightLoopObject(script, key, callable, refCon, token);
+            if (held) gone.push_back({script, 0, key, callable, refCon, token, true});  // refused: the token went
+            else rows.push_back({script, recordFor(script), key, callable, refCon, token, true});
+        } else if (what < 50) {
+            const int r = firstRecord(script);
+            bool matched = false;
+            for (size_t i = 0; i < rows.size() && !matched; ++i)
+                if (rows[i].loop && r >= 0 && rows[i].record == static_cast<size_t>(r) && rows[i].key == key) {
+                    gone.push_back(rows[i]);
+                    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+                    matched = true;
+                }
+            ASSERT_EQ(table.RemoveFlightLoopObject(script, key), matched) << "step " << step;
+        } else if (what < 65) {
+            const int before = static_cast<int>(random() % 2);
+            const intptr_t token = table.SetCommandHandler(script, key, callable, before, refCon);
+            const int r = firstRecord(script);
+            bool same = false;
+            for (const Row& row : rows)
+                same = same || (!row.loop && r >= 0 && row.record == static_cast<size_t>(r) && row.key == key &&
+                                row.callable == callable && row.refCon == refCon && row.before == before);
+            ASSERT_EQ(token == 0, same) << "step " << step;
+            if (token) rows.push_back({script, recordFor(script), key, callable, refCon, token, false, before});
+        } else if (what < 80) {
+            const int before = static_cast<int>(random() % 2);
+            const int r = firstRecord(script);
+            intptr_t expected = 0;
+            for (size_t i = 0; i < rows.size() && !expected; ++i)
+                if (!rows[i].loop && r >= 0 && rows[i].record == static_cast<size_t>(r) && rows[i].key == key &&
+                    rows[i].callable == callable && rows[i].refCon == refCon && rows[i].before == before) {
+                    expected = rows[i].token;
+                    gone.push_back(rows[i]);
+                    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            ASSERT_EQ(table.RemoveCommandHandler(script, key, callable, before, refCon), expected) << "step " << step;
+        } else if (what < 90) {
+            const size_t index = pick(records.size() + 1);
+            table.SetScriptId(static_cast<int>(index), script);
+            if (index < records.size()) records[index] = script;
+        } else if (what < 92) {
+            table.ClearScriptTable();
+            gone.insert(gone.end(), rows.begin(), rows.end());
+            rows.clear();
+            records.clear();
+        } else {
+            table.AddScriptId(script, "SC_script");
+            recordFor(script);
+        }
+        ASSERT_EQ(SC_Tokens().LiveCount(), poolBefore + rows.size()) << "step " << step;
+        for (const Row& row : rows) {
+            const SC_CallRecord& record =
+                row.loop ? table.TokenCall(SC_FlightLoopObjectFamily, reinterpret_cast<const void*>(row.token))
+                         : table.TokenCall(SC_CommandHandlerFamily, reinterpret_cast<const void*>(row.token));
+            ASSERT_EQ(record.owner, records[row.record]) << "step " << step;
+            ASSERT_EQ(record.callable, row.callable) << "step " << step;
+            ASSERT_EQ(PyLong_AsSsize_t(record.boxedValue), row.refCon) << "step " << step;
+        }
+        for (const Row& row : gone) {
+            ASSERT_EQ(table.TokenCall(SC_FlightLoopObjectFamily, reinterpret_cast<const void*>(row.token)).owner, nullptr);
+            ASSERT_EQ(table.TokenCall(SC_CommandHandlerFamily, reinterpret_cast<const void*>(row.token)).owner, nullptr);
+        }
+        for (int k = 0; k < 4; ++k) {
+            bool any = false;
+            for (const Row& row : rows) any = any || (row.loop && row.key == IdFor(static_cast<size_t>(k), 0));
+            ASSERT_EQ(table.AnyRowHoldsFlightLoop(IdFor(static_cast<size_t>(k), 0)), any) << "step " << step;
+        }
+        if (gone.size() > 200) gone.erase(gone.begin(), gone.begin() + 100);
+    }
+}
