@@ -14,6 +14,7 @@
 #include "ErrorReport.h"
 #include "HostThread.h"
 #include "InterpreterLock.h"
+#include "LeftWithHost.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
@@ -165,6 +166,9 @@ void StopPython(int mode) {
             if (mode == 1) CallXPluginDisable(instance);
             CallXPluginStop(instance);
         });
+        // What the scripts own with the host and did not release goes before their rows do.
+        SC_ReleaseLeftAvionics();
+        SC_ReleaseLeftCommandItems();
         // The interpreter lives on: the scripts and their modules go, and the next start imports them
         // afresh from disk.
         if (SCTestTable) SCTestTable->ClearScriptTable();

@@ -79,7 +79,13 @@ enum SC_FamilyId : int {
     // index per place, keyed by widget id.
     kSC_WidgetSlotFamily = 64,
     kSC_WidgetSlotFamiliesEnd = kSC_WidgetSlotFamily + 16,
-    // Free from 80 to 95 (kSC_FamilyIdLimit bounds every id).
+    // Free from 80 to 89 (kSC_FamilyIdLimit bounds every id).
+    // The cockpit (CockpitRows.h): avionics rows by token, whose kinds' call records take two call
+    // families (eight kinds each), and error callbacks by token.
+    kSC_AvionicsFamily = 90,
+    kSC_AvionicsHighKindsFamily,
+    kSC_ErrorCallbackFamily,
+    kSC_CockpitFamiliesEnd,
 };
 
 struct SC_FamilyGroup {
@@ -93,6 +99,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
     {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
     {kSC_WidgetSlotFamily, kSC_WidgetSlotFamiliesEnd},
+    {kSC_AvionicsFamily, kSC_CockpitFamiliesEnd},
 };
 
 template <size_t N>

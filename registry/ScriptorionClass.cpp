@@ -159,6 +159,8 @@ void SC_ScriptTable::ClearScriptTable() {
     for (const _SC_ScriptEntry& entry : removed) {
         for (const _CommandHandlerTable& row : entry.commandHandlers) SC_Tokens().Give(row.token);
         for (const _FlightLoopObjectTable& row : entry.flightLoopObjects) SC_Tokens().Give(row.token);
+        for (const _AvionicsTable& row : entry.avionics) SC_Tokens().Give(row.token);
+        for (const _ErrorCallbackTable& row : entry.errorCallbacks) SC_Tokens().Give(row.token);
     }
     // The host keeps what the scripts left registered; its tokens now stand for nothing.
     SC_ReleaseAllForHost();
