@@ -34,5 +34,5 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |        return 0
     )");
     { PluginSession session(root); }
-    EXPECT_EQ(root.Output(), "86 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given)\n") << root.Log();
+    EXPECT_EQ(root.Output(), "116 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given)\n") << root.Log();
 }
