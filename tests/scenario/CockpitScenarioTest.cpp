@@ -1,0 +1,140 @@
+// The cockpit and the desktop from a script: avionics devices drawn and hooked, flight plans, popped-out
+// windows and monitors, menu items bound to commands, host functions through ctypes and the error
+// callback, the refusals, and what a stop releases.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "PanelDesk.h"
+#include "SimHostAvionics.h"
+#include "SimHostMenus.h"
+#include "SimHostPictures.h"
+#include "TestSupport.h"
+
+using namespace scriptorion_test;
+
+namespace {
+
+// Mesa keeps some allocations until the process ends; a picture run does not count them as leaks.
+void QuietMesaLeaks() {
+    const char* now = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(now ? now : "") + (now && *now ? ":" : "") + "detect_leaks=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+// A created device (a 200 x 100 screen at (20, 20) of a 240 x 140 bezel, its popup centred on the
+// screen at (392, 314)-(632, 454)) and a hook on the G1000 PFD 1 whose before callback answers SUPPRESS.
+const char* kAvionicsScript = R"(
+    |import XPLMDisplay as D, XPLMGraphics as G
+    |class Scriptorion:
+    |    def XPluginStart(self):
+    |        return 'Avionics', 'test.avionics', ''
+    |    def XPluginEnable(self):
+    |        self.dev = D.XPLMCreateAvionicsEx(self, 200, 100, 240, 140, 20, 20, 0, None, self.screen,
+    |            None, None, None, None, self.touch, None, None, None, None, None, 'py_dev', 'Py Device', 7)
+    |        self.hook = D.XPLMRegisterAvionicsCallbacksEx(self, D.xplm_device_G1000_PFD_1, self.before,
+    |            self.after, None, None, None, None, None, None, None, None, None, 9)
+    |        D.XPLMSetAvionicsPopupVisible(self.dev, 1)
+    |        l, t, r, b = [], [], [], []
+    |        D.XPLMGetAvionicsGeometry(self.dev, l, t, r, b)
+    |        print('popup', D.XPLMIsAvionicsPopupVisible(self.dev), l + t + r + b)
+    |    def screen(self, ref):
+    |        G.XPLMDrawString([1.0, 1.0, 1.0], 10, 50, 'PYSCREEN %d' % ref, 0, 0)
+    |    def touch(self, x, y, status, ref):
+    |        print('touch', x, y, status, ref)
+    |        return 1
+    |    def before(self, device, isBefore, ref):
+    |        return SUPPRESS
+    |    def after(self, device, isBefore, ref):
+    |        G.XPLMDrawString([1.0, 1.0, 0.0], 20, 20, 'AFTER %d %d %d' % (device, isBefore, ref), 0, 0)
+    |        return 1
+)";
+
+}  // namespace
+
+TEST(CockpitScenario, ACreatedDeviceIsDrawnAndTouchedAndABuiltInScreensBeforeHookSuppressesItsDrawing) {
+    QuietMesaLeaks();
+    for (int suppress : {0, 1}) {
+        SCOPED_TRACE(suppress);
+        TempRoot root;
+        // The before callback answers 0 to suppress, 1 to let the simulator draw.
+        root.WriteScript("SC_avionics.py", "SUPPRESS = " + std::to_string(1 - suppress) + "\n" + Dedent(kAvionicsScript));
+        WriteFile(root.Path() + "events.txt", "2 avionics-text " + root.Path() + "devices.txt\n2 click 512 384\n");
+        CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt",
+                                        "--frames", "3", "--screenshot", root.Path() + "screen.png"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(root.Output(), "popup 1 [392, 454, 632, 314]\ntouch 100 50 1 7\ntouch 100 50 3 7\n") << root.Log();
+        EXPECT_EQ(root.Log().find("Traceback"), std::string::npos) << root.Log();
+        const std::string devices = ReadFile(root.Path() + "devices.txt");
+        EXPECT_TRUE(HasLine(devices, "py_dev 10 50 PYSCREEN 7")) << devices;
+        EXPECT_TRUE(HasLine(devices, "G1000_PFD_1 20 20 AFTER 6 0 9")) << devices;
+        EXPECT_EQ(HasLine(devices, "G1000_PFD_1 8 464 G1000 PFD 1"), suppress == 0) << devices;
+        EXPECT_TRUE(HasLine(devices, "G1000_MFD 8 464 G1000 MFD")) << devices;  // not hooked: drawn
+
+        // The popup's screen (black until drawn) shows the script's light text at texel (10, 50).
+        simhost::Picture picture;
+        std::string error;
+        ASSERT_TRUE(simhost::ReadPng(root.Path() + "screen.png", &picture, &error)) << error;
+        int light = 0;
+        for (int y = 380; y < 400; ++y)
+            for (int x = 420; x < 520; ++x) {
+                const simhost::Picture::Rgb p = picture.At(x, y);
+                light += p.r > 100 && p.g > 100 && p.b > 100;
+            }
+        EXPECT_GT(light, 20);
+    }
+}
+
+TEST(CockpitScenario, AFlightPlanIsBuiltSavedAndLoadedBackEqualAndDirectToChangesTheDestination) {
+    TempRoot root;
+    root.WriteScript("SC_plan.py", R"(
+        |import XPLMNavigation as N
+        |P = N.xplm_Fpl_Pilot_Primary
+        |def airport(code):
+        |    return N.XPLMFindNavAid(None, code, None, None, None, N.xplm_Nav_Airport)
+        |def entries():
+        |    found = []
+        |    for i in range(N.XPLMCountFMSFlightPlanEntries(P)):
+        |        t, ident, ref, alt, lat, lon = [], [], [], [], [], []
+        |        N.XPLMGetFMSFlightPlanEntryInfo(P, i, t, ident, ref, alt, lat, lon)
+        |        found.append((t[0], ident[0], alt[0], round(lat[0], 2), round(lon[0], 2)))
+        |    return found
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        N.XPLMSetFMSFlightPlanEntryInfo(P, 0, airport('KSEA'), 0)
+        |        N.XPLMSetFMSFlightPlanEntryLatLonWithId(P, 1, 47.5, -122.0, 5000, 'WPT1')
+        |        N.XPLMSetFMSFlightPlanEntryInfo(P, 2, airport('KPDX'), 0)
+        |        built = entries()
+        |        print(built)
+        |        text = N.XPLMSaveFMSFlightPlan(0)
+        |        print('text', 'ADEP KSEA' in text, 'ADES KPDX' in text, 'NUMENR 3' in text)
+        |        for i in range(3):
+        |            N.XPLMClearFMSFlightPlanEntry(P, i)
+        |        print('cleared', N.XPLMCountFMSFlightPlanEntries(P))
+        |        N.XPLMLoadFMSFlightPlan(0, text)
+        |        print('loaded equal', entries() == built, N.XPLMSaveFMSFlightPlan(0) == text)
+        |        # The co-pilot's device keeps its own plan.
+        |        print('co-pilot', N.XPLMCountFMSFlightPlanEntries(N.xplm_Fpl_CoPilot_Primary))
+        |        print('destination', N.XPLMGetDestinationFMSFlightPlanEntry(P), N.XPLMGetGPSDestination() == airport('KSEA'))
+        |        N.XPLMSetDirectToFMSFlightPlanEntry(P, 2)
+        |        print('direct to', N.XPLMGetDestinationFMSFlightPlanEntry(P), N.XPLMGetGPSDestination() == airport('KPDX'))
+        |        # The legacy FMS is the pilot's primary plan.
+        |        print('legacy', N.XPLMCountFMSEntries(), N.XPLMGetDestinationFMSEntry())
+        |        return 'Plan', 'test.plan', ''
+    )");
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(root.Output(),
+              "[(1, 'KSEA', 0, 47.45, -122.31), (2048, 'WPT1', 5000, 47.5, -122.0), (1, 'KPDX', 0, 45.59, -122.6)]\n"
+              "text True True True\ncleared 0\nloaded equal True True\nco-pilot 0\ndestination 1 False\n"
+              "direct to 2 True\nlegacy 3 2\n")
+        << root.Log();
+}
