@@ -138,3 +138,108 @@ TEST(CockpitScenario, AFlightPlanIsBuiltSavedAndLoadedBackEqualAndDirectToChange
               "direct to 2 True\nlegacy 3 2\n")
         << root.Log();
 }
+
+TEST(CockpitScenario, APoppedOutWindowHasOsGeometryOnTheSecondMonitorAndTheMonitorsAreEnumerated) {
+    TempRoot root;
+    root.WriteScript("SC_desk.py", R"(
+        |import XPLMDisplay as D
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Desk', 'test.desk', ''
+        |    def XPluginEnable(self):
+        |        seen = []
+        |        D.XPLMGetAllMonitorBoundsOS(lambda *bounds: seen.append(bounds), 'os')
+        |        D.XPLMGetAllMonitorBoundsGlobal(lambda *bounds: seen.append(bounds), 'global')
+        |        print(seen)
+        |        w = D.XPLMCreateWindowEx(self, 100, 400, 300, 200, 1, lambda *a: None, lambda *a: 1,
+        |                                 lambda *a: None, None, None, 0, 1, 1, None)
+        |        def geometry():
+        |            l, t, r, b = [], [], [], []
+        |            D.XPLMGetWindowGeometryOS(w, l, t, r, b)
+        |            return l + t + r + b
+        |        print('inside', D.XPLMWindowIsPoppedOut(w), geometry())
+        |        D.XPLMSetWindowGeometryOS(w, 1100, 500, 1300, 300)  # not popped out: nothing moves
+        |        D.XPLMSetWindowPositioningMode(w, D.xplm_WindowPopOut, -1)
+        |        D.XPLMSetWindowGeometryOS(w, 1100, 500, 1300, 300)
+        |        print('popped out', D.XPLMWindowIsPoppedOut(w), geometry())
+        |        D.XPLMSetWindowGeometryOS(w, 5000, 500, 5200, 300)  # on no monitor: nothing moves
+        |        print('off the desktop', geometry())
+        |        width, height = [], []
+        |        D.XPLMGetWindowGeometryVR(w, width, height)  # the window's own size until one is set
+        |        print('vr own', width, height)
+        |        D.XPLMSetWindowGeometryVR(w, 320, 240)
+        |        D.XPLMGetWindowGeometryVR(w, width, height)  # item 0 replaced
+        |        print('vr', D.XPLMWindowIsInVR(w), width, height)
+    )");
+    CommandResult run =
+        RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1", "--monitors", "1024x768,800x600"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(root.Output(),
+              "[(0, 0, 768, 1024, 0, 'os'), (1, 1024, 600, 1824, 0, 'os'), (0, 0, 768, 1024, 0, 'global')]\n"
+              "inside 0 [100, 400, 300, 200]\npopped out 1 [1100, 500, 1300, 300]\n"
+              "off the desktop [1100, 500, 1300, 300]\nvr own [200] [200]\nvr 0 [320] [240]\n")
+        << root.Log();
+}
+
+TEST(CockpitScenario, AMenuItemBoundToACommandRunsItAndTheAircraftMenuIsNotAScriptsToFind) {
+    TempRoot root;
+    root.WriteScript("SC_gear.py", R"(
+        |import XPLMMenus as M, XPLMUtilities as U, XPLMDataAccess as DA
+        |GEAR = DA.XPLMFindDataRef('sim/cockpit/switches/gear_handle_status')
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        plugins = M.XPLMFindPluginsMenu()
+        |        self.menu = M.XPLMCreateMenu(self, 'Gear', plugins, M.XPLMAppendMenuItem(plugins, 'Gear', 0, 1),
+        |                                     self.handler, 0)
+        |        toggle = U.XPLMFindCommand('sim/flight_controls/landing_gear_toggle')
+        |        print('items', M.XPLMAppendMenuItemWithCommand(self.menu, 'Toggle', toggle),
+        |              M.XPLMAppendMenuItem(self.menu, 'Plain', 5, 1),
+        |              M.XPLMAppendMenuItemWithCommand(self.menu, 'Unknown', 0))
+        |        print('aircraft menu', M.XPLMFindAircraftMenu())
+        |        print('gear before', DA.XPLMGetDatai(GEAR))
+        |        return 'Gear', 'test.gear', ''
+        |    def handler(self, menuRef, itemRef):
+        |        print('handler', itemRef, 'gear', DA.XPLMGetDatai(GEAR))
+    )");
+    WriteFile(root.Path() + "events.txt", "2 menu Plugins/Gear/Toggle\n3 menu Plugins/Gear/Plain\n");
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The command's item runs the command, not the menu's handler; the plain item calls the handler.
+    EXPECT_EQ(root.Output(), "items 0 1 -1\naircraft menu 0\ngear before 0\nhandler 5 gear 1\n") << root.Log();
+}
+
+// Two scripts' error callbacks both hear the host's report of a bad handle, in load order; a third that
+// dropped its own with None hears nothing. The report is provoked through ctypes, with the address
+// XPLMFindSymbol gives.
+TEST(CockpitScenario, HostFunctionsAreCalledThroughCtypesAndEveryScriptsErrorCallbackHearsTheHost) {
+    TempRoot root;
+    const std::string listener = R"(
+        |import XPLMUtilities as U
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        U.XPLMSetErrorCallback(self, lambda message: print(NAME, 'first', message))
+        |        U.XPLMSetErrorCallback(self, None if NAME == 'c' else lambda message: print(NAME, 'heard', message))
+        |        return NAME, 'test.' + NAME, ''
+    )";
+    for (const char* name : {"a", "b", "c"})
+        root.WriteScript(std::string("SC_") + name + ".py", std::string("NAME = '") + name + "'\n" + Dedent(listener));
+    root.WriteScript("SC_z.py", R"(
+        |import ctypes
+        |import XPLMUtilities as U
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'z', 'test.z', ''
+        |    def XPluginEnable(self):
+        |        width, height = ctypes.c_int(), ctypes.c_int()
+        |        size = ctypes.CFUNCTYPE(None, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int))
+        |        size(U.XPLMFindSymbol('XPLMGetScreenSize'))(ctypes.byref(width), ctypes.byref(height))
+        |        print('screen', width.value, height.value, 'unknown', U.XPLMFindSymbol('NoSuchFunction'))
+        |        unload = ctypes.CFUNCTYPE(None, ctypes.c_void_p)(U.XPLMFindSymbol('XPLMUnloadObject'))
+        |        unload(12345)
+    )");
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string message = "XPLMUnloadObject: the handle is no object the plugin holds";
+    EXPECT_EQ(root.Output(), "screen 1024 768 unknown 0\na heard " + message + "\nb heard " + message + "\n")
+        << root.Log();
+}
