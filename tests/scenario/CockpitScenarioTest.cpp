@@ -243,3 +243,144 @@ TEST(CockpitScenario, HostFunctionsAreCalledThroughCtypesAndEveryScriptsErrorCal
     EXPECT_EQ(root.Output(), "screen 1024 768 unknown 0\na heard " + message + "\nb heard " + message + "\n")
         << root.Log();
 }
+
+namespace {
+
+// A call and what the script sees: a Python error naming the function and the argument, or the host's
+// documented answer (a null handle, an unchanged state).
+struct Refusal {
+    const char* call;
+    const char* seen;
+};
+
+const Refusal kRefusals[] = {
+    {"D.XPLMDestroyAvionics(SELF, 0)",
+     "ValueError: XPLMDestroyAvionics() argument 2: the handle is no avionics device of this script"},
+    {"D.XPLMDestroyAvionics(SELF, HOOK)",
+     "ValueError: XPLMDestroyAvionics() argument 2: the handle is no avionics device of this script"},
+    {"D.XPLMDestroyAvionics(object(), DEV)",
+     "ValueError: XPLMDestroyAvionics() argument 2: the handle is no avionics device of this script"},
+    {"D.XPLMUnregisterAvionicsCallbacks(SELF, DEV)",
+     "ValueError: XPLMUnregisterAvionicsCallbacks() argument 2: the handle is no avionics registration of this script"},
+    {"create('py_dev', draw=5)", "TypeError: XPLMCreateAvionicsEx() argument 10: callback must be callable, not int"},
+    {"create('py dev')", "0"},
+    {"create('py_dev')", "0"},
+    {"create('x' * 65)", "0"},
+    {"hook(99)", "0"},
+    {"D.XPLMGetAvionicsHandle(99)", "0"},
+    {"D.XPLMSetAvionicsGeometry(DEV, 10, 0, 0, 10)", "1"},
+    {"D.XPLMGetAvionicsBrightnessRheo(12345)", "0.0"},
+    {"D.XPLMTakeAvionicsKeyboardFocus(HOOK) + D.XPLMHasAvionicsKeyboardFocus(HOOK)", "1"},  // its popup is hidden
+    {"D.XPLMGetAllMonitorBoundsOS(5, 0)",
+     "TypeError: XPLMGetAllMonitorBoundsOS() argument 1: callback must be callable, not int"},
+    {"D.XPLMGetAllMonitorBoundsOS(lambda *a: 1 / 0, 0)", "1"},
+    {"G.XPLMMeasureString(1, 'abc', -1)", "ValueError: XPLMMeasureString() argument 3: the count must not be negative"},
+    {"G.XPLMMeasureString(1, 'abc', 1 << 20) == G.XPLMMeasureString(1, 'abc', 3) > 0", "True"},
+    {"N.XPLMCountFMSFlightPlanEntries(9)", "0"},
+    {"N.XPLMGetDestinationFMSFlightPlanEntry(-1)", "-1"},
+    {"N.XPLMGetFMSFlightPlanEntryInfo(0, 100, [], [], [], [], [], [])", "(1,)"},
+    {"N.XPLMSetFMSFlightPlanEntryLatLonWithId(0, 0, 1.0, 2.0, 3, None)",
+     "TypeError: XPLMSetFMSFlightPlanEntryLatLonWithId() argument 6: expected str or bytes, got NoneType"},
+    {"N.XPLMLoadFMSFlightPlan(0, 'not a plan')", "1"},
+    {"N.XPLMSaveFMSFlightPlan(7)", "''"},
+    {"M.XPLMAppendMenuItemWithCommand(0, 'x', 0)", "-1"},
+    {"U.XPLMFindSymbol('')", "0"},
+    {"U.XPLMSetErrorCallback(SELF, 5)", "TypeError: XPLMSetErrorCallback() argument 2: callback must be callable, not int"},
+};
+
+}  // namespace
+
+TEST(CockpitScenario, EveryRefusalIsAPythonErrorNamingTheFunctionOrTheHostsDocumentedAnswer) {
+    TempRoot root;
+    std::string cases = "CASES = [\n";
+    for (const Refusal& refusal : kRefusals) cases += "    " + std::string("\"") + refusal.call + "\",\n";
+    root.WriteScript("SC_refuse.py", cases + "]\n" + Dedent(R"(
+        |import XPLMDisplay as D, XPLMGraphics as G, XPLMNavigation as N, XPLMMenus as M, XPLMUtilities as U
+        |def create(ident, draw=None):
+        |    return D.XPLMCreateAvionicsEx(SELF, 200, 100, 240, 140, 20, 20, 0, None, draw, None, None, None,
+        |                                  None, None, None, None, None, None, None, ident, 'Name', 0)
+        |def hook(device):
+        |    return D.XPLMRegisterAvionicsCallbacksEx(SELF, device, None, None, None, None, None, None, None,
+        |                                             None, None, None, None, 0)
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Refuse', 'test.refuse', ''
+        |    def XPluginEnable(self):
+        |        global SELF, DEV, HOOK
+        |        SELF = self
+        |        DEV = create('py_dev')
+        |        HOOK = hook(D.xplm_device_G1000_MFD)
+        |        D.XPLMSetAvionicsPopupVisible(DEV, 1)
+        |        for case in CASES:
+        |            try:
+        |                print(repr(eval(case)))
+        |            except Exception as e:
+        |                print(type(e).__name__ + ':', e)
+        |        l, t, r, b = [], [], [], []
+        |        D.XPLMGetAvionicsGeometry(DEV, l, t, r, b)
+        |        print('after', l + t + r + b, N.XPLMCountFMSFlightPlanEntries(0))
+    )"));
+    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string expected;
+    for (const Refusal& refusal : kRefusals) expected += std::string(refusal.seen) + "\n";
+    // Nothing a refusal asked for changed the device or the plan.
+    EXPECT_EQ(root.Output(), expected + "after [392, 454, 632, 314] 0\n") << root.Log();
+    // The enumerator's error was printed, and the host logged each refusal it made.
+    EXPECT_NE(root.Log().find("monitor enumerator <lambda> raised"), std::string::npos) << root.Log();
+    for (const char* line : {"XPLMCreateAvionicsEx: the device id py_dev is taken; no device made",
+                             "XPLMSetAvionicsGeometry: right must lie right of left and top above bottom; ignored"})
+        EXPECT_NE(root.HostLog().find(line), std::string::npos) << line << "\n" << root.HostLog();
+}
+
+// What a script leaves with the host goes at its stop, though the plugin runs on: its device, its hook
+// and its command's menu item, while the item of another menu stays.
+TEST(CockpitScenario, DevicesHooksAndCommandItemsAScriptLeftAreReleasedAtItsStop) {
+    TempRoot root;
+    root.WriteScript("SC_leaves.py", R"(
+        |import XPLMDisplay as D, XPLMMenus as M, XPLMUtilities as U
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Leaves', 'test.leaves', ''
+        |    def XPluginEnable(self):
+        |        D.XPLMCreateAvionicsEx(self, 200, 100, 240, 140, 20, 20, 0, None, lambda ref: None, None, None,
+        |                               None, None, None, None, None, None, None, None, 'left_dev', 'Left', 0)
+        |        kept = D.XPLMCreateAvionicsEx(self, 200, 100, 240, 140, 20, 20, 0, None, None, None, None,
+        |                                      None, None, None, None, None, None, None, None, 'gone_dev', 'Gone', 0)
+        |        print('destroyed', D.XPLMDestroyAvionics(self, kept))
+        |        D.XPLMRegisterAvionicsCallbacksEx(self, D.xplm_device_G1000_MFD, lambda *a: 1, None, None, None,
+        |                                          None, None, None, None, None, None, None, 0)
+        |        plugins = M.XPLMFindPluginsMenu()
+        |        menu = M.XPLMCreateMenu(self, 'Leaves', plugins, M.XPLMAppendMenuItem(plugins, 'Leaves', 0, 1),
+        |                                lambda *a: None, 0)
+        |        gear = U.XPLMFindCommand('sim/flight_controls/landing_gear_toggle')
+        |        M.XPLMAppendMenuItem(menu, 'Plain', 0, 1)
+        |        M.XPLMAppendMenuItemWithCommand(menu, 'First', gear)
+        |        M.XPLMAppendMenuItemWithCommand(menu, 'Second', gear)
+        |        M.XPLMAppendMenuItem(menu, 'Last', 0, 1)
+        |        M.XPLMRemoveMenuItem(menu, 0)  # the command items move up
+    )");
+    PanelDesk desk(root);
+    auto names = [] {
+        std::vector<simhost::MenuItemInfo> items;
+        simhost::MenuItemsAt("Plugins/Leaves", &items);
+        std::vector<std::string> found;
+        for (const simhost::MenuItemInfo& item : items) found.push_back(item.name);
+        return found;
+    };
+    auto device = [](const std::string& id) {
+        simhost::AvionicsInfo info;
+        return simhost::FindAvionics(id, &info) ? info.hooks + 1 : 0;  // 0: none; else 1 + its hooks
+    };
+    EXPECT_EQ(root.Output(), "destroyed 1\n") << root.Log();
+    EXPECT_EQ(names(), (std::vector<std::string>{"First", "Second", "Last"}));
+    EXPECT_EQ(device("left_dev"), 1);
+    EXPECT_EQ(device("gone_dev"), 0);
+    EXPECT_EQ(device("G1000_MFD"), 2);
+
+    desk.OpenPanel();
+    desk.Click(kStopButton);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Last"}));
+    EXPECT_EQ(device("left_dev"), 0);
+    EXPECT_EQ(device("G1000_MFD"), 1);
+}
