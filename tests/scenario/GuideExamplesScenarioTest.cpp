@@ -72,6 +72,24 @@ const GuideExample kExamples[] = {
      {"SC_SpeedCheck: 1 error, first: flight loop callback Loop raised: KeyError: 0\n"}},
     {"not strict", {"SC_SpeedCheck.py"}, {"--frames", "2"}, {}, {"Traceback (most recent call last):", "KeyError: 0\n"}, {}, {}, {}, 0,
      {"SC_SpeedCheck: 1 error, first: flight loop callback Loop raised: KeyError: 0\n"}},
+    // The cockpit and the desktop.
+    {"avionics", {"SC_Avionics.py"}, {"--events", "avionics-events.txt", "--screen-text", "screen.txt"},
+     {"Avionics: screen touched at 100 50\n", "Avionics: screen touched at 38 16\n"}, {}, {}, {},
+     {"400 460 Guide Clock\n", "422 384 touched 2 times\n"}},
+    {"flight plan", {"SC_FlightPlan.py"}, {"--frames", "1"},
+     {"FlightPlan: saved 9 lines, from KSEA\n", "FlightPlan: entry 0 KSEA 0\n", "FlightPlan: entry 1 MIDWY 9000\n",
+      "FlightPlan: entry 2 KPDX 0\n", "FlightPlan: direct to entry 2\n"},
+     {}, {}, {}},
+    {"desktop", {"SC_Desktop.py"}, {"--frames", "1", "--monitors", "1024x768,1280x1024"},
+     {"Desktop: monitor 0 left 0 top 768 right 1024 bottom 0 in OS pixels\n",
+      "Desktop: monitor 1 left 1024 top 1024 right 2304 bottom 0 in OS pixels\n", "Desktop: popped out 1 at 1200 500\n"},
+     {}, {}, {}},
+    {"command menu", {"SC_CommandMenu.py"}, {"--events", "commandmenu-events.txt"},
+     {"CommandMenu: gear handle now 1\n", "CommandMenu: gear handle now 0\n"}, {}, {}, {}},
+    {"host functions", {"SC_HostFunctions.py"}, {"--frames", "1"},
+     {"HostFunctions: the screen is 1024 x 768\n",
+      "HostFunctions: the host says XPLMUnloadObject: the handle is no object the plugin holds\n"},
+     {}, {}, {"Plugin error: XPLMUnloadObject: the handle is no object the plugin holds\n"}},
 };
 
 // Every text of `expected` is found in `text`, each after the one before.
