@@ -5,6 +5,7 @@
 
 #include <Python.h>
 
+#include "LogFiles.h"
 #include "ThreadOutput.h"
 
 // True once the interpreter is there. It is never finalised, so once seen running the answer is
@@ -33,11 +34,12 @@ inline SC_LockTaken SC_TakeInterpreter() {
     return taken;
 }
 
-// Given back when control returns to the host: what was printed meanwhile first, then the lock, if
-// this call took it.
+// Given back when control returns to the host: what was printed meanwhile first (and the start of a
+// line the files held), then the lock, if this call took it.
 inline void SC_ReturnInterpreter(const SC_LockTaken& taken) {
     if (!taken.interpreter) return;
     SC_WriteQueuedOutput();
+    if (gSC_FileTextHeld) [[unlikely]] SC_WriteHeldFileText();
     PyGILState_Release(taken.state);
 }
 

@@ -26,6 +26,7 @@ void Write(const Waiting& item) {
         case SC_OutputTarget::LogFile: SC_WriteToLog(text, item.text.size()); break;
         case SC_OutputTarget::OutputFile: SC_WriteToLog2(text, item.text.size()); break;
         case SC_OutputTarget::PrintConsole: AddPrintItem(text); break;
+        case SC_OutputTarget::PrintStream: SC_AddPrintText(text, item.text.size()); break;
         case SC_OutputTarget::DisplayConsole: AddDisplayItem(text); break;
         case SC_OutputTarget::ClearPrint: ClearPrint(); break;
         case SC_OutputTarget::ClearDisplay: ClearDisplay(); break;

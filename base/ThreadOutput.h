@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstddef>
 
-enum class SC_OutputTarget { LogFile, OutputFile, PrintConsole, DisplayConsole, ClearPrint, ClearDisplay };
+enum class SC_OutputTarget { LogFile, OutputFile, PrintConsole, PrintStream, DisplayConsole, ClearPrint, ClearDisplay };
 
 // True, with the text queued, when the caller is not on the host's thread; false: write it now.
 bool SC_QueueOffHostThread(SC_OutputTarget target, const char* text, size_t length);

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected) {
-    PyErr_Format(PyExc_TypeError, "%.150s() takes exactly %zd argument%s (%zd given)", call.function, expected,
-                 expected == 1 ? "" : "s", given);
+void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected, bool instanceFirst) {
+    PyErr_Format(PyExc_TypeError, "%.150s() takes exactly %zd argument%s (%zd given)%s", call.function, expected,
+                 expected == 1 ? "" : "s", given,
+                 instanceFirst ? "; the first argument is the script's own instance, `self`" : "");
 }
 
 bool SC_NameArgumentError(const SC_Call& call, int position) {

@@ -305,10 +305,26 @@ struct SC_Arg<SC_OptionalCallable> {
     }
 };
 
+// The calling script's own instance, the first argument of every function that registers something for
+// it: taken as it is, like PyObject*; its own type only so that a wrong count of arguments can say
+// that the first one is `self`.
+struct SC_Instance {
+    PyObject* object = nullptr;
+    operator PyObject*() const { return object; }
+};
+template <>
+struct SC_Arg<SC_Instance> {
+    static bool From(const SC_Call&, int, PyObject* object, SC_Instance& value) {
+        value.object = object;
+        return true;
+    }
+};
+
 // ---- parse and enter ----------------------------------------------------------------------------
 
-// Raises PyArg_ParseTuple's count error, with the function's name.
-void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected);
+// Raises PyArg_ParseTuple's count error, with the function's name; for a function whose first argument
+// is the script's instance, the error says so (the argument most often left out).
+void SC_RaiseArgumentCount(const SC_Call& call, Py_ssize_t given, Py_ssize_t expected, bool instanceFirst = false);
 
 // Puts the function's name and the argument's position in front of the pending conversion error
 // ("XPLMGetDatai() argument 1: 'float' object cannot be interpreted as an integer"), keeping its
@@ -370,6 +386,12 @@ constexpr size_t ArgumentCount(const std::tuple<T...>*) {
     return Offsets<T...>()[sizeof...(T)];
 }
 
+template <class... T>
+constexpr bool InstanceFirst(const std::tuple<T...>*) {
+    if constexpr (sizeof...(T) == 0) return false;
+    else return std::is_same_v<std::tuple_element_t<0, std::tuple<T...>>, SC_Instance>;
+}
+
 }  // namespace sc_style
 
 // A run of N arguments taken as they are ("O" N times), for a host function that takes a table of
@@ -397,7 +419,8 @@ PyObject* SC_Wrap(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs, 
     using Values = typename sc_style::Signature<std::decay_t<Body>>::Values;
     constexpr size_t kCount = sc_style::ArgumentCount(static_cast<const Values*>(nullptr));
     if (nargs != static_cast<Py_ssize_t>(kCount)) {
-        SC_RaiseArgumentCount(call, nargs, static_cast<Py_ssize_t>(kCount));
+        SC_RaiseArgumentCount(call, nargs, static_cast<Py_ssize_t>(kCount),
+                              sc_style::InstanceFirst(static_cast<const Values*>(nullptr)));
         return nullptr;
     }
     Values values;

@@ -205,6 +205,7 @@ void StopStart(benchmark::State& state, bool measureStart) {
     state.counters["bridge_ms"] = bench::MedianOf(bridgeTimes) * 1e3;
     state.counters["limit_ms"] = bench::MedianOf(limitTimes) * 1e3;
     state.counters["ratio"] = bench::MedianOf(ratios);
+    state.counters["target"] = measureStart ? 1.10 : 1.15;
     // Objects the collector tracks after the cycles: steady when a stop lets go of what a start made.
     PyObject* live = bench::Eval("len(__import__('gc').get_objects())");
     state.counters["gc_objects"] = static_cast<double>(PyLong_AsLong(live));

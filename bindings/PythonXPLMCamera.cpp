@@ -21,7 +21,7 @@ const SC_HostRegistration kHostCameraControl{SC_CameraControlFamily.id, nullptr,
 
 PyObject* PY_XPLMControlCamera(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMControlCamera");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, int howLong, SC_Callable callable, long refCon) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, int howLong, SC_Callable callable, long refCon) {
         return SC_Done(call, [&] {
             SC_HostTokenClaim token(SC_CameraControlFamily.id, callable);
             XPLMControlCamera(howLong, CameraControlCallback, token.RefCon());
@@ -38,7 +38,7 @@ PyObject* PY_XPLMControlCamera(PyObject*, PyObject* const* args, Py_ssize_t narg
 // nothing changes nothing.
 PyObject* PY_XPLMDontControlCamera(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMDontControlCamera", "Function Error");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script) {
         return SC_Done(call, [&] {
             if (!SC_ScriptHolds(SC_CameraControlFamily, script)) return;
             SCTestTable->RemoveCameraControlCallback(script);

@@ -262,7 +262,7 @@ bool AccessorCallablesServe(const SC_Call& call, PyObject* script, const SC_Obje
 PyObject* PY_XPLMRegisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterDataAccessor");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, const SC_Text& name, int types, int writable, SC_Objects<12> c,
+                   [&](SC_Instance script, const SC_Text& name, int types, int writable, SC_Objects<12> c,
                        long readRefCon, long writeRefCon) -> PyObject* {
         if (!AccessorCallablesServe(call, script, c)) return nullptr;
         return SC_GuardedResult(call, [&]() -> PyObject* {
@@ -285,7 +285,7 @@ PyObject* PY_XPLMRegisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize
 // The rows go first, then the host forgets the item, and only then are its blocks freed.
 PyObject* PY_XPLMUnregisterDataAccessor(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnregisterDataAccessor");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle ref) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle ref) {
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             SC_ScriptTable& table = *SCTestTable;
@@ -311,7 +311,7 @@ SC_HostRegistration SharedRegistration(PyObject* callable, int type, const char*
 PyObject* PY_XPLMShareData(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMShareData");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, const SC_Text& name, int type, PyObject* callable, long refCon) {
+                   [&](SC_Instance script, const SC_Text& name, int type, PyObject* callable, long refCon) {
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             SC_HostTokenClaim token(SC_SharedDataFamily.id, callable);
@@ -327,7 +327,7 @@ PyObject* PY_XPLMShareData(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 PyObject* PY_XPLMUnshareData(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnshareData");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, const SC_Text& name, int type, PyObject* callable, long /*refCon*/) {
+                   [&](SC_Instance script, const SC_Text& name, int type, PyObject* callable, long /*refCon*/) {
         return SC_GuardedResult(call, [&]() -> PyObject* {
             if (!SCTestTable) return NoScriptTable();
             SC_Ref keep = SC_Ref::Borrowed(callable);  // the row's release must not free it under us

@@ -53,7 +53,7 @@ void* RefConPointer(long refCon) { return reinterpret_cast<void*>(static_cast<in
 
 PyObject* PY_XPLMRegisterDrawCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterDrawCallback");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, int phase, int before, long refCon) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, PyObject* callable, int phase, int before, long refCon) {
         return SC_Int(SC_Guard(call, 0, [&] {
             SC_HostTokenClaim token(SC_DrawFamily.id, callable);
             int result = XPLMRegisterDrawCallback(SC_DrawCallback, phase, before, token.RefCon());
@@ -68,7 +68,7 @@ PyObject* PY_XPLMRegisterDrawCallback(PyObject*, PyObject* const* args, Py_ssize
 PyObject* PY_XPLMUnregisterDrawCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnregisterDrawCallback");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, PyObject* callable, int phase, int before, long /*refCon*/) {
+                   [&](SC_Instance script, PyObject* callable, int phase, int before, long /*refCon*/) {
         return SC_Int(SC_Guard(call, 0, [&] {
             if (SCTestTable && !SCTestTable->RemoveDrawCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
@@ -83,7 +83,7 @@ PyObject* PY_XPLMUnregisterDrawCallback(PyObject*, PyObject* const* args, Py_ssi
 
 PyObject* PY_XPLMRegisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterKeySniffer");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, int beforeWindows, long refCon) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, PyObject* callable, int beforeWindows, long refCon) {
         return SC_Int(SC_Guard(call, 0, [&] {
             SC_HostTokenClaim token(SC_KeySnifferFamily.id, callable);
             int result = XPLMRegisterKeySniffer(SC_KeySnifferCallback, beforeWindows, token.RefCon());
@@ -96,7 +96,7 @@ PyObject* PY_XPLMRegisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize_t
 
 PyObject* PY_XPLMUnregisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnregisterKeySniffer");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, int beforeWindows, long /*refCon*/) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, PyObject* callable, int beforeWindows, long /*refCon*/) {
         return SC_Int(SC_Guard(call, 0, [&] {
             if (SCTestTable && !SCTestTable->RemoveKeySnifferCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
@@ -133,7 +133,7 @@ PyObject* PY_XPLMGetMouseLocation(PyObject*, PyObject* const* args, Py_ssize_t n
 PyObject* PY_XPLMCreateWindow(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMCreateWindow");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, int left, int top, int right, int bottom, int visible, PyObject* draw,
+                   [&](SC_Instance script, int left, int top, int right, int bottom, int visible, PyObject* draw,
                        PyObject* key, PyObject* mouse, long /*refCon*/) {
         return SC_HandleToPython(SC_Guard(call, XPLMWindowID(nullptr), [&] {
             XPLMWindowID window = XPLMCreateWindow(left, top, right, bottom, visible, SC_DrawWindowCallback,
@@ -147,7 +147,7 @@ PyObject* PY_XPLMCreateWindow(PyObject*, PyObject* const* args, Py_ssize_t nargs
 // The row goes and the host window is destroyed, always.
 PyObject* PY_XPLMDestroyWindow(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMDestroyWindow");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle window) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle window) {
         return SC_Done(call, [&] {
             if (SCTestTable) SCTestTable->RemoveWindowId(script, window);
             XPLMDestroyWindow(window);
@@ -186,7 +186,7 @@ PyObject* PY_XPLMSetWindowRefCon(PyObject*, PyObject* const* args, Py_ssize_t na
 PyObject* PY_XPLMCreateWindowEx(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMCreateWindowEx");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, int left, int top, int right, int bottom, int visible, SC_Callable draw,
+                   [&](SC_Instance script, int left, int top, int right, int bottom, int visible, SC_Callable draw,
                        SC_Callable click, SC_Callable key, SC_OptionalCallable cursor, SC_OptionalCallable wheel,
                        long refCon, int decoration, int layer, SC_OptionalCallable rightClick) {
         return SC_HandleToPython(SC_Guard(call, XPLMWindowID(nullptr), [&] {
@@ -278,7 +278,7 @@ PyObject* PY_XPLMGetWindowGeometryVR(PyObject*, PyObject* const* args, Py_ssize_
 PyObject* PY_XPLMRegisterHotKey(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterHotKey");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, unsigned char virtualKey, int flags, const SC_Text& description,
+                   [&](SC_Instance script, unsigned char virtualKey, int flags, const SC_Text& description,
                        PyObject* callable, long refCon) {
         return SC_HandleToPython(SC_Guard(call, XPLMHotKeyID(nullptr), [&] {
             SC_HostTokenClaim token(SC_HotKeyFamily.id, callable);
@@ -294,7 +294,7 @@ PyObject* PY_XPLMRegisterHotKey(PyObject*, PyObject* const* args, Py_ssize_t nar
 // The host registration goes once no script's row holds the hot key any more.
 PyObject* PY_XPLMUnregisterHotKey(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnregisterHotKey");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle hotKey) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle hotKey) {
         return SC_Done(call, [&] {
             if (SCTestTable) SCTestTable->RemoveHotKeyCallback(script, hotKey);
             if (SCTestTable && AnyRowHoldsHotKey(hotKey)) return;

@@ -62,7 +62,7 @@ PyObject* PY_XPLMFindPluginsMenu(PyObject*, PyObject* const*, Py_ssize_t) {
 
 PyObject* PY_XPLMCreateMenu(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMCreateMenu");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, const SC_Text& name, SC_Handle parent, int parentItem,
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, const SC_Text& name, SC_Handle parent, int parentItem,
                                           PyObject* handler, long menuRef) {
         XPLMMenuID menu = nullptr;
         SC_HostTokenClaim token(SC_MenuFamily.id, handler);
@@ -81,7 +81,7 @@ PyObject* PY_XPLMCreateMenu(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
 
 PyObject* PY_XPLMDestroyMenu(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMDestroyMenu");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle menu) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle menu) {
         SCTestTable->RemoveMenuCallback(script, menu);
         ForgetMenu(menu);
         PyObject* result = SC_Done(call, [&] { XPLMDestroyMenu(menu); });

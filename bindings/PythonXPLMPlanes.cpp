@@ -152,7 +152,7 @@ PyObject* PY_XPLMGetNthAircraftModel(PyObject*, PyObject* const* args, Py_ssize_
 
 PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMAcquirePlanes");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* aircraft, PyObject* callable,
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, PyObject* aircraft, PyObject* callable,
                                           long refCon) -> PyObject* {
         AircraftList list;
         if (!ReadAircraftList(aircraft, list)) return nullptr;
@@ -173,7 +173,7 @@ PyObject* PY_XPLMAcquirePlanes(PyObject*, PyObject* const* args, Py_ssize_t narg
 
 PyObject* PY_XPLMReleasePlanes(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMReleasePlanes");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script) {
         // A script that holds nothing changes nothing; while another script holds the planes they stay
         // acquired.
         if (!SC_ScriptHolds(SC_PlanesAvailableFamily, script)) return SC_Int(1);

@@ -32,7 +32,7 @@ PyObject* PY_XPLMGetCycleNumber(PyObject*, PyObject* const*, Py_ssize_t) {
 
 PyObject* PY_XPLMRegisterFlightLoopCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterFlightLoopCallback");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Callable callable, float interval, long refCon) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Callable callable, float interval, long refCon) {
         return SC_Done(call, [&] {
             SC_HostTokenClaim token(SC_FlightLoopFamily.id, callable);
             XPLMRegisterFlightLoopCallback(SC_FlightLoopCallback, interval, token.RefCon());
@@ -46,7 +46,7 @@ PyObject* PY_XPLMRegisterFlightLoopCallback(PyObject*, PyObject* const* args, Py
 // whatever other scripts' flight loops remain.
 PyObject* PY_XPLMUnregisterFlightLoopCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnregisterFlightLoopCallback");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, PyObject* callable, long /*refCon*/) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, PyObject* callable, long /*refCon*/) {
         return SC_Done(call, [&] {
             if (SCTestTable && !SCTestTable->RemoveFlightLoopCallback(script, callable))
                 SC_ReportUnmatchedUnregistration(call.function);
@@ -72,7 +72,7 @@ PyObject* PY_XPLMSetFlightLoopCallbackInterval(PyObject*, PyObject* const* args,
 // The loop starts unscheduled; 0 when the host made none (an unknown phase, for one).
 PyObject* PY_XPLMCreateFlightLoop(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMCreateFlightLoop");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, int phase, SC_Callable callable, long refCon) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, int phase, SC_Callable callable, long refCon) {
         return SC_HandleToPython(SC_Guard(call, XPLMFlightLoopID(nullptr), [&]() -> XPLMFlightLoopID {
             if (!SCTestTable) return nullptr;
             const intptr_t token = SC_Tokens().Take(SC_FlightLoopObjectFamily.id, nullptr);
@@ -92,7 +92,7 @@ PyObject* PY_XPLMCreateFlightLoop(PyObject*, PyObject* const* args, Py_ssize_t n
 // Only a loop the script made goes to the host: any other handle could be anything to it.
 PyObject* PY_XPLMDestroyFlightLoop(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMDestroyFlightLoop");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle loop) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle loop) {
         return SC_Done(call, [&] {
             if (SCTestTable && SCTestTable->RemoveFlightLoopObject(script, loop)) XPLMDestroyFlightLoop(loop);
         });

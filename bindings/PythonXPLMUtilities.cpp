@@ -186,7 +186,7 @@ void* TokenPointer(intptr_t token) { return reinterpret_cast<void*>(token); }
 PyObject* PY_XPLMRegisterCommandHandler(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMRegisterCommandHandler");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, SC_Handle command, SC_Callable callable, int before, long refCon) {
+                   [&](SC_Instance script, SC_Handle command, SC_Callable callable, int before, long refCon) {
         return SC_Done(call, [&] {
             if (!SCTestTable) return;
             const intptr_t token = SCTestTable->SetCommandHandler(script, command, callable, before, refCon);
@@ -198,7 +198,7 @@ PyObject* PY_XPLMRegisterCommandHandler(PyObject*, PyObject* const* args, Py_ssi
 PyObject* PY_XPLMUnregisterCommandHandler(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMUnregisterCommandHandler");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, SC_Handle command, PyObject* callable, int before, long refCon) {
+                   [&](SC_Instance script, SC_Handle command, PyObject* callable, int before, long refCon) {
         return SC_Done(call, [&] {
             if (!SCTestTable) return;
             const intptr_t token = SCTestTable->RemoveCommandHandler(script, command, callable, before, refCon);

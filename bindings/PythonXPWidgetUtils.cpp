@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConstantTables.h"
+#include "DeliveredRecords.h"
 #include "ModuleInits.h"
 #include "PyRef.h"
 #include "WrapperStyle.h"
@@ -100,13 +101,38 @@ PyObject* PY_XPUCreateWidgets(PyObject*, PyObject* const* args, Py_ssize_t nargs
     });
 }
 
+// The layout reads the geometry change of a reshape, the drag the mouse state of a mouse message: a
+// script's callable passes on what it was handed, and nothing else reaches the host.
+PyObject* PY_XPUFixedLayout(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPUFixedLayout");
+    return SC_Wrap(call, args, nargs, [&](int message, SC_Handle widget, long param1, long param2) -> PyObject* {
+        if (SC_RefuseUndeliveredRecord(call, message, param1, param2)) return nullptr;
+        return SC_Int(SC_Guard(call, 0, [&] {
+            return XPUFixedLayout(message, static_cast<XPWidgetID>(widget.value), param1, param2);
+        }));
+    });
+}
+
+PyObject* PY_XPUDragWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPUDragWidget");
+    return SC_Wrap(call, args, nargs,
+                   [&](int message, SC_Handle widget, long param1, long param2, int left, int top, int right,
+                       int bottom) -> PyObject* {
+                       if (SC_RefuseUndeliveredRecord(call, message, param1, param2)) return nullptr;
+                       return SC_Int(SC_Guard(call, 0, [&] {
+                           return XPUDragWidget(message, static_cast<XPWidgetID>(widget.value), param1, param2,
+                                                left, top, right, bottom);
+                       }));
+                   });
+}
+
 PyMethodDef XPWidgetUtilsMethods[] = {
     SC_METHOD(XPUCreateWidgets, "Create an XPU widget."),
     SC_MirrorRow<XPUMoveWidgetBy, kStyle>("Move a widget."),
-    SC_MirrorRow<XPUFixedLayout, kStyle>("Fixed Layout."),
+    SC_METHOD(XPUFixedLayout, "Fixed Layout."),
     SC_MirrorRow<XPUSelectIfNeeded, kStyle>("Select if needed."),
     SC_MirrorRow<XPUDefocusKeyboard, kStyle>("Defocus keyboard."),
-    SC_MirrorRow<XPUDragWidget, kStyle>("Drag widget."),
+    SC_METHOD(XPUDragWidget, "Drag widget."),
     SC_METHOD_END,
 };
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "DeliveredRecords.h"
 #include "ModuleInits.h"
 #include "ScriptorionClass.h"
 #include "WidgetMessageRecords.h"
@@ -56,7 +57,7 @@ PyObject* PY_XPCreateWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) 
 PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPCreateCustomWidget");
     return SC_Wrap(call, args, nargs,
-                   [&](PyObject* script, int left, int top, int right, int bottom, int visible, const SC_Text& descriptor,
+                   [&](SC_Instance script, int left, int top, int right, int bottom, int visible, const SC_Text& descriptor,
                        int isRoot, SC_Handle container, SC_Callable callable) {
                        XPWidgetID widget = SC_Guard(call, XPWidgetID{}, [&] {
                            // Whatever the host sends the widget while creating it finds no row yet and
@@ -78,7 +79,7 @@ PyObject* PY_XPCreateCustomWidget(PyObject*, PyObject* const* args, Py_ssize_t n
 // still hears its own destruction. With destroyChildren set, every widget object of the script goes.
 PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPDestroyWidget");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, int destroyChildren) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, int destroyChildren) {
         return SC_Done(call, [&] {
             std::vector<XPWidgetID> descendants;
             if (destroyChildren) CollectDescendants(widget, descendants);
@@ -98,10 +99,13 @@ PyObject* PY_XPDestroyWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs)
 
 // ---- messages -----------------------------------------------------------------------------------
 
-// The host delivers this message for the script: its parameters name no record of the host's.
+// The host delivers this message for the script: its parameters name no record of the host's, unless
+// they pass on the very record the host is delivering to the script now (anything else would have the
+// host read memory a script named).
 PyObject* PY_XPSendMessageToWidget(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPSendMessageToWidget");
-    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, int message, int mode, long param1, long param2) {
+    return SC_Wrap(call, args, nargs, [&](SC_Handle widget, int message, int mode, long param1, long param2) -> PyObject* {
+        if (SC_RefuseUndeliveredRecord(call, message, param1, param2)) return nullptr;
         return SC_Int(SC_Guard(call, 0, [&] {
             SC_ScriptSentWidgetMessage sent(message, param1, param2);
             return XPSendMessageToWidget(widget, message, mode, param1, param2);
@@ -207,7 +211,7 @@ PyObject* PY_XPGetWidgetClassFunc(PyObject*, PyObject* const* args, Py_ssize_t n
 // widget, and nothing is kept for it.
 PyObject* PY_XPAddWidgetCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPAddWidgetCallback");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, SC_Callable callable) -> PyObject* {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, SC_Callable callable) -> PyObject* {
         const int slot = SC_TakeAddedWidgetSlot(widget);
         if (!slot)
             return PyErr_Format(PyExc_ValueError, "%s(): widget %zd holds %d added callables already, the most it can",
@@ -225,7 +229,7 @@ PyObject* PY_XPAddWidgetCallback(PyObject*, PyObject* const* args, Py_ssize_t na
 
 PyObject* PY_SetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("SetWidgetObject");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget, PyObject* object) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget, PyObject* object) {
         if (SCTestTable) SCTestTable->SetWidgetObject(script, widget, object);
         return SC_Int(1);
     });
@@ -233,7 +237,7 @@ PyObject* PY_SetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs)
 
 PyObject* PY_GetWidgetObject(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("GetWidgetObject");
-    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_Handle widget) {
+    return SC_Wrap(call, args, nargs, [&](SC_Instance script, SC_Handle widget) {
         PyObject* object = SCTestTable ? SCTestTable->GetWidgetObjectFromWidgetId(widget, script) : Py_None;
         Py_INCREF(object);
         return object;

@@ -29,7 +29,9 @@ inline SC_WidgetRecord SC_RecordOfMessage(XPWidgetMessage message, intptr_t para
     switch (message) {
         case xpMsg_MouseDown:
         case xpMsg_MouseDrag:
-        case xpMsg_MouseUp: return {SC_WidgetRecordKind::MouseState, param1};
+        case xpMsg_MouseUp:
+        case xpMsg_MouseWheel:
+        case xpMsg_CursorAdjust: return {SC_WidgetRecordKind::MouseState, param1};
         case xpMsg_KeyPress: return {SC_WidgetRecordKind::KeyState, param1};
         case xpMsg_Reshape: return {SC_WidgetRecordKind::GeometryChange, param2};
         default: return {};
@@ -89,3 +91,18 @@ public:
 
 // True while a record of this kind at this address is being delivered by the host.
 bool SC_IsDeliveredWidgetRecord(intptr_t address, SC_WidgetRecordKind kind);
+
+// What a message names for the host to read, when that is not a record the host is delivering now
+// ("mouse state", "key state", "geometry change"); null when the message may go on as it is (it
+// carries no record, or the very one being delivered). A script hands the host a message's
+// parameters (sending it, or asking a widget utility to act on it); the host would read them.
+inline const char* SC_UndeliveredRecordOf(XPWidgetMessage message, intptr_t param1, intptr_t param2) {
+    const SC_WidgetRecord record = SC_RecordOfMessage(message, param1, param2);
+    if (record.kind == SC_WidgetRecordKind::None || SC_IsDeliveredWidgetRecord(record.address, record.kind))
+        return nullptr;
+    switch (record.kind) {
+        case SC_WidgetRecordKind::MouseState: return "mouse state";
+        case SC_WidgetRecordKind::KeyState: return "key state";
+        default: return "geometry change";
+    }
+}

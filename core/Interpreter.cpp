@@ -5,6 +5,7 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "LogFiles.h"
 #include "ModuleTable.h"
 
 bool SC_EnsureInterpreter() {
@@ -32,19 +33,14 @@ bool SC_EnsureInterpreter() {
     return true;
 }
 
-void SC_ReportFaultsTo(const std::string& logPath) {
-    PyObject* path = SC_TextToPython(logPath.c_str());
-    PyObject* io = PyImport_ImportModule("io");
-    PyObject* file = path && io ? PyObject_CallMethod(io, "open", "Os", path, "a") : nullptr;
-    PyObject* faulthandler = file ? PyImport_ImportModule("faulthandler") : nullptr;
-    PyObject* done =
-        faulthandler ? PyObject_CallMethod(faulthandler, "enable", "Oi", file, 1) : nullptr;
+void SC_ReportFaultsToLog() {
+    const int log = SC_LogFileDescriptor();
+    if (log < 0) return;
+    PyObject* faulthandler = PyImport_ImportModule("faulthandler");
+    PyObject* done = faulthandler ? PyObject_CallMethod(faulthandler, "enable", "ii", log, 1) : nullptr;
     Py_XDECREF(done);
     Py_XDECREF(faulthandler);
-    Py_XDECREF(file);
-    Py_XDECREF(io);
-    Py_XDECREF(path);
-    PyErr_Clear();  // no script folder: no log file to write to, and no report
+    PyErr_Clear();
 }
 
 void SC_PrepareImports() {
@@ -64,15 +60,27 @@ bool InFolder(PyObject* path, PyObject* folder) {
     return PyUnicode_Tailmatch(path, folder, 0, PY_SSIZE_T_MAX, -1) == 1;
 }
 
+// A plain module's attribute straight from its namespace (most have no __path__, and asking for a
+// missing attribute would make and drop an exception each time); anything else is asked.
+PyObject* Attribute(PyObject* module, const char* name) {
+    if (PyModule_CheckExact(module)) {
+        PyObject* value = PyDict_GetItemString(PyModule_GetDict(module), name);
+        Py_XINCREF(value);
+        return value;
+    }
+    PyObject* value = PyObject_GetAttrString(module, name);
+    if (!value) PyErr_Clear();
+    return value;
+}
+
 bool ModuleLivesIn(PyObject* module, PyObject* folder) {
     bool inside = false;
-    PyObject* file = PyObject_GetAttrString(module, "__file__");
+    PyObject* file = Attribute(module, "__file__");
     if (file) inside = InFolder(file, folder);
     Py_XDECREF(file);
-    PyErr_Clear();
     if (inside) return true;
     // Packages, namespace packages included, name their folders in __path__.
-    PyObject* paths = PyObject_GetAttrString(module, "__path__");
+    PyObject* paths = Attribute(module, "__path__");
     if (paths) {
         PyObject* iterator = PyObject_GetIter(paths);
         while (PyObject* item = iterator ? PyIter_Next(iterator) : nullptr) {

@@ -11,9 +11,9 @@ bool SC_EnsureInterpreter();
 // it: the host's next call is delayed by about this much at most.
 constexpr double kSC_SwitchIntervalSeconds = 0.0005;
 
-// A crash inside the interpreter or a C extension writes every thread's Python traceback to this file
-// (the log file), which faulthandler keeps open. Renewed at every start.
-void SC_ReportFaultsTo(const std::string& logPath);
+// A crash inside the interpreter or a C extension writes every thread's Python traceback to the log
+// file, through its descriptor that lasts the whole process (faulthandler keeps the number).
+void SC_ReportFaultsToLog();
 
 // Settings each start renews: no bytecode written into the users' folder, fresh import caches.
 void SC_PrepareImports();

@@ -38,7 +38,7 @@ namespace {
 // The library's memory survives the host's unloading of the plugin (it is never unmapped), so a new
 // start sets every global afresh.
 void ResetGlobals() {
-    SC_OutputFileEnabled = 1;
+    SC_SetOutputFileEnabled(1);
     SC_ResetConsoleText();
     std::memset(TestText, 0, sizeof(TestText));
     NumberOfScripts = 0;
@@ -120,8 +120,8 @@ void StartPlugin() {
 
 void StartPython(int mode) {
     SC_InterpreterHold hold;  // nothing to take before the interpreter's first start
-    SC_LogFilesHeldOpen logFiles;
-    SC_OutputFileEnabled = 1;
+    SC_FollowHostPaths();
+    SC_SetOutputFileEnabled(1);
     SC_WriteToLog("+++ LOGGING STARTED +++\n");
     char banner[255];
     std::snprintf(banner, sizeof(banner), "%s %s %s\n", "Scriptorion", ScriptorionVersionNumber, SC_CreditText);
@@ -133,7 +133,7 @@ void StartPython(int mode) {
     BuildPaths();
     if (!running) return;
 
-    SC_ReportFaultsTo(scriptFolderPath + "ScriptorionLog.txt");
+    SC_ReportFaultsToLog();
     SC_ShareSkyrigItems();
     SC_PrepareImports();
     SC_RegisterAllModules(importPath);
@@ -158,9 +158,13 @@ void StartPython(int mode) {
     });
 }
 
-void StopPython(int mode) {
+namespace {
+
+// The frame cost table covers the plugin's whole run, so only the plugin's own stop writes it: a
+// restart from the panel would write the same table again (and a user who restarts often gets a log
+// of tables).
+void StopScripts(int mode, bool pluginStops) {
     SC_InterpreterHold hold;
-    SC_LogFilesHeldOpen logFiles;
     if (Py_IsInitialized()) {
         ForEachScript([mode](PyObject* instance) {
             if (mode == 1) CallXPluginDisable(instance);
@@ -177,10 +181,14 @@ void StopPython(int mode) {
     } else if (SCTestTable) {
         SCTestTable->ClearScriptTable();
     }
-    SC_ReportCosts();
+    if (pluginStops) SC_ReportCosts();
     SC_ReportErrors();
     SC_WriteToLog("--- LOGGING STOPPED ---\n\n");
 }
+
+}  // namespace
+
+void StopPython(int mode) { StopScripts(mode, false); }
 
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     SC_NoteHostThread();
@@ -199,7 +207,7 @@ int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
 void SC_XPluginStop() {
     SC_InterpreterHold hold;
     try {
-        StopPython(0);
+        StopScripts(0, true);
     } catch (...) {
     }
     try {
@@ -207,6 +215,7 @@ void SC_XPluginStop() {
     } catch (...) {
     }
     DestroyTable();
+    SC_CloseLogFiles();
 }
 
 // Always 1: a disabled script must not keep the whole plugin, and every other script, disabled.

@@ -359,7 +359,8 @@ private:
     // map holds only keys that lead somewhere, so it grows with the registrations, not with every
     // handle ever called).
     SC_LOOKUP_INLINE const SC_CallRecord* CurrentCall(int callFamily, const void* key) const {
-        const SC_CallRecord* record = key ? handleCalls_.Find(callFamily, key) : nullptr;
+        // A null key finds nothing: only empty slots hold one, and no call family is theirs (0).
+        const SC_CallRecord* record = handleCalls_.Find(callFamily, key);
         return record && record->generation == SC_RowsGeneration() ? record : nullptr;
     }
     template <class Make>

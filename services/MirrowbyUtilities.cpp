@@ -30,11 +30,12 @@ PyObject* ConsoleClear(const SC_Call& call, PyObject* const* args, Py_ssize_t na
     });
 }
 
-// What a catcher writes goes whole to its file; the console gets it up to any NUL it holds.
+// What a catcher writes goes whole to its file and to the print console, which makes lines of it at
+// its newlines.
 template <void (*File)(const char*, size_t)>
 PyObject* PrintTo(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
     return SC_Wrap(call, args, nargs, [](const SC_RawText& text) {
-        AddPrintItem(text.c_str);
+        SC_AddPrintText(text.c_str, static_cast<size_t>(text.length));
         File(text.c_str, static_cast<size_t>(text.length));
         return SC_None();
     });

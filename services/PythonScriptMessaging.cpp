@@ -96,7 +96,7 @@ PyObject* PY_SC_DisableScript(PyObject*, PyObject* const* args, Py_ssize_t nargs
 
 PyObject* PY_SC_SendMessageToScript(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return SC_Wrap(kStyle.Call("SC_SendMessageToScript"), args, nargs,
-                   [](PyObject* sender, PyObject* receiver, long message, long parameter) {
+                   [](SC_Instance sender, PyObject* receiver, long message, long parameter) {
                        // Sender and receiver stay alive for the whole delivery, whatever the receivers do.
                        SC_Ref heldSender = SC_Ref::Borrowed(sender), heldReceiver = SC_Ref::Borrowed(receiver);
                        SelectScriptMessageRecipients(receiver == Py_None, receiver, sender, message, parameter);

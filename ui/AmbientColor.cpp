@@ -67,12 +67,18 @@ void SetupAmbientColor(int index, float* out) {
     if (items.colors[index]) {
         XPLMGetDatavf(items.colors[index], target, 0, 3);
     } else {
-        for (int c = 0; c < 3; ++c) target[c] = kBackupColors[index][c] * LightLevel(c);
+        const float light[3] = {LightLevel(0), LightLevel(1), LightLevel(2)};
+        SC_BackupAmbientColor(index, light, target);
     }
     if (!out) {
         local[3] = gAlphaLevel;
         glColor4fv(local);
     }
+}
+
+void SC_BackupAmbientColor(int index, const float lightLevels[3], float out[3]) {
+    if (index < 0 || index >= kColorCount) return;
+    for (int c = 0; c < 3; ++c) out[c] = kBackupColors[index][c] * lightLevels[c];
 }
 
 void SetAlphaLevels(float alpha) { gAlphaLevel = alpha; }

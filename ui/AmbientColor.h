@@ -10,5 +10,9 @@ extern float gAlphaLevel;
 void SetupAmbientColor(int index, float* out);
 void SetAlphaLevels(float alpha);
 
+// The colour of an index the host has no item for: its backup colour, each component scaled by the
+// cockpit light level of that component (a dark cockpit dims the panel as it dims the host's own).
+void SC_BackupAmbientColor(int index, const float lightLevels[3], float out[3]);
+
 // Forgets the looked-up items: the next colour request looks them up again (a new plugin load).
 void SC_ResetAmbientColors();

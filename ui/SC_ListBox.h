@@ -1,8 +1,20 @@
-// The list box custom widget: lines in a store of its own, 12 pixels a line, a scroll bar 20 pixels
-// wide along the right edge. Owners drive it by its descriptor and the command properties below.
+// The list box custom widget: rows in a store of its own, 12 pixels a row, a scroll bar 20 pixels
+// wide along the right edge. Owners drive it by its descriptor and the command properties below, or
+// (the consoles) through the functions at the end.
+//
+// What the list box keeps it keeps itself, found by its widget id: no property holds an address or a
+// count it trusts, since any script may set any property of any widget. It reads the mouse record of
+// a mouse message only while the host is delivering one (never one a script sent with made-up
+// parameters).
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "XPWidgetDefs.h"
+
+struct SC_ListBoxData_t;
 
 // Property numbers are part of the interface: owners set and read them directly.
 enum {
@@ -12,13 +24,6 @@ enum {
     SC_ListBoxProp_Clear = 1903,      // command: remove every line
     SC_ListBoxProp_Insert = 1904,     // command: insert the descriptor before the selected line
     SC_ListBoxProp_Delete = 1905,     // command: delete the selected line
-    SC_ListBoxProp_Store = 1906,      // the widget's SC_ListBoxData_t
-    SC_ListBoxProp_Rows = 1907,
-    SC_ListBoxProp_ThumbHeld = 1908,
-    SC_ListBoxProp_ScrollMin = 1909,
-    SC_ListBoxProp_ScrollMax = 1910,
-    SC_ListBoxProp_ScrollPos = 1911,
-    SC_ListBoxProp_PageStep = 1912,
 };
 
 // Sent up the chain on a mouse-up in the line area: param1 the list box, param2 the selection.
@@ -28,6 +33,15 @@ enum { SC_ListBoxMsg_Chosen = 1900 };
 XPWidgetID SC_CreateListBox(int left, int top, int right, int bottom, int visible, const char* descriptor,
                             XPWidgetID container);
 int SC_ListBoxProc(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2);
+
+// The store of a live list box, or null (no such widget, or not a list box).
+SC_ListBoxData_t* SC_ListBoxStore(XPWidgetID widget);
+// Called with the store of a list box just before it is destroyed.
+void SC_SetListBoxFarewell(void (*farewell)(XPWidgetID widget, SC_ListBoxData_t& store));
+
+// The lines a list box shows now, top to bottom, and all it holds.
+std::vector<std::string> SC_ListBoxShownLines(XPWidgetID widget);
+std::vector<std::string> SC_ListBoxAllLines(XPWidgetID widget);
 
 // Shared by every list box: thumb centre minus mouse y at the moment a thumb was grabbed.
 extern int ScrollBarSlop;

@@ -41,27 +41,40 @@ void FillRow(int row, int n) {
     SC_SetEnabled(ScriptAdminCheckBox[row], 1);
 }
 
-// Every change of a box applies all the rows of the page: the order of the calls lets both the
-// enable and the disable reach the script, and a script already disabled is not called again.
-void ApplyRows() {
+// A change of one box enables or disables that box's script alone: the other scripts on the page are
+// not called (a script whose enable builds a window would build another one at every call).
+void ApplyRow(XPWidgetID box) {
     for (int i = 0; i < kRowsPerPage; ++i) {
+        if (!box || ScriptAdminCheckBox[i] != box) continue;
         size_t n = static_cast<size_t>(ScriptAdminScreenNumber) * kRowsPerPage + i;
-        if (n >= ScriptId.size() || !SCTestTable) continue;
+        if (n >= ScriptId.size() || !SCTestTable) return;
         SC_Ref id = ScriptId[n];  // held for the calls, whatever the scripts do to the list
-        if (XPGetWidgetProperty(ScriptAdminCheckBox[i], xpProperty_ButtonState, nullptr)) {
+        if (!SC_IsRegisteredScript(id.get())) return;
+        const bool ticked = XPGetWidgetProperty(box, xpProperty_ButtonState, nullptr) != 0;
+        if (ticked == SCTestTable->GetScriptEnabledStatus(id.get())) return;
+        if (ticked) {
             SCTestTable->SetScriptEnabledStatus(id.get(), 1);
             CallXPluginEnable(id.get());
         } else {
             CallXPluginDisable(id.get());
             if (SCTestTable) SCTestTable->SetScriptEnabledStatus(id.get(), 0);
         }
+        break;
     }
     if (SC_MenuItem3 == 1) RefreshScriptInfo();
 }
 
-int AdminMessage(XPWidgetMessage message, intptr_t param1) {
+int AdminMessage(XPWidgetMessage message, XPWidgetID widget, intptr_t param1) {
     XPWidgetID sender = reinterpret_cast<XPWidgetID>(param1);
     switch (message) {
+        case xpMsg_Destroy:
+            // Destroyed by anyone: the next menu choice builds the window again.
+            if (widget == ScriptAdminWidget) {
+                ScriptAdminWidget = nullptr;
+                for (XPWidgetID& box : ScriptAdminCheckBox) box = nullptr;
+                SC_MenuItem2 = 0;
+            }
+            return 0;
         case xpMessage_CloseButtonPushed:
             if (SC_MenuItem2 == 1) {
                 XPHideWidget(ScriptAdminWidget);
@@ -78,7 +91,7 @@ int AdminMessage(XPWidgetMessage message, intptr_t param1) {
             }
             RefreshScriptAdmin();
             return 1;
-        case xpMsg_ButtonStateChanged: ApplyRows(); return 0;
+        case xpMsg_ButtonStateChanged: ApplyRow(sender); return 0;
         default: return 0;
     }
 }
@@ -108,14 +121,15 @@ void CreateScriptAdmin(int x, int y, int w, int h) {
 
 void RefreshScriptAdmin() {
     if (!ScriptAdminWidget) return;
-    XPSetWidgetDescriptor(ScriptAdminCaption1, ScriptId.empty() ? "You do not have any Scripts." : "Script Name");
+    const char* none = SC_ScriptsStoppedFromPanel() ? kPythonStoppedText : "You do not have any Scripts.";
+    XPSetWidgetDescriptor(ScriptAdminCaption1, ScriptId.empty() ? none : "Script Name");
     XPSetWidgetDescriptor(ScriptAdminCaption2, ScriptId.empty() ? "" : "Enabled");
     for (int i = 0; i < kRowsPerPage; ++i) FillRow(i, ScriptAdminScreenNumber * kRowsPerPage + i);
     SC_SetPageButtons(ScriptAdminPreviousButton, ScriptAdminNextButton, ScriptAdminScreenNumber);
 }
 
-int ScriptAdminHandler(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
-    return SC_Enter(0, [&] { return AdminMessage(message, param1); });
+int ScriptAdminHandler(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t) {
+    return SC_Enter(0, [&] { return AdminMessage(message, widget, param1); });
 }
 
 void SC_DestroyScriptAdmin() {

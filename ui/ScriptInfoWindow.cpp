@@ -49,8 +49,16 @@ void FillRow(int row, int n) {
     SC_SetRowText(DescriptionText[row], description);
 }
 
-int InfoMessage(XPWidgetMessage message, intptr_t param1) {
+int InfoMessage(XPWidgetMessage message, XPWidgetID widget, intptr_t param1) {
     XPWidgetID sender = reinterpret_cast<XPWidgetID>(param1);
+    if (message == xpMsg_Destroy) {
+        // Destroyed by anyone: the next menu choice builds the window again.
+        if (widget == ScriptInfoWidget) {
+            ScriptInfoWidget = nullptr;
+            SC_MenuItem3 = 0;
+        }
+        return 0;
+    }
     if (message == xpMessage_CloseButtonPushed) {
         if (SC_MenuItem3 == 1) {
             XPHideWidget(ScriptInfoWidget);
@@ -97,12 +105,14 @@ void CreateScriptInfo(int x, int y, int w, int h) {
 void RefreshScriptInfo() {
     if (!ScriptInfoWidget) return;
     for (int i = 0; i < kRowsPerPage; ++i) FillRow(i, ScriptInfoScreenNumber * kRowsPerPage + i);
-    if (ScriptId.empty()) SC_SetRowText(NameText[0], "You do not have any Scripts installed.");
+    if (ScriptId.empty())
+        SC_SetRowText(NameText[0],
+                      SC_ScriptsStoppedFromPanel() ? kPythonStoppedText : "You do not have any Scripts installed.");
     SC_SetPageButtons(ScriptInfoPreviousButton, ScriptInfoNextButton, ScriptInfoScreenNumber);
 }
 
-int ScriptInfoHandler(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
-    return SC_Enter(0, [&] { return InfoMessage(message, param1); });
+int ScriptInfoHandler(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t) {
+    return SC_Enter(0, [&] { return InfoMessage(message, widget, param1); });
 }
 
 void SC_DestroyScriptInfo() {

@@ -28,3 +28,12 @@ int ScriptAdminHandler(XPWidgetMessage message, XPWidgetID widget, intptr_t para
 
 // Destroys both windows, open or closed, and lets go of the id list (plugin stop).
 void SC_DestroyScriptWindows();
+
+// After the panel stopped (running false) or started the scripts: both windows show the scripts
+// loaded now, or say that Python is stopped.
+void SC_ScriptWindowsFollowScripts(bool running);
+// True from the panel's Stop until the next start of the scripts.
+bool SC_ScriptsStoppedFromPanel();
+void SC_ResetScriptWindowState();
+// What both windows say while the scripts are stopped.
+constexpr const char* kPythonStoppedText = "Python is stopped: Start Python loads the scripts.";

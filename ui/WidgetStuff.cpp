@@ -61,9 +61,20 @@ const MenuEntry kMenuEntries[] = {
     {"Script Information", kScriptInformationRef, &SC_MenuItem3, &ScriptInfoWidget, BuildInfo},
 };
 
+// A panel whose widgets someone destroyed (a script may destroy any widget) is built again: what is
+// left of it goes first.
+void ForgetBrokenPanel() {
+    if (SC_MenuItem1 != 1) return;
+    const bool intact = ScriptorionWidget && SC_ListBoxStore(ScriptorionPrintConsole) &&
+                        SC_ListBoxStore(ScriptorionDisplayConsole);
+    if (intact) return;
+    SC_DestroyPanel();
+}
+
 void MenuChoice(void* itemRef) {
     for (const MenuEntry& entry : kMenuEntries) {
         if (!itemRef || std::strcmp(static_cast<const char*>(itemRef), entry.ref) != 0) continue;
+        if (entry.flag == &SC_MenuItem1) ForgetBrokenPanel();
         if (*entry.flag == 0) {
             entry.build();
             *entry.flag = 1;
@@ -80,16 +91,33 @@ void InterpreterButtons(int start, int stop, int reload) {
     SC_SetEnabled(ReLoadScripts, reload);
 }
 
+// The box shows whether the output file is written (every start of the scripts switches it on).
+void ShowOutputFileState() {
+    if (EnableOutputFileCheckBox)
+        XPSetWidgetProperty(EnableOutputFileCheckBox, xpProperty_ButtonState, SC_OutputFileEnabled ? 1 : 0);
+}
+
 void StopScripts() {
     AddPrintItem("Stopping Python");
     SC_CoreStopPython(1);
+    SC_ScriptWindowsFollowScripts(false);
     AddPrintItem("Python Stopped");
 }
 
+// The chooser offers every script loaded now (or the scan's error text).
 void StartScripts() {
     AddPrintItem("Starting Python");
     SC_CoreStartPython(1);
-    if (ScriptorionPopup) XPSetWidgetDescriptor(ScriptorionPopup, ScriptName);
+    if (ScriptorionPopup) {
+        XPSetWidgetDescriptor(ScriptorionPopup, szPopupText);
+        // A choice past the scripts loaded now falls back to the first.
+        if (curItem >= NumberOfScripts) {
+            curItem = 0;
+            XPSetWidgetProperty(ScriptorionPopup, SC_PopupProp_Choice, 0);
+        }
+    }
+    ShowOutputFileState();
+    SC_ScriptWindowsFollowScripts(true);
 }
 
 int PushButton(XPWidgetID button) {
@@ -121,9 +149,16 @@ int PushButton(XPWidgetID button) {
     return 1;
 }
 
-int PanelMessage(XPWidgetMessage message, intptr_t param1) {
+int PanelMessage(XPWidgetMessage message, XPWidgetID widget, intptr_t param1) {
     XPWidgetID sender = reinterpret_cast<XPWidgetID>(param1);
     switch (message) {
+        case xpMsg_Destroy:
+            // Destroyed by anyone: the panel is built again at the next menu choice.
+            if (widget == ScriptorionWidget) {
+                ScriptorionWidget = nullptr;
+                SC_DestroyPanel();
+            }
+            return 0;
         case xpMsg_Draw:
             SC_WriteQueuedOutput();  // lines printed on a script's own threads since the last frame
             return 0;
@@ -132,8 +167,8 @@ int PanelMessage(XPWidgetMessage message, intptr_t param1) {
             return 1;
         case xpMsg_ButtonStateChanged:
             if (sender && sender == EnableOutputFileCheckBox)
-                SC_OutputFileEnabled =
-                    static_cast<int>(XPGetWidgetProperty(EnableOutputFileCheckBox, xpProperty_ButtonState, nullptr));
+                SC_SetOutputFileEnabled(
+                    static_cast<int>(XPGetWidgetProperty(EnableOutputFileCheckBox, xpProperty_ButtonState, nullptr)));
             return 1;
         case xpMsg_PushButtonPressed: return PushButton(sender);
         case SC_ListBoxMsg_Chosen: return 1;
@@ -155,6 +190,7 @@ void SetupWidgets() {
     for (const MenuEntry& entry : kMenuEntries) XPLMAppendMenuItem(menu, entry.name, entry.ref, last++);
     SC_MenuItem1 = SC_MenuItem2 = SC_MenuItem3 = 0;
     curItem = 0;
+    SC_ResetScriptWindowState();
 }
 
 void ScriptorionMenuHandler(void*, void* itemRef) {
@@ -168,8 +204,9 @@ void CreateScriptorion(int x, int y, int w, int h) {
     ScriptorionWidget = SC_MakeMainWindow(x, y, R, B, title);
     XPWidgetID main = ScriptorionWidget;
     ScriptorionWindow = SC_MakeSubWindow(x + 50, y - 40, R - 50, B + 30, main, xpSubWindowStyle_SubWindow);
-    ScriptorionDisplayConsole = SC_CreateListBox(x + 70, y - 50, R - 70, y - 200, 1, szDisplayConsoleText, main);
-    ScriptorionPrintConsole = SC_CreateListBox(x + 70, y - 210, R - 70, y - 440, 1, szPrintConsoleText, main);
+    // The consoles take the lines held pending when they are connected, below.
+    ScriptorionDisplayConsole = SC_CreateListBox(x + 70, y - 50, R - 70, y - 200, 1, "", main);
+    ScriptorionPrintConsole = SC_CreateListBox(x + 70, y - 210, R - 70, y - 440, 1, "", main);
     StartPythonButton = SC_MakePushButton(x + 70, y - 455, x + 160, y - 477, " Start Python", main);
     StopPythonButton = SC_MakePushButton(x + 170, y - 455, x + 260, y - 477, " Stop Python", main);
     EnableOutputFileCheckBox = SC_MakeCheckBox(x + 270, y - 455, x + 292, y - 477, main);
@@ -179,25 +216,30 @@ void CreateScriptorion(int x, int y, int w, int h) {
     ReloadPlugins = SC_MakePushButton(x + 270, y - 475, x + 360, y - 497, " Reload Plugins", main);
     ScriptInfo = SC_MakePushButton(x + 290, y - 495, x + 360, y - 517, " Script Info", main);
     ScriptorionPopup = SC_CreatePopup(x + 75, y - 495, x + 275, y - 517, 1, szPopupText, main);
-    InterpreterButtons(0, 1, 1);
+    // Built again after a stop from this panel's forerunner, the buttons say how things stand.
+    if (SC_ScriptsStoppedFromPanel()) InterpreterButtons(1, 0, 0);
+    else InterpreterButtons(0, 1, 1);
+    ShowOutputFileState();
     XPAddWidgetCallback(ScriptorionWidget, ScriptorionHandler);
     SC_ConnectConsoles(ScriptorionPrintConsole, ScriptorionDisplayConsole);
 }
 
-int ScriptorionHandler(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
-    return SC_Enter(0, [&] { return PanelMessage(message, param1); });
+int ScriptorionHandler(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t) {
+    return SC_Enter(0, [&] { return PanelMessage(message, widget, param1); });
 }
 
-void DestroyWidgets() {
+void SC_DestroyPanel() {
     SC_ClosePopupMenus();
-    // Console text arriving from now on waits in the pending buffers again.
+    // Console text arriving from now on is held pending again, with the lines the consoles showed.
     SC_DisconnectConsoles();
-    if (SC_MenuItem1 == 1) {
-        SC_DestroyWindow(&ScriptorionWidget);
-        SC_MenuItem1 = 0;
-    }
+    SC_DestroyWindow(&ScriptorionWidget);
+    SC_MenuItem1 = 0;
     ScriptorionWindow = ScriptorionDisplayConsole = ScriptorionPrintConsole = ScriptorionPopup = nullptr;
     StartPythonButton = StopPythonButton = ReLoadScripts = ClearLB = ReloadPlugins = ScriptInfo = nullptr;
     EnableOutputFileCheckBox = EnableOutputFileText = nullptr;
+}
+
+void DestroyWidgets() {
+    SC_DestroyPanel();
     SC_DestroyScriptWindows();
 }

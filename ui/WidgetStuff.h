@@ -26,6 +26,8 @@ void CreateScriptorion(int x, int y, int w, int h);
 int ScriptorionHandler(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2);
 // Destroys every control window (plugin stop, after the scripts stopped).
 void DestroyWidgets();
+// Destroys the control panel alone (what is left of it, when someone destroyed part of it).
+void SC_DestroyPanel();
 
 // The " Script Info" button's print-out for the module in chooser entry item.
 void SC_PrintScriptInformation(int item);

@@ -86,6 +86,10 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"--fps", "F", [](CommandLine& c, const std::string& v) { return ParseFps(v, &c.fps); }},
+        {"--realtime", nullptr, [](CommandLine& c, const std::string&) {
+             c.realTime = true;
+             return true;
+         }},
         {"--message", "MSG[:PARAM]",
          [](CommandLine& c, const std::string& v) {
              CommandLineMessage m;
@@ -149,7 +153,7 @@ std::string DefaultPluginPath() {
 
 std::string CommandLineUsage() {
     return "usage: simhost --root DIR [--plugin FILE] [--frames N] [--fps F] [--message MSG[:PARAM]]...\n"
-           "               [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
+           "               [--realtime] [--set NAME=VALUE]... [--print NAME]... [--events FILE]\n"
            "               [--screen-text FILE] [--screenshot FILE] [--sim-version 11|12]\n"
            "               [--datarefs FILE]... [--monitors WxH[,WxH...]] [--profile] [--strict]\n"
            "               [--audio FILE.wav] [--weather FILE]...\n"
@@ -157,6 +161,9 @@ std::string CommandLineUsage() {
            "  --plugin FILE          plugin library to load (default: " + DefaultPluginPath() + ")\n"
            "  --frames N             frames to step after the messages (default 1)\n"
            "  --fps F                frames per second of simulated time (default 60)\n"
+           "  --realtime             run the frames at F per second of wall-clock time too (without it\n"
+           "                         they run as fast as they can, and a script's own threads that sleep\n"
+           "                         between steps get next to no time)\n"
            "  --message MSG[:PARAM]  send message MSG with integer PARAM (default 0) from the simulator\n"
            "                         after the plugin is enabled; may be repeated\n"
            "  --set NAME=VALUE       set a data item before the plugin starts (a number, a list\n"

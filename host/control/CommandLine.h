@@ -24,6 +24,7 @@ struct CommandLine {
     std::string plugin;  // "" = the plugin the build produced
     int frames = 1;
     double fps = 60.0;
+    bool realTime = false;  // pace frames at fps on the wall clock
     std::vector<CommandLineMessage> messages;
     std::vector<CommandLineSetting> settings;  // --set NAME=VALUE, applied before the plugin starts
     std::vector<std::string> prints;           // --print NAME, after the last frame, before disable

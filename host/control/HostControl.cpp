@@ -28,6 +28,8 @@ void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param) {
 }
 void SetFramesPerSecond(double fps) { sim::SetFramesPerSecond(fps); }
 double FramesPerSecond() { return sim::FramesPerSecond(); }
+void SetRealTime(bool realTime) { sim::SetRealTime(realTime); }
+bool RealTime() { return sim::RealTime(); }
 void StepFrame() { sim::StepFrame(); }
 void StepFrames(int count) { sim::StepFrames(count); }
 int FrameCount() { return sim::FrameCount(); }

@@ -42,6 +42,11 @@ void SendMessage(XPLMPluginID to, XPLMPluginID from, int message, void* param);
 // ---- frames ----------------------------------------------------------------------------------
 void SetFramesPerSecond(double fps);
 double FramesPerSecond();
+// Off (the default), frames follow each other as fast as they run: simulated time only. On, each frame
+// starts 1/fps of wall-clock time after the one before (later when frames run slower), so that a
+// plugin's own threads get the wall-clock time the frames stand for.
+void SetRealTime(bool realTime);
+bool RealTime();
 // Steps one frame: simulated time advances by 1/fps, then the frame's work runs.
 void StepFrame();
 void StepFrames(int count);

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     if (!simhost::SetRoot(options.root, &error)) return Fail(error);
     simhost::SetLogEcho(true);
     simhost::SetFramesPerSecond(options.fps);
+    simhost::SetRealTime(options.realTime);
     simhost::SetSimVersion(options.simVersion);
     if (!options.monitors.empty() && !simhost::SetMonitors(options.monitors, &error)) return Fail("--monitors: " + error);
     for (const std::string& table : options.dataTables) {

@@ -2,8 +2,10 @@
 // fixed order; each subsystem that has per-frame work adds its stage to RunFrameStages.
 #include "Frames.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 #include "Avionics.h"
 #include "Camera.h"
@@ -29,7 +31,20 @@ struct FrameState {
     double fps = kDefaultFramesPerSecond;
     int frames = 0;
     double elapsed = 0.0;
+    // Paced to the wall clock: a frame starts no earlier than 1/fps after the one before it.
+    bool realTime = false;
+    std::chrono::steady_clock::time_point nextFrame{};
 };
+
+// Waits for the frame's moment on the wall clock. A host that falls behind (slow frames) starts the
+// next frame at once and paces from there, rather than running a burst of frames to catch up.
+void PaceFrame(FrameState& state) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    if (state.nextFrame > now) std::this_thread::sleep_until(state.nextFrame);
+    const Clock::time_point start = state.nextFrame > now ? state.nextFrame : now;
+    state.nextFrame = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / state.fps));
+}
 
 FrameState& State() {
     static FrameState state;
@@ -83,9 +98,17 @@ void sim::SetFramesPerSecond(double fps) {
 
 double sim::FramesPerSecond() { return State().fps; }
 
+void sim::SetRealTime(bool realTime) {
+    State().realTime = realTime;
+    State().nextFrame = {};
+}
+
+bool sim::RealTime() { return State().realTime; }
+
 void sim::StepFrame() {
     FrameState& state = State();
     if (state.frames == INT_MAX) return;
+    if (state.realTime) PaceFrame(state);
     ++state.frames;
     state.elapsed += 1.0 / state.fps;
     RunFrameStages();

@@ -14,6 +14,8 @@ void SetFrameStartWork(FrameStartWork work);
 namespace sim {
 void SetFramesPerSecond(double fps);
 double FramesPerSecond();
+void SetRealTime(bool realTime);
+bool RealTime();
 void StepFrame();
 void StepFrames(int count);
 int FrameCount();

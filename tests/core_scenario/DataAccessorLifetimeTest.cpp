@@ -2,7 +2,7 @@
 // keeps its blocks (empty) for the host, which then reads nothing; one the script undid is freed.
 #include <gtest/gtest.h>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "DataAccessorFamilies.h"
 #include "SimHost.h"
 #include "TestSupport.h"
@@ -26,7 +26,7 @@ TEST(DataAccessorLifetime, BlocksLeftWithTheHostStayEmptyAndUndoneOnesAreFreed) 
         |    def geti(self, refCon):
         |        return 40 + refCon
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     int value = 0;
     ASSERT_TRUE(simhost::GetInt("test/left", &value)) << root.Log();
     EXPECT_EQ(value, 41);
@@ -58,7 +58,7 @@ TEST(DataAccessorLifetime, ADisabledScriptsReaderGivesZeroUntilItIsEnabledAgain)
         |    def geti(self, refCon):
         |        return 42
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     int value = -1;
     ASSERT_TRUE(simhost::GetInt("test/pub", &value)) << root.Log();
     EXPECT_EQ(value, 42);

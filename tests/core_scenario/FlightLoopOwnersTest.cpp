@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ConsoleText.h"
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "PythonForTests.h"
 #include "Scriptorion.h"
 #include "ScriptorionClass.h"
@@ -59,7 +59,7 @@ bool ScriptAlive(const std::string& probe = "scriptProbe") {
 TEST(FlightLoopOwners, DisabledScriptIsNotCalledButAskedAgainAndEnablingBringsItBack) {
     TempRoot root;
     root.WriteScript("SC_ticking.py", kTickingScript);
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     simhost::StepFrame();
     SCTestTable->SetScriptEnabledStatus(SCTestTable->GetScriptId(0), 0);
     simhost::StepFrames(3);
@@ -74,7 +74,7 @@ TEST(FlightLoopOwners, LoopLeftBehindByAStopIsStoppedAndItsCallableGoesWithTheSt
     TempRoot root;
     root.WriteScript("SC_ticking.py", kTickingScript);
     {
-        CoreSession session(root);
+        HostSession session(root, LinkedCore());
         simhost::StepFrame();
         StopPython(1);  // the script does not unregister; the host keeps the registration
         simhost::StepFrames(3);
@@ -103,10 +103,11 @@ TEST(FlightLoopOwners, TracebackOfARaisingFlightLoopReachesThePrintConsole) {
         |    def tick(self, sinceCall, sinceLoop, counter, refCon):
         |        raise KeyError('zz9')
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     simhost::StepFrame();
-    // The console holds what was written, piece by piece, as a ";"-list.
-    std::string console = szPrintConsoleText;
+    // The console holds what was written, line by line.
+    std::string console;
+    for (const std::string& line : SC_PeekPendingLines(SC_Console::Print).lines) console += line + "\n";
     EXPECT_NE(console.find("Traceback (most recent call last):"), std::string::npos) << console;
     EXPECT_NE(console.find("raise KeyError('zz9')"), std::string::npos) << console;
     EXPECT_EQ(OnlyLoop().lastResult, 1.0f);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "HostRegistrations.h"
 #include "Plugins.h"
 #include "PythonForTests.h"
@@ -98,12 +98,12 @@ struct Kind {
     // What makes the host call the kind, for the script of the generation given (menus are named by
     // it); the menu picks every generation's menu up to it.
     std::function<void(int generation)> trigger;
-    std::function<void(CoreSession&)> setUp = [](CoreSession&) {};
+    std::function<void(HostSession&)> setUp = [](HostSession&) {};
 };
 
 // Another plugin takes the planes before the script asks for them; the trigger lets them go and
 // takes them back, which calls the waiting plugin's callback.
-void TrafficHoldsThePlanes(CoreSession& session) {
+void TrafficHoldsThePlanes(HostSession& session) {
     session.Unload();
     traffic = simhost::LoadPluginEntries(kTrafficPlugin, "traffic");
     ASSERT_EQ(simhost::AcquirePlanesAs(traffic, {}), 1);
@@ -144,7 +144,7 @@ TEST(LeftBehindRegistrations, EachKindReachesNoPythonAfterTheStopAndTheNewCallab
         SCOPED_TRACE(kind.name);
         TempRoot root;
         root.WriteScript("SC_leaves.py", Script(kind.answer, kind.registration));
-        CoreSession session(root);
+        HostSession session(root, LinkedCore());
         kind.setUp(session);
         const int first = std::stoi(Evaluated("__import__('builtins').sc_generation"));
         CallsSinceLastLook();  // what the start itself called

@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "PythonForTests.h"
 #include "ScriptorionClass.h"
 #include "SimHostData.h"
@@ -162,7 +162,7 @@ struct StressFigures {
 };
 
 // 200 stops and starts of the scripts, then 50 reloads of the plugin, the host calling in throughout.
-StressFigures Stress(CoreSession& session) {
+StressFigures Stress(HostSession& session) {
     StressFigures figures;
     HostCallsIn();
     for (int cycle = 1; cycle <= 200; ++cycle) {
@@ -199,7 +199,7 @@ TEST(LifecycleStress, ScriptsThatUndoTheirRegistrationsGrowNothingOverTwoHundred
     TempRoot root;
     root.WriteScript("SC_tidy.py", Script(1));
     root.WriteScript("SC_tidy2.py", Script(1));
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     StressFigures figures = Stress(session);
     EXPECT_EQ(figures.late, 0);
     if (!kSanitized) {
@@ -216,7 +216,7 @@ TEST(LifecycleStress, RegistrationsLeftBehindNeverReachAStoppedScriptAndKeepNoth
     TempRoot root;
     root.WriteScript("SC_tidy.py", Script(1));
     root.WriteScript("SC_messy.py", Script(0));
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     StressFigures figures = Stress(session);
     EXPECT_EQ(figures.late, 0);
     if (!kSanitized) {

@@ -4,7 +4,7 @@
 // lets clicks through.
 #include <gtest/gtest.h>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "SimHostCommands.h"
 #include "SimHostFlightLoops.h"
 #include "SimHostWindows.h"
@@ -38,7 +38,7 @@ TEST(ModernRegistrationsReload, WhatAStoppedScriptLeftWithTheHostNeverCallsItsCa
         |    def key(self, *args):
         |        pass
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     simhost::StepFrame();
     simhost::RunCommandOnce("test/left");
     EXPECT_NE(simhost::MouseClick(100, 100), nullptr);
@@ -46,7 +46,7 @@ TEST(ModernRegistrationsReload, WhatAStoppedScriptLeftWithTheHostNeverCallsItsCa
     EXPECT_EQ(output.Next(), "old loop\nold handler\nold handler\nold click\nold click\n");
 
     root.WriteScript("SC_left.py", "class Scriptorion:\n    def XPluginStart(self):\n        return 'New', 'test.new', ''\n");
-    CoreSession::ReloadScripts();
+    PressReloadScripts();
     simhost::StepFrames(2);
     simhost::RunCommandOnce("test/left");
     EXPECT_EQ(simhost::MouseClick(100, 100), nullptr);

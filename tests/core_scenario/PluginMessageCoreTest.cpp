@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
 #include "TestMessages.h"
@@ -34,7 +34,7 @@ TEST(PluginMessageCore, MessageToOwnIdReachesEveryEnabledScriptOnly) {
     root.WriteScript("SC_a.py", Script("a", true));
     root.WriteScript("SC_b.py", Script("b", false));
     root.WriteScript("SC_c.py", Script("c", false));
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     const XPLMPluginID id = session.Id();
     ASSERT_NE(id, XPLM_NO_PLUGIN_ID);
     ASSERT_NE(SCTestTable, nullptr);

@@ -6,9 +6,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 
 #include "CoreHooks.h"
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "PythonForTests.h"
 #include "ScriptorionClass.h"
 #include "TestMessages.h"
@@ -69,9 +70,9 @@ void WriteAtFixedTime(const TempRoot& root, const std::string& name, const std::
 TEST(ReloadScenario, EditedScriptRunsItsNewCodeEvenWithinTheSameSecondAndSize) {
     TempRoot root;
     WriteAtFixedTime(root, "SC_edit.py", PrintingScript("aaa"));
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     WriteAtFixedTime(root, "SC_edit.py", PrintingScript("bbb"));  // same size, same time
-    CoreSession::ReloadScripts();
+    PressReloadScripts();
     WriteAtFixedTime(root, "SC_edit.py", PrintingScript("ccc"));
     session.ReloadPlugins();
     EXPECT_EQ(root.Output(), "aaa\nbbb\nccc\n");
@@ -84,11 +85,11 @@ TEST(ReloadScenario, DeletedScriptIsGoneAndHelperModulesAreImportedAfresh) {
     root.WriteScript("SC_user.py", "import helper\nclass Scriptorion:\n    def XPluginStart(self):\n"
                                    "        print(helper.WORD)\n        return 'a', 'b', 'c'\n");
     root.WriteScript("SC_doomed.py", PrintingScript("doomed"));
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
     root.RemoveScript("SC_doomed.py");
     WriteAtFixedTime(root, "helper.py", "WORD = 'new'\n");  // same size, same time
-    CoreSession::ReloadScripts();
+    PressReloadScripts();
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 1);
     EXPECT_NE(SCTestTable->GetScriptIdFromModuleName("SC_user"), nullptr);
     EXPECT_EQ(SCTestTable->GetScriptIdFromModuleName("SC_doomed"), nullptr);
@@ -104,7 +105,7 @@ TEST(ReloadScenario, PackagesBesideTheScriptsAreForgottenNamespacePackagesInclud
     root.WriteScript("regularpkg/__init__.py", "V = 1\n");
     root.WriteScript("nspkg/mod.py", "V = 2\n");
     root.WriteScript("SC_pk.py", "import json, regularpkg, nspkg.mod\nclass Scriptorion:\n    pass\n");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     EXPECT_EQ(Eval("sorted(m for m in ('regularpkg', 'nspkg', 'nspkg.mod') if m in __import__('sys').modules)"),
               "['nspkg', 'nspkg.mod', 'regularpkg']");
     StopPython(1);
@@ -136,7 +137,7 @@ TEST(ReloadScenario, ProxyThatReplacesItselfWhileAskedIsNeverUsedAfterItIsFreed)
         |        sys.modules['lazy_thing'] = Proxy()
         |        return 'a', 'b', 'c'
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     StopPython(1);
     EXPECT_EQ(root.Output(), "asked __file__ alive\nasked __path__ alive\nfreed\n");
     StartPython(1);
@@ -151,8 +152,8 @@ TEST(ReloadScenario, DatetimeAndDecimalKeepWorkingAcrossBothKindsOfReload) {
         |        print(datetime.datetime.strptime('2020', '%Y').year, decimal.Decimal('0.1') * 3)
         |        return 'a', 'b', 'c'
     )");
-    CoreSession session(root);
-    for (int i = 0; i < 3; ++i) CoreSession::ReloadScripts();
+    HostSession session(root, LinkedCore());
+    for (int i = 0; i < 3; ++i) PressReloadScripts();
     for (int i = 0; i < 3; ++i) session.ReloadPlugins();
     std::string expected;
     for (int start = 0; start < 7; ++start) expected += "2020 0.3\n";
@@ -164,9 +165,9 @@ TEST(ReloadScenario, TwentyReloadsLeaveOneSearchPathEntryAndNoGrowth) {
     TempRoot root;
     root.WriteScript("SC_a.py", PrintingScript("a"));
     root.WriteScript("SC_b.py", PrintingScript("b"));
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     std::string folder = root.ScriptFolder().substr(0, root.ScriptFolder().size() - 1);
-    for (int i = 0; i < 20; ++i) CoreSession::ReloadScripts();
+    for (int i = 0; i < 20; ++i) PressReloadScripts();
     EXPECT_EQ(Eval("__import__('sys').path.count('" + folder + "')"), "1");
     EXPECT_EQ(SCTestTable->GetScriptTableSize(), 2);
     EXPECT_EQ(CountOf(root.Log(), "+++ LOGGING STARTED +++\n"), 21);
@@ -177,8 +178,8 @@ TEST(ReloadScenario, TwentyReloadsLeaveOneSearchPathEntryAndNoGrowth) {
 TEST(ReloadScenario, ModeOneEnablesAndDisablesModeZeroLeavesItToTheHost) {
     TempRoot root;
     root.WriteScript("SC_modes.py", kLifecycleScript);
-    CoreSession session(root);
-    CoreSession::ReloadScripts();
+    HostSession session(root, LinkedCore());
+    PressReloadScripts();
     StopPython(0);
     StartPython(0);
     EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\nstop\nstart\n");
@@ -189,7 +190,7 @@ TEST(ReloadScenario, ControlPanelHooksDoNothingBeforeThePluginStartsAndThenStopA
     root.WriteScript("SC_hooked.py", kLifecycleScript);
     SC_CoreStartPython(1);  // no plugin yet, so no hooks: nothing starts, not even the interpreter
     EXPECT_FALSE(Py_IsInitialized());
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     SC_CoreStopPython(1);
     SC_CoreStartPython(1);
     EXPECT_EQ(root.Output(), "start\nenable\ndisable\nstop\nstart\nenable\n");
@@ -198,25 +199,47 @@ TEST(ReloadScenario, ControlPanelHooksDoNothingBeforeThePluginStartsAndThenStopA
 TEST(ReloadScenario, DisabledScriptGetsNoneOfItsFiveCalls) {
     TempRoot root;
     root.WriteScript("SC_off.py", kLifecycleScript);
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     PyObject* script = SCTestTable->GetScriptIdFromModuleName("SC_off");
     ASSERT_NE(script, nullptr);
     SCTestTable->SetScriptEnabledStatus(script, 0);
     SendFromHost(session.Id(), XPLM_MSG_PLANE_CRASHED);
-    CoreSession::ReloadScripts();  // the stop reaches nothing; after the start it is enabled again
+    PressReloadScripts();  // the stop reaches nothing; after the start it is enabled again
     EXPECT_EQ(root.Output(), "start\nenable\nstart\nenable\n");
     // The plugin stays enabled even when the last script is disabled.
     EXPECT_TRUE(simhost::FindPlugin(session.Id())->enabled);
 }
 
 TEST(ReloadScenario, NumpySurvivesReloadsWhereInstalled) {
-    CommandResult probe = RunCommand({SystemPython(), "-c", "import numpy"});
+    ChildResult probe = RunChild({SystemPython(), "-c", "import numpy"});
     if (probe.exitCode != 0) GTEST_SKIP() << "python3-numpy is not installed";
     TempRoot root;
     root.WriteScript("SC_np.py", "import numpy\nclass Scriptorion:\n    def XPluginStart(self):\n"
                                  "        print(int(numpy.arange(4).sum()))\n        return 'a', 'b', 'c'\n");
-    CoreSession session(root);
-    CoreSession::ReloadScripts();
+    HostSession session(root, LinkedCore());
+    PressReloadScripts();
     session.ReloadPlugins();
     EXPECT_EQ(root.Output(), "6\n6\n6\n");
+}
+
+// The frame cost table covers the plugin's whole run: restarts from the panel write none, the plugin's
+// stop writes one, with the calls of every restart in it.
+TEST(ReloadScenario, RestartsFromThePanelLeaveTheCostTableToThePluginsStop) {
+    TempRoot root;
+    root.WriteScript("SC_life.py", kLifecycleScript);
+    HostSession session(root, LinkedCore());
+    for (int i = 0; i < 3; ++i) PressReloadScripts();
+    EXPECT_EQ(CountOf(root.Log(), "Frame cost per script"), 0);
+    session.Unload();
+    const std::string log = root.Log();
+    EXPECT_EQ(CountOf(log, "Frame cost per script"), 1) << log;
+    EXPECT_EQ(CountOf(log, "--- LOGGING STOPPED ---"), 4) << log;
+    const size_t table = log.find("Frame cost per script");
+    ASSERT_NE(table, std::string::npos);
+    std::istringstream rows(log.substr(table));
+    std::string script, kind, line;
+    long calls = 0;
+    while (std::getline(rows, line))
+        if (std::istringstream(line) >> script >> kind >> calls && script == "SC_life" && kind == "start") break;
+    EXPECT_EQ(calls, 4) << log.substr(table);
 }

@@ -2,7 +2,7 @@
 // destroyed, so no row outlives the widget it names.
 #include <gtest/gtest.h>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "ScriptorionClass.h"
 #include "SimHostWidgets.h"
 #include "TestSupport.h"
@@ -33,7 +33,7 @@ TEST(WidgetRowsCore, RowsGoWithTheirWidgetWhoeverDestroysItButNotForADestroyAScr
         |    def added(self, message, widget, p1, p2):
         |        return 0
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     // The script's own destroy message destroyed nothing: its rows stay.
     EXPECT_EQ(root.Output(), "box destroy 0\nsent 1\n");
     XPWidgetID box = simhost::FindWidget("box"), inner = simhost::FindWidget("inner");

@@ -2,7 +2,7 @@
 // script, a disabled one, and a window without a row.
 #include <gtest/gtest.h>
 
-#include "CoreSession.h"
+#include "LinkedCore.h"
 #include "ScriptorionClass.h"
 #include "SimHost.h"
 #include "SimHostWindows.h"
@@ -27,7 +27,7 @@ TEST(WindowTrampolinesCore, ADisabledScriptsWindowAnswersZeroAndCallsNothing) {
         |        print('mouse')
         |        return 7
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     ASSERT_EQ(simhost::Windows().size(), 1u);
     XPLMWindowID window = simhost::Windows()[0].handle;
     XPLMWindowID stranger = reinterpret_cast<XPLMWindowID>(0x123456789ull);
@@ -82,7 +82,7 @@ TEST(WindowTrampolinesCore, EveryShapeOfCallableGetsTheHostsArguments) {
         |        print('mouse', a[1:])
         |        return 1
     )");
-    CoreSession session(root);
+    HostSession session(root, LinkedCore());
     ASSERT_EQ(simhost::Windows().size(), 5u);
     std::string expected;
     for (const char* name : {"method", "plain", "partial", "instance", "lambda"})

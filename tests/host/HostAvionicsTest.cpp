@@ -17,6 +17,8 @@
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 
+using namespace scriptorion_test;
+
 static_assert(sizeof(XPLMCustomizeAvionics_t) == 104 && offsetof(XPLMCustomizeAvionics_t, refcon) == 96,
               "XPLMCustomizeAvionics_t");
 static_assert(sizeof(XPLMCreateAvionics_t) == 152 && offsetof(XPLMCreateAvionics_t, deviceID) == 128 &&
@@ -26,9 +28,6 @@ static_assert(sizeof(XPLMCreateAvionics_t) == 152 && offsetof(XPLMCreateAvionics
 namespace {
 
 using hosttest::Lines;
-using hosttest::ReadFile;
-using hosttest::RunSimhost;
-using hosttest::TempDir;
 using Rgb = simhost::Picture::Rgb;
 
 bool Has(const std::string& text, const std::string& line) {
@@ -42,21 +41,21 @@ bool PicturesWork() { return simhost::StartPictures(); }
 // The fixture's device: a 200 x 100 screen at (20, 20) of a 240 x 140 bezel, so its popup lies centred on
 // the 1024 x 768 screen at (392, 314)-(632, 454), the screen at (412, 334)-(612, 434).
 TEST(HostAvionics, ACreatedDeviceIsDrawnInItsPopupAndItsTouchesArriveInScreenTexels) {
-    TempDir root;
-    const std::string events = root.path() + "/events.txt";
-    hosttest::WriteFile(events, "2 avionics-text " + root.path() + "/devices.txt\n2 click 512 384\n2 click 400 320\n");
-    const std::string picture = root.path() + "/screen.png";
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_AVIONICS_PLUGIN, "--events", events, "--frames", "3",
-                           "--screenshot", picture});
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    TempRoot root{TempRoot::kNothing};
+    const std::string events = root.Path() + "events.txt";
+    WriteFile(events, "2 avionics-text " + root.Path() + "devices.txt\n2 click 512 384\n2 click 400 320\n");
+    const std::string picture = root.Path() + "screen.png";
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_AVIONICS_PLUGIN, "--events", events,
+                         "--frames", "3", "--screenshot", picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     for (const char* line : {"avionics: device made", "avionics: the id is taken", "avionics: hooked 1 bound 1 volts 1.00",
                              "avionics: own device bound 0 volts -1.00", "avionics: popup 1 at 392 454 632 314",
                              "avionics: screen 100 50 1", "avionics: screen 100 50 3", "avionics: bezel 8 6 1",
                              "avionics: bezel 8 6 3", "avionics: stopped"})
         EXPECT_TRUE(Has(log, line)) << line << "\n" << log;
     // Its screen at frame 2 was its second drawing; the built-in screens the aircraft uses are drawn too.
-    const std::string devices = ReadFile(root.path() + "/devices.txt");
+    const std::string devices = ReadFile(root.Path() + "devices.txt");
     EXPECT_TRUE(Has(devices, "fixture_mfd 10 80 MFD 2")) << devices;
     EXPECT_TRUE(Has(devices, "G1000_MFD 8 464 G1000 MFD")) << devices;
     if (!PicturesWork()) GTEST_SKIP() << "no EGL device";
@@ -73,16 +72,16 @@ TEST(HostAvionics, ABuiltInScreensBeforeHookSuppressesTheSimulatorsDrawingAndThe
     // screen (640 x 480 at 80, 40) covers the screen's middle.
     for (const char* suppress : {"0", "1"}) {
         SCOPED_TRACE(suppress);
-        TempDir root;
-        const std::string events = root.path() + "/events.txt";
-        hosttest::WriteFile(events, "1 avionics-popup G1000_PFD_1 show\n3 avionics-text " + root.path() + "/devices.txt\n");
-        const std::string picture = root.path() + "/screen.png";
-        auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_AVIONICS_PLUGIN, "--events", events, "--frames",
-                               "3", "--screenshot", picture},
-                              std::string("AVIONICS_SUPPRESS=") + suppress);
-        ASSERT_EQ(run.status, 0) << run.err << run.out;
+        TempRoot root{TempRoot::kNothing};
+        const std::string events = root.Path() + "events.txt";
+        WriteFile(events, "1 avionics-popup G1000_PFD_1 show\n3 avionics-text " + root.Path() + "devices.txt\n");
+        const std::string picture = root.Path() + "screen.png";
+        auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_AVIONICS_PLUGIN, "--events",
+                             events, "--frames", "3", "--screenshot", picture},
+                            ChildOptions().With(std::string("AVIONICS_SUPPRESS=") + suppress));
+        ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
         const bool suppressed = suppress[0] == '1';
-        const std::string devices = ReadFile(root.path() + "/devices.txt");
+        const std::string devices = ReadFile(root.Path() + "devices.txt");
         EXPECT_EQ(Has(devices, "G1000_PFD_1 8 464 G1000 PFD 1"), !suppressed) << devices;
         EXPECT_TRUE(Has(devices, "G1000_PFD_1 20 20 OVERLAY")) << devices;
         EXPECT_TRUE(Has(devices, "G1000_MFD 8 464 G1000 MFD")) << devices;  // not hooked: drawn
@@ -157,11 +156,10 @@ XPLMCreateAvionics_t DeviceParams() {
 
 class HostAvionicsInProcess : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         gSeen = Seen();
     }
-    void TearDown() override { simhost::Reset(); }
 };
 
 TEST_F(HostAvionicsInProcess, EveryRefusalIsNullOrNoChange) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Plugins.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostCamera.h"
 #include "XPLMCamera.h"
@@ -30,8 +31,7 @@ int Move(XPLMCameraPosition_t* position, int isLosingControl, void* refcon) {
 
 class HostCamera : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
-    void TearDown() override { simhost::Reset(); }
+    scriptorion_test::HostSession host_;
 };
 
 TEST_F(HostCamera, ControllerMovesTheCameraEveryFrameUntilItGivesItBack) {

@@ -14,12 +14,13 @@
 #include "XPLMMenus.h"
 #include "XPLMUtilities.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 class HostCockpitCommands : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
-    void TearDown() override { simhost::Reset(); }
+    HostSession host_;
 };
 
 // An item's value, whether it is a float or an int item.
@@ -61,7 +62,7 @@ TEST_F(HostCockpitCommands, TheFlightCommandsMoveTheirDataItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.item);
-        simhost::Reset();
+        HostSession caseHost;
         for (int i = 0; i < c.runs; ++i) ASSERT_TRUE(simhost::RunCommandOnce(c.command));
         if (c.heldFrames) {
             ASSERT_TRUE(simhost::BeginCommand(c.command));
@@ -142,8 +143,8 @@ TEST_F(HostCockpitCommands, AMenuItemBoundToACommandRunsItInsteadOfTheHandler) {
 }
 
 TEST_F(HostCockpitCommands, ARootComesWithItsPreferencesFolder) {
-    hosttest::TempDir root;
-    ASSERT_TRUE(simhost::SetRoot(root.path()));
+    TempRoot root{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     char path[512] = "";
     XPLMGetPrefsPath(path);
     std::string folder(path);
@@ -151,8 +152,8 @@ TEST_F(HostCockpitCommands, ARootComesWithItsPreferencesFolder) {
     struct stat info;
     ASSERT_EQ(stat(folder.c_str(), &info), 0) << folder;
     EXPECT_TRUE(S_ISDIR(info.st_mode));
-    hosttest::WriteFile(folder + "/my plugin.prf", "setting 1\n");
-    EXPECT_EQ(hosttest::ReadFile(folder + "/my plugin.prf"), "setting 1\n");
+    WriteFile(folder + "/my plugin.prf", "setting 1\n");
+    EXPECT_EQ(ReadFile(folder + "/my plugin.prf"), "setting 1\n");
 }
 
 }  // namespace

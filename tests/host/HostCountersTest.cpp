@@ -4,12 +4,13 @@
 #include <climits>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostGraphics.h"
 #include "XPLMGraphics.h"
 
 TEST(HostCounters, TextureNumbersAskedForByTheBillionEndAtIntMaxAndThenAreZero) {
-    simhost::Reset();
+    scriptorion_test::HostSession host;
     constexpr int kBlock = 1 << 22;
     std::vector<int> numbers(kBlock);
     long long handedOut = 0;

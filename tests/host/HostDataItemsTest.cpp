@@ -12,11 +12,13 @@
 #include "SimHostData.h"
 #include "XPLMDataAccess.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 class HostDataItems : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
+    HostSession host_;
 };
 
 TEST_F(HostDataItems, BuiltInItemsHaveTheirTypesSizesAndWritability) {
@@ -240,17 +242,17 @@ TEST_F(HostDataItems, TextFormsSetAndPrintEveryType) {
 }
 
 TEST_F(HostDataItems, SimhostSetsBeforeTheStartAndPrintsBeforeDisable) {
-    hosttest::TempDir root;
-    auto run = hosttest::RunSimhost({"--root", root.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--set",
-                                     "fixture/shared=5", "--set=sim/time/paused=1", "--frames", "3", "--print",
-                                     "fixture/shared", "--print", "sim/time/paused", "--print=sim/time/total_running_time_sec"});
-    EXPECT_EQ(run.status, 2);  // the fixture's item does not exist before the start
+    TempRoot root{TempRoot::kNothing};
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--set",
+                         "fixture/shared=5", "--set=sim/time/paused=1", "--frames", "3", "--print",
+                         "fixture/shared", "--print", "sim/time/paused", "--print=sim/time/total_running_time_sec"});
+    EXPECT_EQ(run.exitCode, 2);  // the fixture's item does not exist before the start
     EXPECT_NE(run.err.find("no data item fixture/shared"), std::string::npos) << run.err;
 
-    run = hosttest::RunSimhost({"--root", root.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--set=sim/time/paused=1",
-                                "--frames", "3", "--fps", "20", "--print", "fixture/shared", "--print", "sim/time/paused",
-                                "--print=sim/time/total_running_time_sec", "--print", "no/such"});
-    EXPECT_EQ(run.status, 1) << run.err;
+    run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--set=sim/time/paused=1",
+                    "--frames", "3", "--fps", "20", "--print", "fixture/shared", "--print", "sim/time/paused",
+                    "--print=sim/time/total_running_time_sec", "--print", "no/such"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.err, "simhost: no data item no/such\n");
     const std::string printed = "fixture/shared = 0\nsim/time/paused = 1\nsim/time/total_running_time_sec = 0.15\n";
     std::size_t at = run.out.find(printed);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Plugins.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "XPLMPlugin.h"
 #include "XPLMDataAccess.h"
@@ -21,8 +22,8 @@ char kTwo[] = "two";
 
 class HostDataStore : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         gCalls.clear();
     }
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostData.h"
 #include "SimHostScenery.h"
@@ -17,8 +18,7 @@ namespace {
 
 class HostDataTable : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
-    void TearDown() override { simhost::Reset(); }
+    scriptorion_test::HostSession host_;
 };
 
 TEST_F(HostDataTable, TableLinesDefineItemsOrNameTheirFault) {

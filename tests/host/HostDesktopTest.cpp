@@ -19,12 +19,11 @@
 #include "XPStandardWidgets.h"
 #include "XPWidgets.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 using hosttest::Lines;
-using hosttest::ReadFile;
-using hosttest::RunSimhost;
-using hosttest::TempDir;
 
 std::vector<std::string> Matching(const std::string& text, const std::string& prefix) {
     std::vector<std::string> lines;
@@ -34,20 +33,20 @@ std::vector<std::string> Matching(const std::string& text, const std::string& pr
 }
 
 TEST(HostDesktop, AChecklistPluginPopsItsWindowOutOntoAMonitorAndItsMenuItemRunsACommand) {
-    TempDir root;
-    const std::string events = root.path() + "/events.txt";
-    hosttest::WriteFile(events, "1 menu Plugins/Checklist/Flaps down\n2 menu Plugins/Checklist/Flaps down\n");
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_CHECKLIST_PLUGIN, "--monitors", "1024x768,1920x1080",
-                           "--events", events, "--print", "sim/flightmodel/controls/flaprqst"});
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    EXPECT_EQ(Matching(ReadFile(root.path() + "/Log.txt"), "checklist: "),
+    TempRoot root{TempRoot::kNothing};
+    const std::string events = root.Path() + "events.txt";
+    WriteFile(events, "1 menu Plugins/Checklist/Flaps down\n2 menu Plugins/Checklist/Flaps down\n");
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_CHECKLIST_PLUGIN, "--monitors",
+                         "1024x768,1920x1080", "--events", events, "--print", "sim/flightmodel/controls/flaprqst"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_EQ(Matching(ReadFile(root.Path() + "Log.txt"), "checklist: "),
               std::vector<std::string>({"checklist: vr 0", "checklist: monitor global 0: 0 768 1024 0",
                                         "checklist: monitor os 0: 0 768 1024 0", "checklist: monitor os 1: 1024 1080 2944 0",
                                         "checklist: popped out 1 at 100 500 400 300",
                                         "checklist: moved to 1074 1030 1374 830", "checklist: in vr 0, vr size 320 240",
                                         "checklist: command item 0, bad command -1", "checklist: no aircraft menu"}));
     EXPECT_NE(run.out.find("sim/flightmodel/controls/flaprqst = 0.6666667"), std::string::npos) << run.out;
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     for (const char* line : {"XPLMSetWindowGeometryOS: the window is not popped out; ignored",
                              "XPLMSetWindowPositioningMode: VR is not active (sim/graphics/VR/enabled is 0); ignored",
                              "XPLMFindAircraftMenu: only the user's aircraft's plugins have its menu; null"})
@@ -55,25 +54,25 @@ TEST(HostDesktop, AChecklistPluginPopsItsWindowOutOntoAMonitorAndItsMenuItemRuns
 }
 
 TEST(HostDesktop, TheUsersAircraftsPluginGetsTheAircraftMenu) {
-    TempDir root;
+    TempRoot root{TempRoot::kNothing};
     // Loaded from inside the user's aircraft's folder, as the simulator loads an aircraft's plugins.
-    const std::string folder = root.path() + "/Aircraft/Laminar Research/Cessna 172SP/plugins/checklist/64";
+    const std::string folder = root.Path() + "Aircraft/Laminar Research/Cessna 172SP/plugins/checklist/64";
     ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && cp '" HOST_CHECKLIST_PLUGIN "' '" + folder + "/lin.xpl'").c_str()), 0);
-    const std::string events = root.path() + "/events.txt";
-    hosttest::WriteFile(events, "1 menu Aircraft/Landing lights\n");
-    auto run = RunSimhost({"--root", root.path(), "--plugin", folder + "/lin.xpl", "--events", events, "--print",
-                           "sim/cockpit/electrical/landing_lights_on"});
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    EXPECT_EQ(Matching(ReadFile(root.path() + "/Log.txt"), "checklist: aircraft"),
+    const std::string events = root.Path() + "events.txt";
+    WriteFile(events, "1 menu Aircraft/Landing lights\n");
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", folder + "/lin.xpl", "--events", events,
+                         "--print", "sim/cockpit/electrical/landing_lights_on"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    EXPECT_EQ(Matching(ReadFile(root.Path() + "Log.txt"), "checklist: aircraft"),
               std::vector<std::string>({"checklist: aircraft menu item 0"}));
     EXPECT_NE(run.out.find("sim/cockpit/electrical/landing_lights_on = 1"), std::string::npos) << run.out;
 }
 
 TEST(HostDesktop, TheMonitorsOptionTakesSizesAndRefusesTheRest) {
     for (const char* bad : {"1024", "1024x", "0x768", "1024x768,", "20000x768", "1x1,1x1,1x1,1x1,1x1,1x1,1x1,1x1,1x1"}) {
-        TempDir root;
-        auto run = RunSimhost({"--root", root.path(), "--monitors", bad});
-        EXPECT_EQ(run.status, 2) << bad;
+        TempRoot root{TempRoot::kNothing};
+        auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--monitors", bad});
+        EXPECT_EQ(run.exitCode, 2) << bad;
         EXPECT_NE(run.err.find(std::string("bad value for --monitors: \"") + bad + "\" (expected WxH[,WxH...])"),
                   std::string::npos)
             << run.err;
@@ -84,8 +83,7 @@ TEST(HostDesktop, TheMonitorsOptionTakesSizesAndRefusesTheRest) {
 
 class HostDesktopInProcess : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
-    void TearDown() override { simhost::Reset(); }
+    HostSession host_;
 };
 
 void Draw(XPLMWindowID, void*) {}
@@ -149,7 +147,7 @@ TEST_F(HostDesktopInProcess, TheMainMonitorIsTheScreenAndOsGeometryIsOnlyForPopp
 TEST_F(HostDesktopInProcess, ANativeWidgetWindowIsPositionedLikeAModernWindowAndItsWidgetsFollow) {
     for (bool native : {false, true}) {
         SCOPED_TRACE(native);
-        simhost::Reset();
+        HostSession caseHost;
         XPLMEnableFeature("XPLM_USE_NATIVE_WIDGET_WINDOWS", native);
         XPWidgetID root = XPCreateWidget(100, 400, 300, 200, 1, "Native", 1, nullptr, xpWidgetClass_MainWindow);
         XPWidgetID button = XPCreateWidget(110, 380, 190, 360, 1, "OK", 0, root, xpWidgetClass_Button);

@@ -12,6 +12,8 @@
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 std::vector<std::string> calls;
@@ -63,13 +65,12 @@ XPLMWindowID Make(const char* name, int l, int t, int r, int b, int visible = 1)
 
 class HostDisplay : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         calls.clear();
         passThrough.clear();
         destroyOnDraw = destroyOnMouse = nullptr;
     }
-    void TearDown() override { simhost::Reset(); }
 };
 
 char kFirst[] = "first", kBack[] = "back", kFront[] = "front", kA[] = "A", kB[] = "B";
@@ -109,9 +110,9 @@ TEST_F(HostDisplay, LegacyPhasesAreCalledUnderElevenOnlyAndAnUncalledRegistratio
         {12, {"A 31 after"}, "Draw callback for phase 20 (xplm_Phase_Objects): X-Plane 12 never calls this phase\n"},
     };
     for (const Case& c : cases) {
-        simhost::Reset();
-        hosttest::TempDir root;
-        ASSERT_TRUE(simhost::SetRoot(root.path()));
+        HostSession caseHost;
+        TempRoot root{TempRoot::kNothing};
+        ASSERT_TRUE(simhost::SetRoot(root.Folder()));
         calls.clear();
         ASSERT_TRUE(simhost::SetSimVersion(c.version));
         const std::string before = simhost::ReadLog();

@@ -2,6 +2,7 @@
 // the simhost option that reads them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,10 @@
 #include "SimHostWindows.h"
 #include "XPLMDisplay.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
-using hosttest::ReadFile;
-using hosttest::RunSimhost;
-using hosttest::TempDir;
 
 std::vector<std::string> seen;
 
@@ -68,7 +68,7 @@ TEST(HostEvents, MalformedLinesAreRefusedWithTheirLineNumber) {
 }
 
 TEST(HostEvents, QueuedEventsApplyAtTheStartOfTheirFrames) {
-    simhost::Reset();
+    HostSession host;
     seen.clear();
     XPLMWindowID w = XPLMCreateWindow(0, 100, 100, 0, 1, Draw, Key, Mouse, nullptr);
     std::vector<simhost::InputEvent> events;
@@ -86,21 +86,20 @@ TEST(HostEvents, QueuedEventsApplyAtTheStartOfTheirFrames) {
                                               "key 32 8 32", "key 32 16 32", "key 66 9 66", "key 66 17 66",
                                               "key -56 8 13"}));
     EXPECT_EQ(simhost::LastQueuedEventFrame(), 0);
-    simhost::Reset();
 }
 
 TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {
-    TempDir root;
-    const std::string events = root.path() + "/events.txt";
+    TempRoot root{TempRoot::kNothing};
+    const std::string events = root.Path() + "events.txt";
     {
         std::ofstream out(events);
         out << "# a replay\n2 message 102 7\n3 set sim/time/paused 1\n3 print sim/time/paused\n"
                "4 set sim/time/total_running_time_sec 2.5\n4 print sim/time/total_running_time_sec\n"
                "4 print no/such/item\n";
     }
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     EXPECT_NE(log.find("fixture: message from=0 msg=102 param=7\n"), std::string::npos) << log;
     EXPECT_NE(log.find("sim/time/paused = 1\nsim/time/total_running_time_sec = 2.5\n"
                        "events line 7: no data item no/such/item\n"),
@@ -115,10 +114,10 @@ TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {
                "2 print sim/aircraft/view/acf_tailnum\n2 print sim/flightmodel/engine/ENGN_running\n"
                "2 set sim/time/paused one\n";
     }
-    TempDir texts;
-    run = RunSimhost({"--root", texts.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
-    EXPECT_EQ(run.status, 1) << run.err;
-    const std::string textLog = ReadFile(texts.path() + "/Log.txt");
+    TempRoot texts{TempRoot::kNothing};
+    run = RunChild({SimhostPath(), "--root", texts.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const std::string textLog = ReadFile(texts.Path() + "Log.txt");
     EXPECT_NE(textLog.find("sim/aircraft/view/acf_tailnum = N 123\n"
                            "sim/flightmodel/engine/ENGN_running = [1, 0, 1, 0, 0, 0, 0, 0]\n"
                            "events line 5: cannot set sim/time/paused to one"),
@@ -129,16 +128,18 @@ TEST(HostEvents, SimhostRunsAnEventsFileAndRefusesABadOneBeforeTheStart) {
         std::ofstream out(events);
         out << "1 move 1 2\n2 press 3\n";
     }
-    TempDir other;
-    run = RunSimhost({"--root", other.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
-    EXPECT_EQ(run.status, 2);
+    TempRoot other{TempRoot::kNothing};
+    run = RunChild({SimhostPath(), "--root", other.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", events});
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 2: unknown verb \"press\""), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFile(other.path() + "/Log.txt"), "");  // nothing started
-    run = RunSimhost({"--root", other.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", other.path() + "/none"});
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReadFile(other.Path() + "Log.txt"), "");  // nothing started
+    run = RunChild(
+        {SimhostPath(), "--root", other.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", other.Path() + "none"});
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("cannot read events file"), std::string::npos) << run.err;
-    run = RunSimhost({"--root", other.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", other.path()});
-    EXPECT_EQ(run.status, 2);  // a folder is no events file, not an empty one
+    run = RunChild(
+        {SimhostPath(), "--root", other.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--events", other.Folder()});
+    EXPECT_EQ(run.exitCode, 2);  // a folder is no events file, not an empty one
     EXPECT_NE(run.err.find("cannot read events file"), std::string::npos) << run.err;
 }
 

@@ -13,12 +13,11 @@
 #include "SimHostData.h"
 #include "SimHostMenus.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 using hosttest::Lines;
-using hosttest::ReadFile;
-using hosttest::RunSimhost;
-using hosttest::TempDir;
 
 // The lines of text that contain needle.
 int Count(const std::string& text, const std::string& needle) {
@@ -41,12 +40,13 @@ TEST(HostFaithful, ACPluginWithAWidgetACommandAndAModernWindowRunsUnderEachSimul
     const std::string neverCalled = "Draw callback for phase 20 (xplm_Phase_Objects): X-Plane 12 never calls this phase";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.versions);
-        TempDir root;
-        std::vector<std::string> args = {"--root", root.path(), "--plugin", HOST_FAITHFUL_PLUGIN, "--frames", "3"};
+        TempRoot root{TempRoot::kNothing};
+        std::vector<std::string> args = {SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FAITHFUL_PLUGIN,
+                                         "--frames", "3"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        auto run = RunSimhost(args);
-        EXPECT_EQ(run.status, 0) << run.err;
-        const std::string log = ReadFile(root.path() + "/Log.txt");
+        auto run = RunChild(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::string log = ReadFile(root.Path() + "Log.txt");
         for (const std::string& line : {c.versions, std::string("faithful: latitude float 47.4502 double 47.4502 same 1"),
                                         std::string("faithful: widget made with 1 child"),
                                         std::string("faithful: command found"),
@@ -58,50 +58,51 @@ TEST(HostFaithful, ACPluginWithAWidgetACommandAndAModernWindowRunsUnderEachSimul
         EXPECT_EQ(Count(log, "faithful: phase 20 called"), c.legacyPhaseCalled ? 1 : 0) << log;
         EXPECT_EQ(Count(log, neverCalled), c.legacyPhaseCalled ? 0 : 1) << log;
     }
-    TempDir root;
-    auto bad = RunSimhost({"--root", root.path(), "--sim-version", "10"});
-    EXPECT_EQ(bad.status, 2);
+    TempRoot root{TempRoot::kNothing};
+    auto bad = RunChild({SimhostPath(), "--root", root.Folder(), "--sim-version", "10"});
+    EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("bad value for --sim-version: \"10\" (expected 11|12)"), std::string::npos) << bad.err;
 }
 
 TEST(HostFaithful, DatarefsAddsItemsAPluginFindsAndABadTableStopsTheRun) {
-    TempDir root;
-    const std::string table = root.path() + "/items.txt";
-    hosttest::WriteFile(table,
+    TempRoot root{TempRoot::kNothing};
+    const std::string table = root.Path() + "items.txt";
+    scriptorion_test::WriteFile(table,
               "# my items\n"
               "test/user/count        int+float  yes  count   42\n"
               "test/user/list{1..2}   float[3]   no   ratio   0.5, 2\n"
               "sim/time/paused        int        no   boolean 1\n");
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", table, "--print",
-                           "test/user/list2", "--print", "test/user/count"},
-                          "FAITHFUL_ITEM=test/user/count");
-    EXPECT_EQ(run.status, 0) << run.err;
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", table,
+                         "--print", "test/user/list2", "--print", "test/user/count"},
+                        ChildOptions().With("FAITHFUL_ITEM=test/user/count"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Count(run.out, "faithful: item test/user/count: types 3 writable 1 int 42 float 42"), 1) << run.out;
     EXPECT_EQ(Count(run.out, "test/user/list2 = [0.5, 2, 0]"), 1) << run.out;
     EXPECT_EQ(Count(run.out, "test/user/count = 42"), 1) << run.out;
     // The table redefines the simulator's own item: paused from the start, so the pause key resumes.
     EXPECT_EQ(Count(run.out, "faithful: paused 0"), 1) << run.out;
 
-    hosttest::WriteFile(table, "test/a int yes count 1\n\ntest/b long yes count 2\n");
-    auto bad = RunSimhost({"--root", root.path(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", table});
-    EXPECT_EQ(bad.status, 2);
+    scriptorion_test::WriteFile(table, "test/a int yes count 1\n\ntest/b long yes count 2\n");
+    auto bad =
+        RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", table});
+    EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("data item table " + table + " line 3: bad type \"long\""), std::string::npos) << bad.err;
-    auto missing = RunSimhost({"--root", root.path(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", root.path() + "/none"});
-    EXPECT_EQ(missing.status, 2);
+    auto missing = RunChild(
+        {SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FAITHFUL_PLUGIN, "--datarefs", root.Path() + "none"});
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("cannot read data item table"), std::string::npos) << missing.err;
 }
 
 class HostFaithfulInProcess : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
-        ASSERT_TRUE(simhost::SetRoot(root.path()));
+        ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     }
     void TearDown() override {
         unsetenv("FAITHFUL_REFUSE");
-        simhost::Reset();
     }
-    TempDir root;
+    TempRoot root{TempRoot::kNothing};
 };
 
 TEST_F(HostFaithfulInProcess, APluginOfTheSdk211EraLoadsAndFindsEveryFunctionByName) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostFlightLoops.h"
 #include "XPLMProcessing.h"
@@ -32,11 +33,10 @@ float Record(float sinceLastCall, float sinceLastFlightLoop, int counter, void* 
 
 class HostFlightLoops : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         simhost::SetFramesPerSecond(10);
     }
-    void TearDown() override { simhost::Reset(); }
 };
 
 TEST_F(HostFlightLoops, IntervalsCountSecondsOrFramesAndTheAnswerIsTheNextInterval) {
@@ -57,7 +57,7 @@ TEST_F(HostFlightLoops, IntervalsCountSecondsOrFramesAndTheAnswerIsTheNextInterv
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        simhost::Reset();
+        scriptorion_test::HostSession caseHost;
         simhost::SetFramesPerSecond(10);
         Probe probe;
         probe.answers = c.answers;

@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostData.h"
 #include "SimHostFlightPlans.h"
 #include "SimHostNavigation.h"
 #include "XPLMNavigation.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 class HostFlightPlans : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
-    void TearDown() override { simhost::Reset(); }
+    HostSession host_;
 };
 
 XPLMNavRef Ref(const char* id, XPLMNavType type) { return simhost::FindNavAidById(id, type); }

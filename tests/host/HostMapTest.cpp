@@ -12,11 +12,10 @@
 #include "SimHostPictures.h"
 #include "SimHostWindows.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
-using hosttest::ReadFile;
-using hosttest::TempDir;
-using hosttest::WriteFile;
 using Rgb = simhost::Picture::Rgb;
 
 int Count(const std::string& text, const std::string& needle) {
@@ -40,13 +39,12 @@ void WriteSheet(const std::string& path) {
 
 class HostMap : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
-        ASSERT_TRUE(simhost::SetRoot(root_.path()));
-        WriteSheet(root_.path() + "/icons.png");
+        ASSERT_TRUE(simhost::SetRoot(root_.Folder()));
+        WriteSheet(root_.Path() + "icons.png");
     }
-    void TearDown() override { simhost::Reset(); }
-    TempDir root_;
+    TempRoot root_{TempRoot::kNothing};
 };
 
 TEST_F(HostMap, LayersAreCalledInTheSimulatorsOrderAndShowTheirIconAndLabel) {
@@ -117,20 +115,20 @@ TEST_F(HostMap, LayersAreCalledInTheSimulatorsOrderAndShowTheirIconAndLabel) {
 
 // The events verb shows and hides the map; a word other than open or close stops the run before it starts.
 TEST_F(HostMap, TheMapVerbOpensAndClosesTheMap) {
-    const std::string text = root_.path() + "/screen.txt";
-    WriteFile(root_.path() + "/events.txt", "2 map open\n3 screen-text " + text + "\n4 map close\n5 map open\n");
-    auto run = hosttest::RunSimhost({"--root", root_.path(), "--plugin", HOST_WORLD_MAP_PLUGIN, "--events",
-                                     root_.path() + "/events.txt"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string text = root_.Path() + "screen.txt";
+    WriteFile(root_.Path() + "events.txt", "2 map open\n3 screen-text " + text + "\n4 map close\n5 map open\n");
+    auto run = RunChild({SimhostPath(), "--root", root_.Folder(), "--plugin", HOST_WORLD_MAP_PLUGIN, "--events",
+                         root_.Path() + "events.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(ReadFile(text).find(" HERE\n"), std::string::npos) << ReadFile(text);
-    const std::string log = ReadFile(root_.path() + "/Log.txt");
+    const std::string log = ReadFile(root_.Path() + "Log.txt");
     EXPECT_EQ(Count(log, "Map: XPLM_MAP_USER_INTERFACE opened"), 2);
     EXPECT_EQ(Count(log, "Map: XPLM_MAP_USER_INTERFACE closed"), 1);
     EXPECT_EQ(Count(log, "map: created XPLM_MAP_USER_INTERFACE"), 2);
-    WriteFile(root_.path() + "/bad.txt", "2 map shut\n");
-    run = hosttest::RunSimhost({"--root", root_.path(), "--plugin", HOST_WORLD_MAP_PLUGIN, "--events",
-                                root_.path() + "/bad.txt"});
-    EXPECT_EQ(run.status, 2);
+    WriteFile(root_.Path() + "bad.txt", "2 map shut\n");
+    run = RunChild({SimhostPath(), "--root", root_.Folder(), "--plugin", HOST_WORLD_MAP_PLUGIN, "--events",
+                    root_.Path() + "bad.txt"});
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 1: map takes open|close"), std::string::npos) << run.err;
 }
 

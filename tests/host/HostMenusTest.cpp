@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Plugins.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostMenus.h"
 #include "XPLMMenus.h"
@@ -35,8 +36,8 @@ void DestroyOwnMenu(void*, void*) {
 
 class HostMenus : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         gPicks.clear();
     }
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostWindows.h"
 #include "XPLMDataAccess.h"
@@ -68,11 +69,10 @@ std::vector<std::string> Order() {
 
 class HostModernFamilies : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         clicks.clear();
     }
-    void TearDown() override { simhost::Reset(); }
 };
 
 }  // namespace

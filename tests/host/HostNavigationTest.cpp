@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostNavigation.h"
 #include "XPLMNavigation.h"
@@ -13,7 +14,7 @@ namespace {
 
 class HostNavigation : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
+    scriptorion_test::HostSession host_;
 };
 
 XPLMNavRef Ref(const char* id, XPLMNavType type) {

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "XPLMGraphics.h"
 #include "XPStandardWidgets.h"
 #include "XPWidgets.h"
+
+using namespace scriptorion_test;
 
 namespace {
 
@@ -32,13 +35,12 @@ int Mouse(XPLMWindowID, int, int, XPLMMouseStatus, void*) { return 1; }
 
 class HostPictures : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         drawing = nullptr;
         std::string error;
         if (!simhost::StartPictures(&error)) GTEST_SKIP() << "no EGL device: " << error;
     }
-    void TearDown() override { simhost::Reset(); }
     // One frame with a full-screen window whose draw callback runs draw.
     simhost::Picture Frame(void (*draw)()) {
         drawing = draw;
@@ -53,24 +55,24 @@ constexpr int kSampleLength = sizeof kSample - 1;
 int FontRowBaseline(int font) { return 20 + 22 * font; }
 
 TEST(HostPng, WritesAndReadsBackTheSamePixelsAndRefusesWhatIsNoPng) {
-    hosttest::TempDir dir;
+    TempRoot dir{TempRoot::kNothing};
     simhost::Picture picture;
     picture.width = 3;
     picture.height = 2;
     picture.rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 40, 50, 60, 255, 255, 255};
     std::string error;
-    ASSERT_TRUE(simhost::WritePng(dir.path() + "/p.png", picture, &error)) << error;
+    ASSERT_TRUE(simhost::WritePng(dir.Path() + "p.png", picture, &error)) << error;
     simhost::Picture read;
-    ASSERT_TRUE(simhost::ReadPng(dir.path() + "/p.png", &read, &error)) << error;
+    ASSERT_TRUE(simhost::ReadPng(dir.Path() + "p.png", &read, &error)) << error;
     EXPECT_EQ(read.width, 3);
     EXPECT_EQ(read.height, 2);
     EXPECT_EQ(read.rgb, picture.rgb);
     EXPECT_EQ(read.At(0, 1), (Rgb{255, 0, 0}));  // the top row first
-    std::ofstream(dir.path() + "/not.png") << "plain text";
+    std::ofstream(dir.Path() + "not.png") << "plain text";
     error.clear();
-    EXPECT_FALSE(simhost::ReadPng(dir.path() + "/not.png", &read, &error));
+    EXPECT_FALSE(simhost::ReadPng(dir.Path() + "not.png", &read, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(simhost::WritePng(dir.path() + "/no/such/folder/p.png", picture, &error));
+    EXPECT_FALSE(simhost::WritePng(dir.Path() + "no/such/folder/p.png", picture, &error));
 }
 
 // Every font draws each character inside its cell of the width and height XPGetFontDimensions reports,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Plugins.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostPlanes.h"
 #include "XPLMPlanes.h"
@@ -40,8 +41,8 @@ void StubMessage(XPLMPluginID, int, void*) {}
 
 class HostPlanes : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         gAvailable.clear();
         gAcquireWhenAvailable = false;
         a_ = simhost::LoadPluginEntries(stub_, "a");

@@ -12,6 +12,8 @@
 #include "SimHostPlugins.h"
 #include "XPLMPlugin.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 std::vector<std::string> gCalls;
@@ -56,8 +58,8 @@ std::string Info(XPLMPluginID id, int which) {
 }
 
 TEST(HostPluginDirectory, ListsTheSimulatorFirstAndFindsPluginsByPathAndSignature) {
-    hosttest::TempDir root;
-    ASSERT_TRUE(simhost::SetRoot(root.path()));
+    TempRoot root{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     ASSERT_EQ(simhost::LoadPluginEntries(Linked(), "/plugins/linked.xpl"), 1);
     simhost::AddFixturePlugins();
     ASSERT_EQ(XPLMCountPlugins(), 4);
@@ -65,8 +67,8 @@ TEST(HostPluginDirectory, ListsTheSimulatorFirstAndFindsPluginsByPathAndSignatur
     for (int i = 0; i <= XPLMCountPlugins(); ++i) ids.push_back(XPLMGetNthPlugin(i));
     EXPECT_EQ(ids, (std::vector<XPLMPluginID>{0, 1, 2, 3, XPLM_NO_PLUGIN_ID}));
     EXPECT_EQ(XPLMFindPluginByPath("/plugins/linked.xpl"), 1);
-    EXPECT_EQ(XPLMFindPluginByPath((root.path() + "/Resources/plugins/SimhostRadio/64/lin.xpl").c_str()), 3);
-    EXPECT_EQ(XPLMFindPluginByPath((root.path() + "/X-Plane-x86_64").c_str()), 0);
+    EXPECT_EQ(XPLMFindPluginByPath((root.Path() + "Resources/plugins/SimhostRadio/64/lin.xpl").c_str()), 3);
+    EXPECT_EQ(XPLMFindPluginByPath((root.Path() + "X-Plane-x86_64").c_str()), 0);
     EXPECT_EQ(XPLMFindPluginBySignature("simhost.fixture.map"), 2);
     EXPECT_EQ(XPLMFindPluginBySignature("tests.linked.1"), 1);
     EXPECT_EQ(XPLMFindPluginBySignature("absent"), XPLM_NO_PLUGIN_ID);
@@ -164,8 +166,8 @@ TEST(HostPluginDirectory, MessagesCarryTheRunningPluginAsSenderAndBroadcastReach
 }
 
 TEST(HostPluginDirectory, ReloadWaitsForTheEndOfTheFrameThenRunsEveryPhaseForEveryPlugin) {
-    hosttest::TempDir root;
-    ASSERT_TRUE(simhost::SetRoot(root.path()));
+    TempRoot root{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     ASSERT_EQ(simhost::LoadPluginEntries(Linked(), "one.xpl"), 1);
     ASSERT_EQ(simhost::LoadPluginEntries(Linked(), "two.xpl"), 2);
     ASSERT_EQ(simhost::LoadPlugin(HOST_FIXTURE_PLUGIN), 3);

@@ -12,6 +12,8 @@
 #include "XPLMDataAccess.h"
 #include "XPLMUtilities.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 // Entry points linked into the test: they record each call with the plugin the host says is running.
@@ -64,7 +66,7 @@ TEST(HostPlugins, LifecycleHonoursStartAndEnableAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("start " + std::to_string(c.start) + " enable " + std::to_string(c.enable));
-        simhost::Reset();
+        HostSession caseHost;
         gCalls.clear();
         gStartAnswer = c.start;
         gEnableAnswer = c.enable;
@@ -109,8 +111,8 @@ TEST(HostPlugins, IdsCountUpAndShutdownDisablesAllBeforeStoppingAny) {
 }
 
 TEST(HostPlugins, LibraryIsLoadedWithTheHostSymbolsVisible) {
-    hosttest::TempDir root;
-    ASSERT_TRUE(simhost::SetRoot(root.path()));
+    TempRoot root{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     std::string error;
     XPLMPluginID id = simhost::LoadPlugin(HOST_FIXTURE_PLUGIN, &error);
     ASSERT_EQ(id, 1) << error;
@@ -123,7 +125,7 @@ TEST(HostPlugins, LibraryIsLoadedWithTheHostSymbolsVisible) {
     simhost::StepFrames(6);
     simhost::UnloadPlugin(id);
 
-    const std::string rootText = root.path() + "/";
+    const std::string rootText = root.Path() + "";
     EXPECT_EQ(hosttest::Lines(simhost::ReadLog()),
               (std::vector<std::string>{
                   "fixture: start root=" + rootText + " sep=/",

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostFlightLoops.h"
 #include "SimHostWidgets.h"
@@ -18,6 +19,8 @@
 #include "XPLMProcessing.h"
 #include "XPLMUtilities.h"
 #include "XPWidgets.h"
+
+using namespace scriptorion_test;
 
 namespace {
 
@@ -108,8 +111,7 @@ const Kind kKinds[] = {
 
 class HostRegistrationOrder : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
-    void TearDown() override { simhost::Reset(); }
+    HostSession host_;
 };
 
 TEST_F(HostRegistrationOrder, ListsKeepTheirOrderAsItemsLeaveAndAreClosedUp) {

@@ -11,10 +11,10 @@
 #include "SimHost.h"
 #include "XPLMUtilities.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
-using hosttest::ReadFile;
-using hosttest::TempDir;
 
 std::string SystemPath() {
     char buffer[512];
@@ -24,20 +24,20 @@ std::string SystemPath() {
 }
 
 TEST(HostRoot, RelativeRootIsMadeAbsoluteWithoutResolvingLinks) {
-    TempDir tmp;
-    ASSERT_EQ(mkdir((tmp.path() + "/real").c_str(), 0755), 0);
-    ASSERT_EQ(symlink("real", (tmp.path() + "/link").c_str()), 0);
-    ASSERT_EQ(chdir(tmp.path().c_str()), 0);
+    TempRoot tmp{TempRoot::kNothing};
+    ASSERT_EQ(mkdir((tmp.Path() + "real").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("real", (tmp.Path() + "link").c_str()), 0);
+    ASSERT_EQ(chdir(tmp.Folder().c_str()), 0);
 
     struct Case {
         std::string given, expected;
     };
     const Case cases[] = {
-        {"link", tmp.path() + "/link/"},
-        {"./link/", tmp.path() + "/link/"},
-        {"link//", tmp.path() + "/link/"},
-        {"real/../link", tmp.path() + "/real/../link/"},
-        {tmp.path() + "/link", tmp.path() + "/link/"},
+        {"link", tmp.Path() + "link/"},
+        {"./link/", tmp.Path() + "link/"},
+        {"link//", tmp.Path() + "link/"},
+        {"real/../link", tmp.Path() + "real/../link/"},
+        {tmp.Path() + "link", tmp.Path() + "link/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
@@ -51,11 +51,11 @@ TEST(HostRoot, RelativeRootIsMadeAbsoluteWithoutResolvingLinks) {
 }
 
 TEST(HostRoot, SetRootRefusesWhatIsNoFolder) {
-    TempDir tmp;
-    std::FILE* file = std::fopen((tmp.path() + "/file").c_str(), "w");
+    TempRoot tmp{TempRoot::kNothing};
+    std::FILE* file = std::fopen((tmp.Path() + "file").c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
-    for (const std::string& bad : {tmp.path() + "/missing", tmp.path() + "/file", std::string()}) {
+    for (const std::string& bad : {tmp.Path() + "missing", tmp.Path() + "file", std::string()}) {
         SCOPED_TRACE(bad);
         std::string error;
         EXPECT_FALSE(simhost::SetRoot(bad, &error));
@@ -65,8 +65,8 @@ TEST(HostRoot, SetRootRefusesWhatIsNoFolder) {
 }
 
 TEST(HostRoot, RootTooLongForTheCallersBufferIsRefused) {
-    TempDir tmp;
-    std::string deep = tmp.path();
+    TempRoot tmp{TempRoot::kNothing};
+    std::string deep = tmp.Folder();
     while (deep.size() < 600) {
         deep += "/" + std::string(60, 'd');
         ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
@@ -77,39 +77,39 @@ TEST(HostRoot, RootTooLongForTheCallersBufferIsRefused) {
 }
 
 TEST(HostLog, DebugStringIsAppendedVerbatimAndHostLinesGoToTheSameFile) {
-    TempDir tmp;
-    ASSERT_TRUE(simhost::SetRoot(tmp.path()));
+    TempRoot tmp{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(tmp.Folder()));
     XPLMDebugString("no newline");
     XPLMDebugString(" then more\n");
     XPLMDebugString("caf\xc3\xa9 \xff raw bytes\r\n");
     XPLMDebugString("");
     XPLMDebugString(nullptr);
     // The file is complete after every call, not only at exit.
-    EXPECT_EQ(ReadFile(tmp.path() + "/Log.txt"), "no newline then more\ncaf\xc3\xa9 \xff raw bytes\r\n");
+    EXPECT_EQ(ReadFile(tmp.Path() + "Log.txt"), "no newline then more\ncaf\xc3\xa9 \xff raw bytes\r\n");
     simhost::HostLog("host line");
     XPLMDebugString("tail");
     EXPECT_EQ(simhost::ReadLog(), "no newline then more\ncaf\xc3\xa9 \xff raw bytes\r\nhost line\ntail");
-    EXPECT_EQ(ReadFile(tmp.path() + "/Log.txt"), simhost::ReadLog());
+    EXPECT_EQ(ReadFile(tmp.Path() + "Log.txt"), simhost::ReadLog());
 }
 
 TEST(HostLog, TextLoggedBeforeTheRootIsKeptAndANewRootStartsAFreshLog) {
-    TempDir tmp;
+    TempRoot tmp{TempRoot::kNothing};
     {
-        std::FILE* old = std::fopen((tmp.path() + "/Log.txt").c_str(), "w");
+        std::FILE* old = std::fopen((tmp.Path() + "Log.txt").c_str(), "w");
         ASSERT_NE(old, nullptr);
         std::fputs("from an earlier run\n", old);
         std::fclose(old);
     }
     XPLMDebugString("early ");
     EXPECT_EQ(simhost::ReadLog(), "early ");
-    ASSERT_TRUE(simhost::SetRoot(tmp.path()));
+    ASSERT_TRUE(simhost::SetRoot(tmp.Folder()));
     XPLMDebugString("late");
-    EXPECT_EQ(ReadFile(tmp.path() + "/Log.txt"), "early late");
+    EXPECT_EQ(ReadFile(tmp.Path() + "Log.txt"), "early late");
 }
 
 TEST(HostLog, ResetClearsRootAndLog) {
-    TempDir tmp;
-    ASSERT_TRUE(simhost::SetRoot(tmp.path()));
+    TempRoot tmp{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(tmp.Folder()));
     XPLMDebugString("x");
     simhost::Reset();
     EXPECT_EQ(simhost::Root(), "");

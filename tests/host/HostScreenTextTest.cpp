@@ -8,11 +8,10 @@
 
 #include "HostTestUtil.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
-using hosttest::ReadFile;
-using hosttest::RunSimhost;
-using hosttest::TempDir;
 
 bool HasLine(const std::string& text, const std::string& line) {
     for (const std::string& l : hosttest::Lines(text))
@@ -21,27 +20,27 @@ bool HasLine(const std::string& text, const std::string& line) {
 }
 
 TEST(HostScreenText, ClicksAndTypingReachThePluginAndTheScreenShowsThem) {
-    TempDir root;
-    const std::string screen = root.path() + "/screen.txt", last = root.path() + "/last.txt";
-    std::ofstream(root.path() + "/events.txt") << "2 click 170 550\n"     // the push button
+    TempRoot root{TempRoot::kNothing};
+    const std::string screen = root.Path() + "screen.txt", last = root.Path() + "last.txt";
+    std::ofstream(root.Path() + "events.txt") << "2 click 170 550\n"     // the push button
                                                   "3 click 130 520\n"     // the check box, twice
                                                   "4 click 130 520\n"
                                                   "5 click 200 490\n"     // the text field takes the focus
                                                   "6 type hi\n"
                                                   "7 screen-text " + screen + "\n"
-                                                  "8 screen-text " + root.path() + "/no/such/folder/x.txt\n"
+                                                  "8 screen-text " + root.Path() + "no/such/folder/x.txt\n"
                                                   "9 click 390 590\n";    // the close box
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_WIDGET_FIXTURE_PLUGIN, "--events",
-                           root.path() + "/events.txt", "--frames", "10", "--screen-text", last});
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_WIDGET_FIXTURE_PLUGIN, "--events",
+                         root.Path() + "events.txt", "--frames", "10", "--screen-text", last});
     // The path that cannot be written fails the run at its end, after every frame ran.
-    EXPECT_EQ(run.status, 1) << run.err;
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     EXPECT_TRUE(HasLine(log, "widget fixture: message 1300 from \"Press me\" state 0")) << log;
     EXPECT_TRUE(HasLine(log, "widget fixture: message 1301 from \"Box\" state 1")) << log;
     EXPECT_TRUE(HasLine(log, "widget fixture: message 1301 from \"Box\" state 0")) << log;
     EXPECT_TRUE(HasLine(log, "widget fixture: text \"hi\"")) << log;
     EXPECT_TRUE(HasLine(log, "widget fixture: message 1200 from \"Fixture Panel\" state 0")) << log;
-    EXPECT_TRUE(HasLine(log, "events line 7: cannot write the screen text to " + root.path() +
+    EXPECT_TRUE(HasLine(log, "events line 7: cannot write the screen text to " + root.Folder() +
                                  "/no/such/folder/x.txt")) << log;
     // Title, button descriptor and the typed text, at the places they were drawn, in drawing order.
     const std::string shown = ReadFile(screen);
@@ -52,14 +51,14 @@ TEST(HostScreenText, ClicksAndTypingReachThePluginAndTheScreenShowsThem) {
 // A reload asked for from inside a button's message runs after the frame's callbacks have returned: the
 // plugin is disabled, stopped, unloaded, loaded, started and enabled, and builds its panel again.
 TEST(HostScreenText, ReloadFromAWidgetRunsAtTheEndOfTheFrame) {
-    TempDir root;
-    const std::string screen = root.path() + "/screen.txt";
-    std::ofstream(root.path() + "/events.txt") << "2 click 170 460\n"
+    TempRoot root{TempRoot::kNothing};
+    const std::string screen = root.Path() + "screen.txt";
+    std::ofstream(root.Path() + "events.txt") << "2 click 170 460\n"
                                                   "3 screen-text " + screen + "\n";
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_WIDGET_FIXTURE_PLUGIN, "--events",
-                           root.path() + "/events.txt"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::vector<std::string> lines = hosttest::Lines(ReadFile(root.path() + "/Log.txt"));
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_WIDGET_FIXTURE_PLUGIN, "--events",
+                         root.Path() + "events.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> lines = hosttest::Lines(ReadFile(root.Path() + "Log.txt"));
     ASSERT_GE(lines.size(), 10u);
     const std::string plugin = std::string(HOST_WIDGET_FIXTURE_PLUGIN) + " (scriptorion.tests.widget_fixture) Widget Fixture";
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 8),

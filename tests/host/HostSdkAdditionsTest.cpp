@@ -17,10 +17,11 @@
 #include "XPLMScenery.h"
 #include "XPLMUtilities.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 using hosttest::Lines;
-using hosttest::TempDir;
 
 std::vector<std::string> heard;
 
@@ -38,16 +39,15 @@ int PauseHandler(XPLMCommandRef, XPLMCommandPhase phase, void* refcon) {
 
 class HostSdkAdditions : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
-        ASSERT_TRUE(simhost::SetRoot(root.path()));
+        ASSERT_TRUE(simhost::SetRoot(root.Folder()));
         heard.clear();
-        hosttest::WriteFile(root.path() + "/tree.obj", "I\n800\nOBJ\n\nTEXTURE tree.png\n");
-        hosttest::WriteFile(root.path() + "/notes.txt", "not an object\n");
+        scriptorion_test::WriteFile(root.Path() + "tree.obj", "I\n800\nOBJ\n\nTEXTURE tree.png\n");
+        scriptorion_test::WriteFile(root.Path() + "notes.txt", "not an object\n");
     }
     void TearDown() override {
         XPLMSetErrorCallback(nullptr);
-        simhost::Reset();
     }
     std::string NewLog() {
         const std::string log = simhost::ReadLog();
@@ -55,7 +55,7 @@ protected:
         logSeen = log.size();
         return fresh;
     }
-    TempDir root;
+    TempRoot root{TempRoot::kNothing};
     std::size_t logSeen = 0;
 };
 
@@ -191,7 +191,7 @@ TEST_F(HostSdkAdditions, ASavedSituationLoadsBackAndOtherFilesAreRefused) {
     EXPECT_EQ(latitude, 47.61);
     EXPECT_EQ(psi, 90.5f);
 
-    hosttest::WriteFile(root.path() + "/bad.sit", "SIMHOST SITUATION 1\nsim/no/such/item 3\n");
+    scriptorion_test::WriteFile(root.Path() + "bad.sit", "SIMHOST SITUATION 1\nsim/no/such/item 3\n");
     EXPECT_EQ(XPLMLoadDataFile(xplm_DataFile_ReplayMovie, "flight.smo"), 1);
     EXPECT_EQ(XPLMLoadDataFile(xplm_DataFile_ReplayMovie, nullptr), 1);  // clears the replay
     EXPECT_EQ(XPLMLoadDataFile(xplm_DataFile_Situation, "flight.smo"), 0);

@@ -7,24 +7,23 @@
 #include "CommandLine.h"
 #include "HostTestUtil.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 using hosttest::Lines;
-using hosttest::ReadFile;
-using hosttest::RunSimhost;
-using hosttest::TempDir;
 
 TEST(HostSimhost, RunsTheLifecycleSendsMessagesBeforeFramesAndEchoesTheLog) {
-    TempDir root;
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--frames", "5", "--fps",
-                           "50", "--message", "102", "--message=104:-12"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    TempRoot root{TempRoot::kNothing};
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--frames", "5",
+                         "--fps", "50", "--message", "102", "--message=104:-12"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     EXPECT_EQ(run.out, log);  // the echo is the log
     std::vector<std::string> lines = Lines(log);
     ASSERT_EQ(lines.size(), 8u) << log;
-    EXPECT_EQ(lines[0], "fixture: start root=" + root.path() + "/ sep=/");
+    EXPECT_EQ(lines[0], "fixture: start root=" + root.Path() + " sep=/");
     EXPECT_EQ(lines[2], "fixture: enable");
     EXPECT_EQ(lines[3], "fixture: message from=0 msg=102 param=0");
     EXPECT_EQ(lines[4], "fixture: message from=0 msg=104 param=-12");
@@ -33,18 +32,18 @@ TEST(HostSimhost, RunsTheLifecycleSendsMessagesBeforeFramesAndEchoesTheLog) {
 }
 
 TEST(HostSimhost, RefusedStartIsLoggedAndTheRunStillEnds) {
-    TempDir root;
-    auto run = RunSimhost({"--root", root.path(), "--plugin", HOST_FIXTURE_PLUGIN, "--message", "102"},
-                          "FIXTURE_START_RESULT=0");
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    TempRoot root{TempRoot::kNothing};
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_FIXTURE_PLUGIN, "--message", "102"},
+                        ChildOptions().With("FIXTURE_START_RESULT=0"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     EXPECT_NE(log.find("Start refused: "), std::string::npos) << log;
     for (const char* never : {"fixture: enable", "fixture: message", "fixture: disable", "fixture: stop"})
         EXPECT_EQ(log.find(never), std::string::npos) << never;
 }
 
 TEST(HostSimhost, BadCommandLinesExitTwoWithOneLine) {
-    TempDir root;
+    TempRoot root{TempRoot::kNothing};
     const std::string plugin = HOST_FIXTURE_PLUGIN;
     struct Case {
         std::vector<std::string> args;
@@ -52,28 +51,30 @@ TEST(HostSimhost, BadCommandLinesExitTwoWithOneLine) {
     };
     const std::vector<Case> cases = {
         {{"--plugin", plugin}, "--root"},
-        {{"--root", root.path() + "/missing", "--plugin", plugin}, "not a folder"},
-        {{"--root", root.path(), "--plugin", root.path() + "/none.xpl"}, "no plugin file"},
-        {{"--root", root.path(), "--plugin", HOST_FIXTURE_PLUGIN_NO_MESSAGE}, "XPluginReceiveMessage"},
-        {{"--root", root.path(), "--plugin", plugin, "--bogus"}, "unknown option --bogus"},
-        {{"--root", root.path(), "--plugin", plugin, "stray"}, "unexpected argument stray"},
-        {{"--root", root.path(), "--plugin", plugin, "--frames"}, "needs a value"},
-        {{"--root", root.path(), "--plugin", plugin, "--frames", "x3"}, "--frames"},
-        {{"--root", root.path(), "--plugin", plugin, "--frames", "-1"}, "--frames"},
-        {{"--root", root.path(), "--plugin", plugin, "--frames", "99999999999"}, "--frames"},
-        {{"--root", root.path(), "--plugin", plugin, "--fps", "0"}, "--fps"},
-        {{"--root", root.path(), "--plugin", plugin, "--fps", "inf"}, "--fps"},
-        {{"--root", root.path(), "--plugin", plugin, "--message", "102:"}, "--message"},
-        {{"--root", root.path(), "--plugin", plugin, "--message", "1x"}, "--message"},
-        {{"--root", root.path(), "--plugin", plugin, "--message", "3000000000"}, "--message"},
-        {{"--root", root.path(), "--plugin", plugin, "--help=yes"}, "takes no value"},
+        {{"--root", root.Path() + "missing", "--plugin", plugin}, "not a folder"},
+        {{"--root", root.Folder(), "--plugin", root.Path() + "none.xpl"}, "no plugin file"},
+        {{"--root", root.Folder(), "--plugin", HOST_FIXTURE_PLUGIN_NO_MESSAGE}, "XPluginReceiveMessage"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--bogus"}, "unknown option --bogus"},
+        {{"--root", root.Folder(), "--plugin", plugin, "stray"}, "unexpected argument stray"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--frames"}, "needs a value"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--frames", "x3"}, "--frames"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--frames", "-1"}, "--frames"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--frames", "99999999999"}, "--frames"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--fps", "0"}, "--fps"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--fps", "inf"}, "--fps"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--message", "102:"}, "--message"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--message", "1x"}, "--message"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--message", "3000000000"}, "--message"},
+        {{"--root", root.Folder(), "--plugin", plugin, "--help=yes"}, "takes no value"},
     };
     for (const Case& c : cases) {
         std::string shown;
         for (const std::string& a : c.args) shown += a + " ";
         SCOPED_TRACE(shown);
-        auto run = RunSimhost(c.args);
-        EXPECT_EQ(run.status, 2);
+        std::vector<std::string> argv = {SimhostPath()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto run = RunChild(argv);
+        EXPECT_EQ(run.exitCode, 2);
         std::vector<std::string> lines = Lines(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;
         EXPECT_EQ(lines[0].rfind("simhost: ", 0), 0u) << lines[0];
@@ -82,8 +83,8 @@ TEST(HostSimhost, BadCommandLinesExitTwoWithOneLine) {
 }
 
 TEST(HostSimhost, HelpPrintsUsageAndExitsZero) {
-    auto run = RunSimhost({"--help"});
-    EXPECT_EQ(run.status, 0);
+    auto run = RunChild({SimhostPath(), "--help"});
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: simhost --root DIR", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
 }

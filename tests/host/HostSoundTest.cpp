@@ -14,11 +14,11 @@
 #include "SimHostSound.h"
 #include "XPLMSound.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 using hosttest::Lines;
-using hosttest::ReadFile;
-using hosttest::TempDir;
 
 // The number after "key" on the one log line that holds key (NAN when there is none or several).
 double NumberAfter(const std::string& log, const std::string& key) {
@@ -51,12 +51,12 @@ Wav ReadWav(const std::string& bytes) {
 }
 
 TEST(HostSound, AOneSecondToneEndsOneSimulatedSecondLaterAndIsInTheWav) {
-    TempDir root;
-    const std::string wavPath = root.path() + "/heard.wav";
-    auto run = hosttest::RunSimhost(
-        {"--root", root.path(), "--plugin", HOST_WORLD_SOUND_PLUGIN, "--frames", "150", "--audio", wavPath});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::string log = ReadFile(root.path() + "/Log.txt");
+    TempRoot root{TempRoot::kNothing};
+    const std::string wavPath = root.Path() + "heard.wav";
+    auto run = RunChild({SimhostPath(), "--root", root.Folder(), "--plugin", HOST_WORLD_SOUND_PLUGIN, "--frames", "150",
+                         "--audio", wavPath});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = ReadFile(root.Path() + "Log.txt");
     const double frame = 1.0 / 60;
     const double played = NumberAfter(log, "sound: tone played at ");
     const double done = NumberAfter(log, "sound: tone complete at ");
@@ -141,10 +141,10 @@ TEST(HostSound, VolumeDistanceConeAndPitchShapeWhatIsHeard) {
     std::vector<std::int16_t> steady(1600, 16384);  // 0.2 s at 8 kHz
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        simhost::Reset();
-        TempDir root;
-        ASSERT_TRUE(simhost::SetRoot(root.path()));
-        const std::string path = root.path() + "/heard.wav";
+        HostSession caseHost;
+        TempRoot root{TempRoot::kNothing};
+        ASSERT_TRUE(simhost::SetRoot(root.Folder()));
+        const std::string path = root.Path() + "heard.wav";
         ASSERT_TRUE(simhost::SetAudioOutput(path));
         simhost::StepFrame();
         FMOD_CHANNEL* channel = XPLMPlayPCMOnBus(steady.data(), steady.size() * 2, FMOD_SOUND_FORMAT_PCM16, 8000, 1, 0,
@@ -177,7 +177,6 @@ TEST(HostSound, VolumeDistanceConeAndPitchShapeWhatIsHeard) {
         EXPECT_NEAR(heard, 48000 * c.seconds, 2);
         EXPECT_TRUE(simhost::Sounds().empty());
     }
-    simhost::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "XPLMDataAccess.h"
 #include "XPLMProcessing.h"
@@ -23,11 +24,8 @@ void StubStop() {}
 void StubDisable() {}
 void StubMessage(XPLMPluginID, int, void*) {}
 
-void LoadStub() {
-    simhost::Reset();
-    simhost::SetLogEcho(false);
-    simhost::PluginEntries entries{StubStart, StubStop, StubEnable, StubDisable, StubMessage};
-    simhost::LoadPluginEntries(entries, "threads");
+scriptorion_test::PluginToLoad Stub() {
+    return scriptorion_test::LinkedEntries({StubStart, StubStop, StubEnable, StubDisable, StubMessage}, "threads");
 }
 
 template <class Call>
@@ -52,7 +50,7 @@ TEST(HostThreadDeathTest, AnSdkCallFromAnotherThreadAbortsNamingTheFunction) {
     for (const Case& c : cases) {
         EXPECT_DEATH(
             {
-                LoadStub();
+                scriptorion_test::HostSession host(Stub());
                 CallFromAnotherThread(c.call);
             },
             std::string(c.function) + " called from a thread that is not the simulator's")
@@ -61,7 +59,7 @@ TEST(HostThreadDeathTest, AnSdkCallFromAnotherThreadAbortsNamingTheFunction) {
 }
 
 TEST(HostThread, TheSimulatorsOwnThreadCallsAsUsual) {
-    LoadStub();
+    scriptorion_test::HostSession host(Stub());
     EXPECT_NE(XPLMFindDataRef("sim/time/paused"), nullptr);
     XPLMDebugString("on the main thread\n");
 }

@@ -14,6 +14,8 @@
 #include "XPLMGraphics.h"
 #include "XPLMUtilities.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 struct Listing {
@@ -40,14 +42,14 @@ Listing List(const std::string& folder, int first, int bufferSize, int indexCoun
 }
 
 TEST(HostUtilities, DirectoryContentsFillTheBuffersAsTheSimulatorDoes) {
-    hosttest::TempDir dir;
+    TempRoot dir{TempRoot::kNothing};
     for (const char* name : {"ccc", "aa", "b"}) {
-        std::FILE* file = std::fopen((dir.path() + "/" + name).c_str(), "w");
+        std::FILE* file = std::fopen((dir.Path() + "" + name).c_str(), "w");
         ASSERT_NE(file, nullptr);
         std::fclose(file);
     }
     // "aa\0b\0ccc\0" and the empty name that ends the list: 10 bytes.
-    Listing all = List(dir.path(), 0, 10, 4);
+    Listing all = List(dir.Folder(), 0, 10, 4);
     EXPECT_EQ(all.result, 1);
     EXPECT_EQ(all.names, (std::vector<std::string>{"aa", "b", "ccc"}));
     EXPECT_EQ(all.buffer, std::string("aa\0b\0ccc\0\0", 10));
@@ -70,17 +72,17 @@ TEST(HostUtilities, DirectoryContentsFillTheBuffersAsTheSimulatorDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.bufferSize) + " " + std::to_string(c.indexCount));
-        Listing l = List(dir.path(), c.first, c.bufferSize, c.indexCount);
+        Listing l = List(dir.Folder(), c.first, c.bufferSize, c.indexCount);
         EXPECT_EQ(l.result, c.result);
         EXPECT_EQ(l.total, 3);
         EXPECT_EQ(l.returned, c.returned);
         EXPECT_EQ(l.names, c.names);
         EXPECT_TRUE(l.sentinelKept);
     }
-    Listing missing = List(dir.path() + "/absent", 0, 64, 4);
+    Listing missing = List(dir.Path() + "absent", 0, 64, 4);
     EXPECT_EQ(missing.result, 0);
     EXPECT_EQ(missing.total, 0);
-    EXPECT_EQ(XPLMGetDirectoryContents(dir.path().c_str(), 0, nullptr, 0, nullptr, 0, nullptr, nullptr), 0);
+    EXPECT_EQ(XPLMGetDirectoryContents(dir.Folder().c_str(), 0, nullptr, 0, nullptr, 0, nullptr, nullptr), 0);
 }
 
 TEST(HostUtilities, ExtractFileAndPathSplitsInPlace) {
@@ -95,11 +97,11 @@ TEST(HostUtilities, ExtractFileAndPathSplitsInPlace) {
 }
 
 TEST(HostUtilities, PrefsPathStaysWithinItsBuffer) {
-    hosttest::TempDir root;
-    ASSERT_TRUE(simhost::SetRoot(root.path()));
+    TempRoot root{TempRoot::kNothing};
+    ASSERT_TRUE(simhost::SetRoot(root.Folder()));
     char buffer[600];
     XPLMGetPrefsPath(buffer);
-    EXPECT_EQ(std::string(buffer), root.path() + "/Output/preferences/Set X-Plane.prf");
+    EXPECT_EQ(std::string(buffer), root.Path() + "Output/preferences/Set X-Plane.prf");
     simhost::SetPrefsPath(std::string(700, 'p'));
     std::memset(buffer, '#', sizeof buffer);
     XPLMGetPrefsPath(buffer);

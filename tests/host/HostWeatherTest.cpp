@@ -13,11 +13,10 @@
 #include "SimHostWeather.h"
 #include "XPLMWeather.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
-using hosttest::ReadFile;
-using hosttest::TempDir;
-using hosttest::WriteFile;
 
 int Count(const std::string& text, const std::string& needle) {
     int count = 0;
@@ -30,12 +29,11 @@ double Pressure(double altitude) { return 29.92 * 3386.389 * std::pow(1.0 - 2.25
 
 class HostWeather : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
-        ASSERT_TRUE(simhost::SetRoot(root_.path()));
+        ASSERT_TRUE(simhost::SetRoot(root_.Folder()));
     }
-    void TearDown() override { simhost::Reset(); }
-    TempDir root_;
+    TempRoot root_{TempRoot::kNothing};
 };
 
 TEST_F(HostWeather, ReadAtAPointAndAnAirportSetAndErasedInBatches) {
@@ -96,12 +94,12 @@ TEST_F(HostWeather, ReadAtAPointAndAnAirportSetAndErasedInBatches) {
 
 // The region's weather follows its items, so --set and a weather file change what plugins read.
 TEST_F(HostWeather, AWeatherFileGivesTheRegionsWeatherAndAirportsReports) {
-    WriteFile(root_.path() + "/weather.txt",
+    WriteFile(root_.Path() + "weather.txt",
               "# a warm day\nsim/weather/temperature_sealevel_c 20\nmetar KSEA KSEA 011200Z 00000KT CAVOK 20/10 Q1020\n");
-    auto run = hosttest::RunSimhost({"--root", root_.path(), "--plugin", HOST_WORLD_WEATHER_PLUGIN, "--weather",
-                                     root_.path() + "/weather.txt"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::string log = ReadFile(root_.path() + "/Log.txt");
+    auto run = RunChild({SimhostPath(), "--root", root_.Folder(), "--plugin", HOST_WORLD_WEATHER_PLUGIN, "--weather",
+                         root_.Path() + "weather.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = ReadFile(root_.Path() + "Log.txt");
     EXPECT_EQ(Count(log, "weather: metar KSEA [KSEA 011200Z 00000KT CAVOK 20/10 Q1020]"), 1) << log;
     EXPECT_EQ(Count(log, "weather: pacific detailed 0 temperature 13.50"), 1) << log;
     struct Case {
@@ -111,10 +109,10 @@ TEST_F(HostWeather, AWeatherFileGivesTheRegionsWeatherAndAirportsReports) {
     for (const Case& c : {Case{"sim/weather/temperature_sealevel_c warm\n", "weather.txt line 1: cannot set"},
                           Case{"\nsim/flightmodel/position/psi 3\n", "weather.txt line 2: sim/flightmodel/position/psi is no weather"},
                           Case{"metar\n", "weather.txt line 1: expected \"metar ICAO REPORT\""}}) {
-        WriteFile(root_.path() + "/weather.txt", c.text);
-        run = hosttest::RunSimhost({"--root", root_.path(), "--plugin", HOST_WORLD_WEATHER_PLUGIN, "--weather",
-                                    root_.path() + "/weather.txt"});
-        EXPECT_EQ(run.status, 2);
+        WriteFile(root_.Path() + "weather.txt", c.text);
+        run = RunChild({SimhostPath(), "--root", root_.Folder(), "--plugin", HOST_WORLD_WEATHER_PLUGIN, "--weather",
+                        root_.Path() + "weather.txt"});
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
 }

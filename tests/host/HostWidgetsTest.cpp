@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostWidgets.h"
 #include "SimHostWindows.h"
@@ -47,12 +48,11 @@ int Second(XPWidgetMessage message, XPWidgetID widget, intptr_t, intptr_t) {
 
 class Widgets : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         heard.clear();
         answer = 0;
     }
-    void TearDown() override { simhost::Reset(); }
 
     XPWidgetID Window(const char* title, int l = 100, int t = 600, int r = 400, int b = 300) {
         XPWidgetID w = XPCreateWidget(l, t, r, b, 1, title, 1, nullptr, xpWidgetClass_MainWindow);

@@ -20,12 +20,11 @@
 #include "XPLMGraphics.h"
 #include "XPLMPlanes.h"
 
+using namespace scriptorion_test;
+
 namespace {
 
 using hosttest::Lines;
-using hosttest::ReadFile;
-using hosttest::TempDir;
-using hosttest::WriteFile;
 
 int Count(const std::string& text, const std::string& needle) {
     int count = 0;
@@ -35,15 +34,14 @@ int Count(const std::string& text, const std::string& needle) {
 
 class HostWorld : public ::testing::Test {
 protected:
+    HostSession host_;
     void SetUp() override {
-        simhost::Reset();
-        ASSERT_TRUE(simhost::SetRoot(root_.path()));
-        std::system(("mkdir -p '" + root_.path() + "/objects' '" + root_.path() + "/Aircraft/Cessna/liveries/Red'").c_str());
-        WriteFile(root_.path() + "/objects/box.obj", "I\n800\nOBJ\n");
-        WriteFile(root_.path() + "/Aircraft/Cessna/c172.acf", "I\n1100 Version\nACF\n");
+        ASSERT_TRUE(simhost::SetRoot(root_.Folder()));
+        std::system(("mkdir -p '" + root_.Path() + "objects' '" + root_.Path() + "Aircraft/Cessna/liveries/Red'").c_str());
+        WriteFile(root_.Path() + "objects/box.obj", "I\n800\nOBJ\n");
+        WriteFile(root_.Path() + "Aircraft/Cessna/c172.acf", "I\n1100 Version\nACF\n");
     }
     void TearDown() override {
-        simhost::Reset();
         unsetenv("WORLD_DESTROY_FRAME");
         unsetenv("WORLD_PLACE");
         unsetenv("WORLD_FLIGHT");
@@ -56,7 +54,7 @@ protected:
         EXPECT_TRUE(simhost::GetFloat(name, &single)) << name;
         return single;
     }
-    TempDir root_;
+    TempRoot root_{TempRoot::kNothing};
 };
 
 TEST_F(HostWorld, AnInstanceIsCreatedMovedAndDestroyedWithItsOwnValues) {
@@ -101,19 +99,19 @@ TEST_F(HostWorld, APluginsInstancesGoWithItAndTheirObjectWithThem) {
 
 // The events verb writes the frame's world; the picture shows the instance where the camera sees it.
 TEST_F(HostWorld, WorldTextAndTheScreenshotShowTheInstance) {
-    const std::string before = root_.path() + "/before.txt", after = root_.path() + "/after.txt";
-    const std::string picture = root_.path() + "/world.png";
-    WriteFile(root_.path() + "/events.txt", "2 world-text " + before + "\n2 screenshot " + picture + "\n7 world-text " +
+    const std::string before = root_.Path() + "before.txt", after = root_.Path() + "after.txt";
+    const std::string picture = root_.Path() + "world.png";
+    WriteFile(root_.Path() + "events.txt", "2 world-text " + before + "\n2 screenshot " + picture + "\n7 world-text " +
                                                 after + "\n");
-    auto run = hosttest::RunSimhost({"--root", root_.path(), "--plugin", HOST_WORLD_INSTANCE_PLUGIN, "--events",
-                                     root_.path() + "/events.txt"});
+    auto run = RunChild({SimhostPath(), "--root", root_.Folder(), "--plugin", HOST_WORLD_INSTANCE_PLUGIN, "--events",
+                         root_.Path() + "events.txt"});
     EXPECT_EQ(ReadFile(before), "objects/box.obj 20.5 10 -100 5 45 -3 fixture/door_ratio=0.75 fixture/light_on=0\n");
     EXPECT_EQ(ReadFile(after), "");
     if (!simhost::StartPictures()) {
-        EXPECT_EQ(run.status, 1);  // the picture could not be taken
+        EXPECT_EQ(run.exitCode, 1);  // the picture could not be taken
         GTEST_SKIP() << "no EGL device for the picture";
     }
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     simhost::Picture read;
     ASSERT_TRUE(simhost::ReadPng(picture, &read));
     float x = 0, y = 0;

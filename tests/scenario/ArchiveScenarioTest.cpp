@@ -29,7 +29,7 @@ TEST(ArchiveScenario, UnpackedIntoAFreshSimulatorTreeItStartsAndRunsTheHelloExam
     TempRoot scratch(false, "package");
     TempRoot root(false);
     const std::string dist = scratch.Path() + "dist";
-    CommandResult made = RunCommand(
+    ChildResult made = RunChild(
         {"/bin/bash", SourceDir() + "/release/package.sh", "--from", BUILD_FOLDER, "--out", dist});
     ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
     std::string tarball, zip;
@@ -42,9 +42,9 @@ TEST(ArchiveScenario, UnpackedIntoAFreshSimulatorTreeItStartsAndRunsTheHelloExam
     ASSERT_FALSE(zip.empty()) << made.out;
 
     // Both archives hold the same tree.
-    CommandResult tarList = RunCommand({"/bin/tar", "-tzf", tarball});
-    CommandResult zipList = RunCommand({SystemPython(), "-c",
-                                        "import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))", zip});
+    ChildResult tarList = RunChild({"/bin/tar", "-tzf", tarball});
+    ChildResult zipList = RunChild({SystemPython(), "-c",
+                                    "import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))", zip});
     ASSERT_EQ(tarList.exitCode, 0) << tarList.err;
     ASSERT_EQ(zipList.exitCode, 0) << zipList.err;
     const std::vector<std::string> entries = Entries(tarList.out);
@@ -58,13 +58,13 @@ TEST(ArchiveScenario, UnpackedIntoAFreshSimulatorTreeItStartsAndRunsTheHelloExam
 
     const std::string plugins = root.Path() + "Resources/plugins/";
     fs::create_directories(plugins);
-    CommandResult unpacked = RunCommand({"/bin/tar", "-xzf", tarball, "-C", plugins});
+    ChildResult unpacked = RunChild({"/bin/tar", "-xzf", tarball, "-C", plugins});
     ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
     EXPECT_TRUE(fs::is_empty(root.ScriptFolder()));
     const std::string plugin = plugins + "Scriptorion/64/lin.xpl";
 
     // As unpacked: the plugin starts, with no script, and the examples do not load.
-    CommandResult first = RunCommand({SimhostPath(), "--root", root.Path(), "--plugin", plugin, "--frames", "3"});
+    ChildResult first = RunChild({SimhostPath(), "--root", root.Path(), "--plugin", plugin, "--frames", "3"});
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_NE(root.HostLog().find("Scriptorion: runs core scriptorion-python" PYTHON_VERSION ".so"), std::string::npos)
         << root.HostLog();
@@ -73,8 +73,8 @@ TEST(ArchiveScenario, UnpackedIntoAFreshSimulatorTreeItStartsAndRunsTheHelloExam
     EXPECT_EQ(root.Log().find("successfully loaded"), std::string::npos) << root.Log();
 
     fs::copy_file(plugins + "Scriptorion/examples/SC_Hello.py", root.ScriptFolder() + "SC_Hello.py");
-    CommandResult second = RunCommand({SimhostPath(), "--root", root.Path(), "--plugin", plugin, "--frames", "3",
-                                       "--message", "102:0"});
+    ChildResult second = RunChild({SimhostPath(), "--root", root.Path(), "--plugin", plugin, "--frames", "3",
+                                   "--message", "102:0"});
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
     EXPECT_EQ(root.Output(),
               "Hello from XPluginStart\nHello is enabled\nHello got message 102 from plugin 0\n"

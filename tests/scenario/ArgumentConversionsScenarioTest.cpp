@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -86,7 +86,7 @@ const char kScript[] = R"(
 TEST(ArgumentConversionsScenario, EachKindOfArgumentIsAcceptedAndRefusedAsItsFormatSays) {
     TempRoot root;
     root.WriteScript("SC_arguments.py", kScript);
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"i index", "1"},
         {"i bool", "1"},
@@ -157,17 +157,20 @@ TEST(ArgumentConversionsScenario, ArgumentErrorsNameTheirFunction) {
         |                print(error)
         |        return 'n', 'n', 'n'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(),
               "XPLMSpeakString() takes exactly 1 argument (2 given)\n"
               "XPLMGetVersions() takes exactly 0 arguments (1 given)\n"
               "XPLMBindTexture2d() takes exactly 2 arguments (1 given)\n"
               "XPLMGenerateTextureNumbers() argument 1 must be list, not tuple\n"
               "XPLMDrawString() argument 1 must be sequence of length 3, not 2\n"
-              "XPLMDestroyMenu() takes exactly 2 arguments (0 given)\n"
+              "XPLMDestroyMenu() takes exactly 2 arguments (0 given); the first argument is the script's own instance, "
+              "`self`\n"
               "XPLMGetNavAidInfo() takes exactly 10 arguments (1 given)\n"
-              "XPLMReleasePlanes() takes exactly 1 argument (0 given)\n"
-              "SC_SendMessageToScript() takes exactly 4 arguments (1 given)\n"
+              "XPLMReleasePlanes() takes exactly 1 argument (0 given); the first argument is the script's own "
+              "instance, `self`\n"
+              "SC_SendMessageToScript() takes exactly 4 arguments (1 given); the first argument is the script's own "
+              "instance, `self`\n"
               "PrintStdout() takes exactly 1 argument (0 given)\n"
               "SR_SetZoomRatio() takes exactly 1 argument (0 given)\n")
         << root.Log();

@@ -2,7 +2,7 @@
 // registry is touched.
 #include <gtest/gtest.h>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostCamera.h"
 #include "SimHostFlightLoops.h"
 #include "TestSupport.h"
@@ -40,7 +40,7 @@ TEST(CallbackArgumentsScenario, WrongArgumentsRaiseAndLeaveHostAndRegistryUntouc
         |        print('called')
         |        return -1.0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::StepFrames(2);
     std::string expected;
     for (int i = 0; i < 11; ++i) expected += "TypeError\n";

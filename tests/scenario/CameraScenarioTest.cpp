@@ -2,7 +2,7 @@
 // host's control and its end, reading the position, and a camera callable that fails.
 #include <gtest/gtest.h>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostCamera.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -41,7 +41,7 @@ TEST(CameraScenario, ScriptMovesTheCameraThroughTheListAndLosesItOnAViewChange) 
         |    def failing(self, position, losing, refCon):
         |        raise ValueError('camera boom')
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     XPLMPluginID id = session.Id();
     simhost::SetCameraPosition({1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f});
     SendFromHost(id, kFirstCue);

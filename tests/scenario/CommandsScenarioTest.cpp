@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostCommands.h"
 #include "SimHostData.h"
 #include "SimHostWindows.h"
@@ -53,7 +53,7 @@ TEST(CommandsScenario, AScriptsCommandRunsByKeyByEventAndHeldThroughItsBeforeAnd
         |        print('after', phase, refCon)
         |        return 1
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "same True True True 0\n1 1\n");
     EXPECT_EQ(Handlers("test/fire"), 2);
@@ -109,7 +109,7 @@ TEST(CommandsScenario, AStandardCommandRunsAndABeforeHandlerAnsweringZeroStopsTh
         |            U.XPLMUnregisterCommandHandler(self, self.pause, self.gate, 1, 0)
         |            U.XPLMCommandOnce(self.pause)
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     // The script's own run toggled the pause through the simulator's handling.
     EXPECT_EQ(output.Next(), "found True 1\n");
@@ -177,7 +177,7 @@ TEST(CommandsScenario, BadInputRaisesAndGoneOrDisabledHandlersAreNeverCalled) {
         |        print('disabled handler called')
         |        return 0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::RunCommandOnce("test/bad");
     EXPECT_EQ(root.Output(),
               "TypeError XPLMRegisterCommandHandler() argument 3: callback must be callable, not int\n"

@@ -58,7 +58,8 @@ TEST(ControlPanelScenario, ShowsTextPrintedBeforeItExistedAndIsBuiltOnce) {
         |            M.MirrowbyClearDisplay()
     )");
     PanelDesk desk(root);
-    const Lines before = {"alpha", "beta", std::string(20, 'a'), std::string(39, 'b')};
+    // A ";" is an ordinary character; the line too wide for the console is wrapped at its space.
+    const Lines before = {"alpha;beta", std::string(20, 'a'), std::string(39, 'b')};
     EXPECT_FALSE(desk.Shows(kTitle));
 
     desk.OpenPanel();
@@ -67,7 +68,6 @@ TEST(ControlPanelScenario, ShowsTextPrintedBeforeItExistedAndIsBuiltOnce) {
     EXPECT_EQ(desk.PrintConsole(), before);
     EXPECT_EQ(desk.DisplayConsole(), Lines{"shown"});
 
-    // While the panel exists a ";" is an ordinary character.
     SendFromHost(desk.Plugin(), kFirstCue);
     simhost::StepFrame();
     Lines after = before;
@@ -85,6 +85,14 @@ TEST(ControlPanelScenario, ShowsTextPrintedBeforeItExistedAndIsBuiltOnce) {
     EXPECT_TRUE(desk.Shows(kTitle));
     EXPECT_EQ(desk.PrintConsole(), after);
     EXPECT_EQ(simhost::FindWidgets(kTitle, xpWidgetClass_MainWindow).size(), 1u);
+
+    // Clear LB empties both consoles.
+    SendFromHost(desk.Plugin(), kFirstCue);
+    simhost::StepFrame();
+    ASSERT_FALSE(desk.DisplayConsole().empty());
+    desk.Click(kClearButton);
+    EXPECT_TRUE(desk.PrintConsole().empty());
+    EXPECT_TRUE(desk.DisplayConsole().empty());
 }
 
 TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) {
@@ -106,7 +114,7 @@ TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) 
     output += a + " disable\n" + a + " stop\n" + b + " disable\n" + b + " stop\n";
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(InterpreterButtons(), (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(Printed(desk.PrintConsole()),
+    EXPECT_EQ(desk.PrintConsole(),
               (Lines{"Stopping Python", a + " disable", a + " stop", b + " disable", b + " stop", "Python Stopped"}));
 
     // The disabled buttons take no click.
@@ -121,8 +129,8 @@ TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) 
     output += a + " start\n" + a + " enable\n" + b + " start\n" + b + " enable\n";
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(InterpreterButtons(), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(DescriptorOf(PopupWidget()), "SC_" + a);  // the chooser offers a single entry
-    EXPECT_EQ(Printed(desk.PrintConsole()),
+    EXPECT_EQ(DescriptorOf(PopupWidget()), order[0] + ";" + order[1] + ";");  // the chooser offers every script
+    EXPECT_EQ(desk.PrintConsole(),
               (Lines{"Starting Python", a + " start", a + " enable", b + " start", b + " enable", "Python Started"}));
 
     // Reload Scripts stops the scripts and imports them again from disk.
@@ -137,12 +145,11 @@ TEST(ControlPanelScenario, StopStartAndReloadCarryTheLifecycleAndSetTheButtons) 
     }
     EXPECT_EQ(root.Output(), expected);
     EXPECT_EQ(InterpreterButtons(), (std::vector<int>{0, 1, 1}));
-    EXPECT_EQ(DescriptorOf(PopupWidget()), *(reloaded.end() - 2));
-    // Twenty lines: the view shows the first nineteen, the console's descriptor is the last one added.
-    const Lines shown = Printed(desk.PrintConsole());
-    ASSERT_GE(shown.size(), 7u);
-    EXPECT_EQ((Lines{shown[0], shown[5], shown[6]}), (Lines{"Stopping Python", "Python Stopped", "Starting Python"}));
-    EXPECT_EQ(DescriptorOf(PrintConsoleWidget()), "Python Started");
+    EXPECT_EQ(DescriptorOf(PopupWidget()), *(reloaded.end() - 2) + ";" + *(reloaded.end() - 1) + ";");
+    const Lines shown = desk.PrintConsole();
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_EQ((Lines{shown[0], shown[5], shown[6], shown[11]}),
+              (Lines{"Stopping Python", "Python Stopped", "Starting Python", "Python Started"}));
 }
 
 TEST(ControlPanelScenario, UntickingTheOutputFileBoxStopsOutputFileWrites) {
@@ -169,7 +176,15 @@ TEST(ControlPanelScenario, UntickingTheOutputFileBoxStopsOutputFileWrites) {
     simhost::StepFrame();
     EXPECT_EQ(root.Output(), "message 1\nmessage 3\n");
     // The print console still shows every line.
-    EXPECT_EQ(Printed(desk.PrintConsole()), (Lines{"message 1", "message 2", "message 3"}));
+    EXPECT_EQ(desk.PrintConsole(), (Lines{"message 1", "message 2", "message 3"}));
+
+    // Unticked, then Reload Scripts: the start writes the file again, and the box says so.
+    desk.Click(kOutputFileBox);
+    EXPECT_EQ(PropertyOf(box, xpProperty_ButtonState), 0);
+    desk.Click(kReloadScriptsButton);
+    EXPECT_EQ(PropertyOf(box, xpProperty_ButtonState), 1);
+    SendFromHost(desk.Plugin(), kFourthCue);
+    EXPECT_EQ(root.Output(), "message 1\nmessage 3\nmessage 4\n");
 }
 
 TEST(ControlPanelScenario, ScriptInfoDescribesTheChosenScriptOrSaysWhyNot) {
@@ -223,16 +238,14 @@ TEST(ControlPanelScenario, OverLongDescriptionIsCutAtACharacterBoundary) {
     PanelDesk desk(root);
     desk.OpenPanel();
     desk.Click(kScriptInfoButton);
-    // "Description :- " and 120 two-byte characters fill the 255 bytes a line holds. The console breaks
-    // it after "Description :-", then hard after 45 characters; the last 75 stay one line (the
-    // console's descriptor, set for each line it appends), drawn cut to the 48 characters that fit.
+    // "Description :- " and 120 two-byte characters fill the 255 bytes a line holds. The console wraps
+    // it at its space, then between characters at the 48 that fit a row.
     auto e = [](int count) {
         std::string text;
         for (int i = 0; i < count; ++i) text += "\xC3\xA9";
         return text;
     };
-    EXPECT_EQ(Tail(desk.PrintConsole(), 3), (Lines{"Description :-", e(45), e(48)}));
-    EXPECT_EQ(DescriptorOf(PrintConsoleWidget()), e(75));
+    EXPECT_EQ(Tail(desk.PrintConsole(), 4), (Lines{"Description :-", e(48), e(48), e(24)}));
 }
 
 TEST(ControlPanelScenario, ChoosingInThePopupPicksTheScriptToDescribe) {
@@ -288,42 +301,48 @@ TEST(ControlPanelScenario, ConsoleSelectsAndScrollsWithTheMouse) {
         return shown.empty() ? std::string("(none)") : shown.front();
     };
     ASSERT_EQ(desk.PrintConsole().size(), 19u);  // 230 pixels high: 19 rows
-    EXPECT_EQ(first(), "line 00");
+    EXPECT_EQ(first(), "line 21");                 // the newest lines are in view
 
     // A click on the third row selects it and makes it the console's descriptor (message 1900 went up).
     desk.Do("click 600 410");
     XPWidgetID console = PrintConsoleWidget();
-    EXPECT_EQ(PropertyOf(console, 1900), 2);
-    EXPECT_EQ(DescriptorOf(console), "line 02");
+    EXPECT_EQ(PropertyOf(console, 1900), 23);
+    EXPECT_EQ(DescriptorOf(console), "line 23");
 
-    // The print console's track runs from y 210 to 440: arrows of 20 pixels at both ends.
+    // The print console's track runs from y 210 to 440: arrows of 20 pixels at both ends, a thumb of
+    // 20 travelling over the 170 between them; 21 positions (40 lines, 19 rows), 0 at the bottom.
     struct Step {
         const char* action;
         const char* first;
     } steps[] = {
-        {"click 870 220", "line 01"},  // down arrow: one line further on
-        {"click 870 300", "line 20"},  // down page: a page (19 lines) further on
-        {"click 870 430", "line 19"},  // up arrow
-        {"click 870 380", "line 00"},  // up page, kept at the top
+        {"click 870 220", "line 21"},  // down arrow at the bottom: stays
+        {"click 870 430", "line 20"},  // up arrow: one line further up
+        {"click 870 300", "line 01"},  // up page: a page (19 lines) further up
+        {"click 870 430", "line 00"},  // up arrow: the top
+        {"click 870 430", "line 00"},  // and no further
         // The thumb (at the top now, y 400 to 420) dragged half way down the track.
         {"down 870 410", "line 00"},
-        {"drag 870 325", "line 20"},
-        {"up 870 325", "line 20"},
-        {"down 870 325", "line 20"},
-        {"drag 870 240", "(none)"},  // the bottom of the travel: no line shown at all
-        {"up 870 240", "(none)"},
+        {"drag 870 325", "line 10"},
+        {"up 870 325", "line 10"},
+        {"down 870 325", "line 10"},
+        {"drag 870 215", "line 21"},  // the bottom of the travel shows the last lines
+        {"up 870 215", "line 21"},
+        {"click 870 380", "line 02"},  // up page
     };
     for (const Step& s : steps) {
         desk.Do(s.action);
         EXPECT_EQ(first(), s.first) << s.action;
     }
+    // Scrolled away from the bottom, a click on a row selects the line shown there.
+    desk.Do("click 600 410");
+    EXPECT_EQ(DescriptorOf(console), "line 04");
 
     // Clear empties both consoles and selects line 0; a click on the empty list sends nothing.
     desk.Click(kClearButton);
     EXPECT_TRUE(desk.PrintConsole().empty());
     EXPECT_EQ(PropertyOf(console, 1900), 0);
     desk.Do("click 600 430");
-    EXPECT_EQ(DescriptorOf(console), "line 02");
+    EXPECT_EQ(DescriptorOf(console), "line 04");
 }
 
 TEST(ControlPanelScenario, ReloadPluginsReloadsAndTheScriptsStartAgain) {
@@ -357,7 +376,7 @@ TEST(ControlPanelScenario, EventsFileOpensThePanelAndScreenTextShowsIt) {
     )");
     const std::string events = root.Path() + "events.txt", screen = root.Path() + "screen.txt";
     WriteFile(events, "1 menu Plugins/Scriptorion/Control Panel\n2 click 715 184\n3 screen-text " + screen + "\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", events});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", events});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string shown = ReadFile(screen);
     for (const char* line : {"570 430 hello from the script", "570 418 Stopping Python", "570 406 Python Stopped"})
@@ -455,33 +474,22 @@ TEST(ControlPanelScenario, LinesPrintedOnAScriptsOwnThreadReachTheConsoleInOrder
               (Lines{"before", "from the thread 0", "from the thread 1", "from the thread 2", "after"}));
 }
 
-TEST(ControlPanelScenario, EveryPendingLineReachesTheConsoleUpToThePendingLimit) {
-    struct Case {
-        int printed;
-        intptr_t shown;  // lines of "line NNN;" (9 bytes) taken while the pending text was 7999 bytes or less
-    } cases[] = {{500, 500}, {1000, 889}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.printed);
-        TempRoot root;
-        root.WriteScript("SC_Lots.py", "import MirrowbyUtilities as M\n"
-                                       "class Scriptorion:\n"
-                                       "    def XPluginStart(self):\n"
-                                       "        for i in range(" + std::to_string(c.printed) + "):\n"
-                                       "            M.MirrowbyPrint('line %03d' % i)\n"
-                                       "        return 'Lots', 'test.lots', 'many lines'\n"
-                                       "    def XPluginStop(self): pass\n"
-                                       "    def XPluginEnable(self): pass\n"
-                                       "    def XPluginDisable(self): pass\n"
-                                       "    def XPluginReceiveMessage(self, s, m, p): pass\n");
-        PanelDesk desk(root);
-        desk.OpenPanel();
-        EXPECT_EQ(PropertyOf(PrintConsoleWidget(), 1910), c.shown);  // the scroll maximum: the line count
-        // Scrolled to its end (19 lines shown from the position 19), the console shows the last line taken.
-        XPSetWidgetProperty(PrintConsoleWidget(), 1911, 19);
-        simhost::StepFrame();
-        char last[16];
-        std::snprintf(last, sizeof(last), "line %03d", static_cast<int>(c.shown - 1));
-        ASSERT_FALSE(desk.PrintConsole().empty());
-        EXPECT_EQ(desk.PrintConsole().back(), last);
-    }
+// The plugin's stop leaves nothing of its windows behind: the popup's open menu goes, and the two script
+// windows go although their close boxes had only hidden them.
+TEST(ControlPanelScenario, ThePluginsStopDestroysEveryWindowOpenOrClosedAndAnOpenPopupMenu) {
+    TempRoot root;
+    root.WriteScript("SC_Alpha.py", LifecycleScript("Alpha"));
+    PanelDesk desk(root);
+    desk.Do("menu Plugins/Scriptorion/Script Information");
+    desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
+    desk.Click({485, 541});  // the enable/disable window's close box
+    desk.Click({698, 671});  // the information window's close box
+    desk.OpenPanel();
+    const size_t windowsBefore = simhost::Windows().size();
+    desk.Click(kPopupButton);
+    ASSERT_EQ(simhost::Windows().size(), windowsBefore + 1);  // the menu's window
+    ASSERT_GE(simhost::FindWidgets("Enable / Disable Scripts", xpWidgetClass_MainWindow).size(), 1u);
+    desk.Stop();
+    EXPECT_TRUE(simhost::Widgets().empty());
+    EXPECT_TRUE(simhost::Windows().empty());
 }

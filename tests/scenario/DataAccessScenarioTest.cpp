@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostData.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -68,7 +68,7 @@ TEST(DataAccessScenario, ScalarItemsOfEveryTypeReadWriteAndRefuseWhatIsNotTheirs
         |    def changed(self, refCon):
         |        pass
     )"));
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(Lines(root.Output()), (std::vector<std::string>{
                                         "find True 0 1 0 1",
                                         "int 0 1 0 0.0",
@@ -114,7 +114,7 @@ TEST(DataAccessScenario, ArrayAndByteGettersExtendTheirOutListAndNeverOverrunThe
         |    def changed(self, refCon):
         |        pass
     )"));
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(Lines(root.Output()), (std::vector<std::string>{
                                         "vi 3 [5, 1, 2, 3]",
                                         "vi big max 2 [2, 3] 3",
@@ -158,7 +158,7 @@ TEST(DataAccessScenario, SettersRaiseTheirTypeErrorsFirstThenRefuseCountsPastThe
         |    def changed(self, refCon):
         |        pass
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     EXPECT_EQ(Lines(root.Output()), (std::vector<std::string>{
                                         "TypeError: expected sequence",
                                         "TypeError: expected sequence of integers",
@@ -204,7 +204,7 @@ TEST(DataAccessScenario, ByteSetterTakesTextsDirectlyOrAsItsOneItemAndIntsByteBy
         |    def changed(self, refCon):
         |        pass
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     const std::vector<std::string> expected = {
         "caf",  std::string("raw\0x", 5), "ba", std::string("str\0\0", 5), "B",
         std::string("\0", 1), std::string("HiA\0\xff", 5), "long",
@@ -278,7 +278,7 @@ TEST(DataAccessScenario, PublishedItemsAreServedByTheOwnersBoundMethodsOnly) {
         |        print('reader set empty', D.XPLMSetDatavi(pub, [], 3, 0))
     )"));
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         XPLMDataRef pub = XPLMFindDataRef("test/pub");
         ASSERT_NE(pub, nullptr) << root.Log();
         // Another plugin's reads: the int array reader's count is held to the maximum, and only the
@@ -349,7 +349,7 @@ TEST(DataAccessScenario, TwoRegistrationsRemovingTheSecondFirstLeavesTheFirstSer
         |    def geti(self, refCon):
         |        return 40 + refCon
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     EXPECT_EQ(root.Output(), "41 42\n1 0 0\n41\n1\n") << root.Log();
     int value = 0;
     EXPECT_TRUE(simhost::GetInt("test/first", &value));
@@ -377,7 +377,7 @@ TEST(DataAccessScenario, SharedItemsNotifyTheirScriptAndAreUnsharedOnceNoScriptH
         |        else:
         |            print('unshare holder', D.XPLMUnshareData(self.holder, 'test/t', D.xplmType_Int, self.changed, 0))
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     ASSERT_EQ(simhost::ShareCount("test/s"), 1) << root.Log();
     ASSERT_TRUE(simhost::SetInt("test/s", 3));
     // The holder's record comes later in the table: its refCon wins for the shared callable.
@@ -415,7 +415,7 @@ TEST(DataAccessScenario, CameraBridgeMovesValuesThroughTheFourteenItems) {
         |            print('TypeError')
         |        print(len([n for n in vars(SR) if n.startswith('SR_')]))
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     ASSERT_TRUE(simhost::SetInt("mirrowby/skyrig/camerapluginready", 1));
     EXPECT_EQ(root.Output(),
               "0 0 0\n0 0 0\n0 2.5 0 1.0\nY 0.5\nZ 0.5\nHeading 0.5\nPitch 0.5\nRoll 0.5\n0 0 0\n3 4 5\nTypeError\n24\n")
@@ -451,8 +451,8 @@ TEST(DataAccessScenario, SimhostSetsItemsScriptsReadAndPrintsItemsScriptsPublish
         |    def geti(self, refCon):
         |        return 42
     )"));
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--set", "sim/aircraft/view/acf_tailnum=G-ABCD",
-                                    "--print", "test/answer", "--print", "sim/aircraft/view/acf_tailnum"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--set", "sim/aircraft/view/acf_tailnum=G-ABCD",
+                                "--print", "test/answer", "--print", "sim/aircraft/view/acf_tailnum"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("test/answer = 42\nsim/aircraft/view/acf_tailnum = G-ABCD\n"), std::string::npos) << run.out;
     EXPECT_EQ(root.Output(), "tail ['G-ABCD']\n");

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostWindows.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -56,7 +56,7 @@ const char kTwoWindows[] = R"(
 TEST(DisplayScenario, EachWindowCallsItsOwnCallablesAndAReusedDrawCallableFindsNoOwner) {
     TempRoot root;
     root.WriteScript("SC_windows.py", kTwoWindows);
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "big True True\n");
     ASSERT_EQ(simhost::Windows().size(), 3u);
@@ -105,7 +105,7 @@ TEST(DisplayScenario, MouseGoesToTheFrontMostTakerAndItsAnswerReachesTheHost) {
         |        if x == 198: return 'yes'
         |        return 1 if x < 150 else 0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "front 1 0\n");
     const XPLMWindowID back = WindowAt(0), front = WindowAt(1);
@@ -151,7 +151,7 @@ TEST(DisplayScenario, KeysFollowTheFocusAndKeepTheirSignsPerKind) {
         |        if message == 1: D.XPLMTakeKeyboardFocus(self.b)
         |        if message == 2: D.XPLMTakeKeyboardFocus(0)
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "sniffer 1\nfocus 1\n");
 
@@ -210,7 +210,7 @@ TEST(DisplayScenario, DrawCallbacksRunPerPhaseAndTheHostIsAskedToUnregisterOnceN
         |        if message == 3:
         |            print('b unregisters', D.XPLMUnregisterDrawCallback(self, builtins.sharedDraw, D.xplm_Phase_Window, 1, 0))
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     // The scripts are enabled in load order, which the folder listing decides.
     const bool aFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_a", "SC_b"};
@@ -255,7 +255,7 @@ TEST(DisplayScenario, HotKeysFireByCombinationAndReportTheirInfo) {
         |        if message == 2:
         |            print('unregister', D.XPLMUnregisterHotKey(self, self.h), D.XPLMCountHotKeys())
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "count 1 True True\ninfo 1 [75] [8] ['Knock knock']\n");
     simhost::KeyEvent('k', xplm_DownFlag, 'K');
@@ -298,7 +298,7 @@ TEST(DisplayScenario, OutListsScreenAndGeometryAndTheModuleNamespace) {
         |    def k(self, *a): pass
         |    def m(self, *a): return 0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(),
               "screen 1 [768]\ngeometry 1 [[10], [20], [30], [5]] 0 0\nset 1 1 1\nleft [1] 1\n"
@@ -335,7 +335,7 @@ TEST(DisplayScenario, WrongArgumentTypesRaiseWithoutTouchingTheHost) {
         |            except Exception as e:
         |                print(type(e).__name__)
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(),
               "TypeError\nTypeError\nTypeError\nTypeError\nOverflowError\nValueError\nTypeError\nTypeError\n"
@@ -361,7 +361,7 @@ TEST(DisplayScenario, AWindowCallableThatRaisesIsPrintedAndTheRunGoesOn) {
         |    def good(self, w, ref): print('good')
         |    def m(self, *a): return 0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     simhost::StepFrames(2);
     XPLMTakeKeyboardFocus(WindowAt(0));
@@ -396,12 +396,12 @@ TEST(DisplayScenario, SimhostReplaysAnEventsFileIntoAScriptsWindow) {
     )");
     const std::string events = root.Path() + "events.txt";
     WriteFile(events, "# click into the window, then type\n2 click 100 650\n3 type Hi\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", events});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", events});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(root.Output(), "mouse 100 650 1 [100] [650]\nmouse 100 650 3 [100] [650]\nkey H\nkey i\n");
 
     WriteFile(events, "2 click 100 650\n3 click 100\n");
-    run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", events});
+    run = RunChild({SimhostPath(), "--root", root.Path(), "--events", events});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 2: click takes X Y"), std::string::npos) << run.err;
 }
@@ -423,13 +423,13 @@ TEST(DisplayScenario, AWindowDestroyedFromItsOwnCallableAndWindowsLeftAtStopAreS
         |    def drop(self, w):
         |        print('drop', D.XPLMDestroyWindow(self, w), D.XPLMGetWindowIsVisible(w))
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     simhost::StepFrames(2);
     EXPECT_EQ(output.Next(), "sniffer 1\ndrop 1 0\nkept\nkept\n");
     EXPECT_EQ(simhost::Windows().size(), 1u);
     // What the script left with the host goes with the plugin.
-    session.Stop();
+    session.Unload();
     EXPECT_TRUE(simhost::Windows().empty());
     EXPECT_EQ(simhost::KeySnifferCount(), 0);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
@@ -84,7 +84,7 @@ TEST(ErrorsScenario, TheUsualMistakesInSeveralScriptsEachNameTheirScriptAndCalla
     root.WriteScript("SC_syntax.py", "class Scriptorion:\n    def XPluginStart(self)\n        pass\n");
     root.WriteScript("SC_syntax_too.py", "class Scriptorion:\n    def XPluginStart(self)\n        pass\n");
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         simhost::StepFrames(2);
     }
     const std::string log = root.Log();
@@ -139,7 +139,7 @@ TEST(ErrorsScenario, RecursionThroughTheSimulatorEndsAsOneLoggedErrorPerKind) {
         |        self.messages += 1
         |        M.SC_SendMessageToScript(self, self, message, param)
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(), "writes 64 messages 64\n");
     const std::string log = root.Log();
     EXPECT_EQ(CountOf(log, "RecursionError"), 2) << log;
@@ -194,7 +194,7 @@ TEST(ErrorsScenario, AnErrorThatCannotBePrintedThroughPythonStillReachesTheLog) 
         |    def set(self, refCon, value):
         |        D.XPLMSetDatai(self.ref, value + 1)
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     const std::string log = root.Log();
     EXPECT_NE(log.find("SC_deep: data accessor int writer set raised:\nRecursionError: maximum recursion depth exceeded"),
               std::string::npos)
@@ -225,7 +225,7 @@ TEST(ErrorsScenario, ACallbackRaisingEveryFrameLeavesOneTracebackAndASummaryASec
         |        return 1
     )");
     simhost::SetFramesPerSecond(60);
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::StepFrames(600);
     std::string log = root.Log();
     EXPECT_EQ(CountOf(log, "RuntimeError: every frame\n"), 1) << log;
@@ -235,7 +235,7 @@ TEST(ErrorsScenario, ACallbackRaisingEveryFrameLeavesOneTracebackAndASummaryASec
     EXPECT_NE(log.find(" more times in the last 1 s\n"), std::string::npos) << log;
     // Quiet for more than a while, then raising again: printed in full once more.
     simhost::StepFrames(460);
-    session.Stop();
+    session.Unload();
     log = root.Log();
     EXPECT_EQ(CountOf(log, "RuntimeError: every frame\n"), 2) << log;
     EXPECT_LE(CountOf(log, "SC_flood: draw callback Draw raised: ... the same error "), summaries + 3) << log;
@@ -262,7 +262,7 @@ TEST(ErrorsScenario, AMissingMethodCalledEveryFrameIsReportedOnceAndItsRepeatsCo
     )" + std::string(kFine).substr(std::string(kFine).find("    |    def XPluginEnable")));
     simhost::SetFramesPerSecond(60);
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         simhost::StepFrames(120);
     }
     const std::string log = root.Log();
@@ -301,7 +301,7 @@ TEST(ErrorsScenario, AccessorsThatCanNeverBeCalledAreRefusedBeforeAnythingIsRegi
         |    def set(self, refCon, value):
         |        pass
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     const std::string head = "XPLMRegisterDataAccessor() argument ";
     const std::string rule = " must be a method of the registering script, passed as self.method, or None, not ";
     EXPECT_EQ(root.Output(), head + "5 (the int reader)" + rule + "function 0\n" +
@@ -332,7 +332,7 @@ TEST(ErrorsScenario, AnUnregistrationThatMatchesNoRowSaysSoOnceAndCountsItsRepea
     )");
     simhost::SetFramesPerSecond(60);
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         simhost::StepFrames(120);
     }
     EXPECT_EQ(root.Output(), "calls 120\n");  // the registration stays: a new bound method is another object
@@ -376,7 +376,7 @@ TEST(ErrorsScenario, SimhostSummarisesEachScriptsErrorsAndStrictRunsFailOnThem) 
     for (const Case& c : std::vector<Case>{{clean, false, 0}, {clean, true, 0}, {failing, false, 0}, {failing, true, 1}}) {
         std::vector<std::string> args = {SimhostPath(), "--root", c.root.Path(), "--frames", "5"};
         if (c.strict) args.push_back("--strict");
-        CommandResult run = RunCommand(args);
+        ChildResult run = RunChild(args);
         EXPECT_EQ(run.exitCode, c.status) << c.root.Path() << c.strict << run.err;
         if (&c.root == &clean) {
             EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
@@ -432,7 +432,7 @@ TEST(ErrorsScenario, EveryKindOfCallNamesItsKindAndCallable) {
     root.WriteScript("SC_kinds_import.py", std::string("import XPLMPlugin\n"
                                                        "XPLMPlugin.XPLMEnumerateFeatures(lambda name, refCon: 1 / 0, 0)\n") +
                                                kFine);
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::MouseMove(150, 400);
     std::vector<simhost::InputEvent> events;
     std::string error;

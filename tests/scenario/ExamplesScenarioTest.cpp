@@ -11,9 +11,9 @@ TEST(ExamplesScenario, DemoRootRunsWithOneIntendedTraceback) {
     TempRoot root;
     std::filesystem::copy(SourceDir() + "/examples/Resources", root.Path() + "Resources",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "5", "--message", "102:0",
-                                    "--events", SourceDir() + "/examples/demo-events.txt", "--print",
-                                    "examples/panel/clicks", "--screen-text", root.Path() + "screen.txt"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "5", "--message", "102:0",
+                                "--events", SourceDir() + "/examples/demo-events.txt", "--print",
+                                "examples/panel/clicks", "--screen-text", root.Path() + "screen.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("examples/panel/clicks = 2\n"), std::string::npos) << run.out;
     std::string output = root.Output();

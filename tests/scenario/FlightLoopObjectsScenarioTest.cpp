@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostFlightLoops.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -49,7 +49,7 @@ TEST(FlightLoopObjectsScenario, AnAfterLoopRunsAfterTheOldLoopsRescheduledInFram
         |        if message == 2:
         |            print('destroyed', P.XPLMDestroyFlightLoop(self, self.loop), P.XPLMScheduleFlightLoop(self.loop, -1, 1))
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::SetFramesPerSecond(10);
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "made True True 1\n");
@@ -96,7 +96,7 @@ TEST(FlightLoopObjectsScenario, BadInputRaisesOrIsRefusedWithoutTouchingTheHostA
         |        print('disabled loop called')
         |        return 0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     EXPECT_EQ(root.Output(),
               "TypeError XPLMCreateFlightLoop() argument 3: callback must be callable, not str\n"
               "TypeError XPLMCreateFlightLoop() argument 2: 'float' object cannot be interpreted as an integer\n"

@@ -1,5 +1,5 @@
 // What each script costs the frame: simhost --profile prints one row per script and kind of call, the
-// most expensive first, and every stop of the interpreter writes the same table to the log.
+// most expensive first, and the plugin's stop writes the same table to the log.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -91,12 +91,12 @@ TEST(FrameCostScenario, ProfileShowsTheHeavyScriptFirstWithAProportionateShare) 
         if (heavy == rows.end() || light == rows.end() || light->second.percent <= 0.0) return 0.0;
         return heavy->second.percent / light->second.percent;
     };
-    CommandResult run;
+    ChildResult run;
     std::vector<CostRow> rows;
     std::map<std::string, CostRow> byName;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1500", "--message", "102:0",
-                          "--events", events.Path() + "events.txt", "--profile"});
+        run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1500", "--message", "102:0",
+                        "--events", events.Path() + "events.txt", "--profile"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         rows = LastTable(run.out);
         byName.clear();
@@ -163,7 +163,7 @@ TEST(FrameCostScenario, EachStopLogsTheTableAndAReloadedScriptKeepsItsRows) {
         |    def XPluginDisable(self): pass
         |    def XPluginReceiveMessage(self, a, b, c): pass
     )");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "3", "--profile"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "3", "--profile"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string log = root.Log();
     EXPECT_EQ(CountOf(log, "Frame cost per script"), CountOf(log, "--- LOGGING STOPPED ---")) << log;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
 
@@ -38,7 +38,7 @@ TEST(FrameOrderScenario, InputFlightLoopsCameraAndDrawingRunInTheFramesOrder) {
         |        print('key', key)
         |        return 1
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     std::vector<simhost::InputEvent> events;
     std::string error;
     ASSERT_TRUE(simhost::ParseEvents("1 key 97 8 65\n", &events, &error)) << error;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostGraphics.h"
 #include "SimHostWidgets.h"
 #include "SimHost.h"
@@ -23,7 +23,7 @@ std::string RunInStart(TempRoot& root, std::string body) {
                      "class Scriptorion:\n"
                      "    def XPluginStart(self):\n" +
                          body + "        return 'g', 'g', 'g'\n");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     return root.Output();
 }
 
@@ -152,7 +152,7 @@ class Scriptorion:
         XPDrawElement(0, 0, 10, 10, xpElement_PushButton, 0)
         return 1
 )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::StepFrames(200);
     EXPECT_EQ(simhost::DrawList().size(), 2u) << root.Log();
     EXPECT_EQ(simhost::UiDrawings().size(), 1u) << root.Log();

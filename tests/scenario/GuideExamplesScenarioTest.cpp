@@ -116,7 +116,7 @@ TEST(GuideExamplesScenario, EachExampleDoesWhatTheGuideSays) {
             argv.push_back(before == "--events" ? Guide() + argument
                                                 : before == "--screen-text" ? root.Path() + argument : argument);
         }
-        CommandResult run = RunCommand(argv);
+        ChildResult run = RunChild(argv);
         EXPECT_EQ(run.exitCode, example.exitCode) << run.out << run.err;
         ExpectInOrder(root.Output(), example.output, "ScriptorionOutput.txt");
         ExpectInOrder(root.Log(), example.log, "ScriptorionLog.txt");
@@ -145,8 +145,8 @@ TEST(GuideExamplesScenario, ThePicturesShowTheWindowBeforeAndAfterTyping) {
     setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
     TempRoot root;
     fs::copy(Guide() + "SC_Window.py", root.ScriptFolder() + "SC_Window.py");
-    CommandResult run = RunCommand({SimhostPath(), "--root", ".", "--events", Guide() + "window-picture-events.txt"},
-                                   root.Path());
+    ChildResult run = RunChild({SimhostPath(), "--root", ".", "--events", Guide() + "window-picture-events.txt"},
+                               ChildOptions().In(root.Path()));
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(root.HostLog().find("screenshot of frame 1 written to window-before.png\n"), std::string::npos);
     EXPECT_NE(root.HostLog().find("screenshot of frame 4 written to window-after.png\n"), std::string::npos);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostCamera.h"
 #include "SimHostPlanes.h"
 #include "TestMessages.h"
@@ -57,7 +57,7 @@ TEST(HeldResourcesScenario, CameraAndPlanesAreHeldOncePerScriptAndGoBackWhenNoSc
         TempRoot root;
         root.WriteScript("SC_holder1.py", Script(resource, 1));
         root.WriteScript("SC_holder2.py", Script(resource, 2));
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         const XPLMPluginID id = session.Id();
         auto send = [&](int message) { SendFromHost(id, message); };
 

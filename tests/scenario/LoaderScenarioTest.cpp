@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "HostSession.h"
 #include "SimHost.h"
 #include "TestSupport.h"
 
@@ -91,8 +92,7 @@ TEST_P(LoaderScenario, ChoosesOrRefusesAndTheHostGoesOn) {
     TempRoot root;
     root.WriteScript("SC_probe.py", kScript);
     const std::string plugin = InstallPlugin(root, c.cores);
-    simhost::Reset();
-    ASSERT_TRUE(simhost::SetRoot(root.Path()));
+    HostSession host(root);
     std::string error;
     XPLMPluginID id = simhost::LoadPlugin(plugin, &error);
     ASSERT_NE(id, XPLM_NO_PLUGIN_ID) << error;
@@ -127,8 +127,7 @@ TEST(LoaderScenarioReload, TheCoreOutlivesTheLoaderAndIsKept) {
     root.WriteScript("SC_probe.py", kScript);
     const std::string plugin = InstallPlugin(root, {FixtureCore("absent-python", "3.99"), BuiltCore()});
     const std::string core = fs::path(plugin).parent_path() / kCoreName;
-    simhost::Reset();
-    ASSERT_TRUE(simhost::SetRoot(root.Path()));
+    HostSession host(root);
     simhost::UnloadPlugin(simhost::LoadPlugin(plugin));
     EXPECT_NE(dlopen(core.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the core was unloaded with lin.xpl";
     simhost::UnloadPlugin(simhost::LoadPlugin(plugin));
@@ -140,8 +139,8 @@ TEST(LoaderScenarioReload, TheCoreOutlivesTheLoaderAndIsKept) {
 
 // The loader links no Python, and the core links the one it was built for.
 TEST(LoaderScenarioLinks, OnlyTheCoreNeedsLibpython) {
-    CommandResult loader = RunCommand({"/usr/bin/readelf", "-d", PluginPath()});
-    CommandResult core = RunCommand({"/usr/bin/readelf", "-d", BuiltCore()});
+    ChildResult loader = RunChild({"/usr/bin/readelf", "-d", PluginPath()});
+    ChildResult core = RunChild({"/usr/bin/readelf", "-d", BuiltCore()});
     ASSERT_EQ(loader.exitCode, 0) << loader.err;
     ASSERT_EQ(core.exitCode, 0) << core.err;
     EXPECT_NE(loader.out.find("(NEEDED)"), std::string::npos) << loader.out;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostMenus.h"
 #include "TestSupport.h"
 
@@ -17,7 +17,7 @@ const std::string kPanelMenu = "  Scriptorion >\n    Control Panel\n    Script E
 // Loads the script, then picks each path in turn (every pick must succeed) and answers the output.
 std::string PickAll(const TempRoot& root, const std::vector<std::string>& paths, std::string* tree = nullptr) {
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         for (const std::string& path : paths) {
             std::string error;
             EXPECT_TRUE(simhost::PickMenuItem(path, &error)) << error;
@@ -91,7 +91,7 @@ TEST(MenusScenario, ItemStatesRenamesAndDestroyReachTheHost) {
         |        print('rebuild', XPLMClearAllMenuItems(self.menu), XPLMAppendMenuItem(self.menu, 'Fresh', 9, 0))
     )");
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         EXPECT_EQ(simhost::MenuTreeText(), "Plugins\n  States >\n    [x] Alpha\n    [ ] Beta 2\n    Gamma (disabled)\n" + kPanelMenu);
         std::string error;
         EXPECT_FALSE(simhost::PickMenuItem("Plugins/States/Gamma", &error));
@@ -172,19 +172,19 @@ TEST(MenusScenario, EventsFileChoosesItemsByPathAndReportsPathsThatNameNoItem) {
     )");
     std::string good = root.Path() + "good.events";
     WriteFile(good, "# choose the item twice\n2 menu Plugins/My Script/Do it\n4 menu Plugins/My Script/Do it  \n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", good});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", good});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(root.Output(), "chosen 7 3\nchosen 7 3\n");
 
     std::string bad = root.Path() + "bad.events";
     WriteFile(bad, "1 menu Plugins/My Script/Do it\n\n3 menu Plugins/My Script/Undo\n");
-    run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", bad});
+    run = RunChild({SimhostPath(), "--root", root.Path(), "--events", bad});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_NE(root.HostLog().find("events line 3: no item \"Undo\" in the menu \"My Script\""), std::string::npos)
         << root.HostLog();
 
     WriteFile(bad, "1 menu\n");
-    run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", bad});
+    run = RunChild({SimhostPath(), "--root", root.Path(), "--events", bad});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 1: menu takes PATH"), std::string::npos) << run.err;
 }

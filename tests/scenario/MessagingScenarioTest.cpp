@@ -2,7 +2,7 @@
 // broadcast and direct messages (a receiver sending in turn), the sender's id, missing receivers.
 #include <gtest/gtest.h>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -58,7 +58,7 @@ TEST(MessagingScenario, ScriptsListSwitchAndMessageEachOther) {
     root.WriteScript("SC_c.py", Receiver("C"));
     root.WriteScript("SC_d.py", "class Scriptorion:\n    def XPluginStart(self):\n        return 'D', 'test.D', 'no receiver'\n");
     root.WriteScript("SC_e.py", "class Scriptorion:\n    def XPluginStart(self):\n        raise RuntimeError('no start')\n");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     std::string output = root.Output();
     // The scripts' order in the table is the folder's; the broadcast reaches them in that order.
     std::string broadcast = "A got A 7 1099511627776\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostWindows.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -64,7 +64,7 @@ TEST(ModernWindowsScenario, ADecoratedWindowInFrontOfAnOldOneTakesTheClickTheWhe
         |        print('wheel', x, y, wheel, clicks, refCon, where)
         |        return 1
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "made True 1 1 9 0\ndesktop [[0], [768], [1024], [0]]\n");
 
@@ -118,7 +118,7 @@ TEST(ModernWindowsScenario, TheHostMovesResizesWithinLimitsTitlesAndPlacesADecor
         |            D.XPLMSetWindowPositioningMode(self.w, D.xplm_WindowPopOut, 0)
         |            print('popped', D.XPLMWindowIsPoppedOut(self.w))
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "1 1 1\n");
     simhost::WindowInfo w = Window(true);
@@ -189,7 +189,7 @@ TEST(ModernWindowsScenario, BadInputRaisesAndADestroyedOrDisabledWindowIsNeverCa
         |        print('wheel called')
         |        return 1
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     int modern = 0;
     for (const simhost::WindowInfo& w : simhost::Windows()) modern += w.modern;
     EXPECT_EQ(modern, 1);  // only the disabled script's undecorated window

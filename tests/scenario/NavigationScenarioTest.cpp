@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostNavigation.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -35,7 +35,7 @@ std::string RunScript(const std::string& body, Setup setup) {
     TempRoot root;
     root.WriteScript("SC_nav.py", MessageScript(body));
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         setup();
         SendFromHost(session.Id(), kFirstCue);
     }

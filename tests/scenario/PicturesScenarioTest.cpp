@@ -24,7 +24,7 @@ void QuietMesaLeaks() {
 }
 
 struct PictureRun {
-    CommandResult result;
+    ChildResult result;
     simhost::Picture picture;
     std::string screenText;
 };
@@ -34,9 +34,9 @@ PictureRun RunWithPicture(const TempRoot& root, const std::string& events, int f
     QuietMesaLeaks();
     WriteFile(root.Path() + "events.txt", events);
     PictureRun run;
-    run.result = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt", "--frames",
-                             std::to_string(frames), "--screenshot", root.Path() + "screen.png", "--screen-text",
-                             root.Path() + "screen.txt"});
+    run.result = RunChild({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt", "--frames",
+                           std::to_string(frames), "--screenshot", root.Path() + "screen.png", "--screen-text",
+                           root.Path() + "screen.txt"});
     std::string error;
     EXPECT_TRUE(simhost::ReadPng(root.Path() + "screen.png", &run.picture, &error)) << error << run.result.out;
     run.screenText = ReadFile(root.Path() + "screen.txt");
@@ -228,7 +228,7 @@ TEST(PicturesScenario, PictureThatCannotBeWrittenIsOneLineAndTheRunGoesOn) {
     const std::string good = root.Path() + "later.png";
     WriteFile(root.Path() + "events.txt", "1 screenshot " + bad + "\n2 screenshot " + good + "\n");
     QuietMesaLeaks();
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     const std::string log = root.HostLog();
     EXPECT_EQ(CountOf(log, "events line 1: cannot write the screenshot to " + bad), 1) << log;
@@ -244,9 +244,9 @@ TEST(PicturesScenario, WithoutAnEglDeviceOnlyRunsThatAskForPicturesSaySo) {
     QuietMesaLeaks();
     setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent/egl_vendor.json", 1);
     WriteFile(root.Path() + "events.txt", "1 screenshot " + root.Path() + "a.png\n2 screenshot " + root.Path() + "b.png\n");
-    CommandResult asks = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
+    ChildResult asks = RunChild({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
     const std::string askedLog = root.HostLog();
-    CommandResult plain = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "2"});
+    ChildResult plain = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "2"});
     unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
     EXPECT_EQ(asks.exitCode, 1) << asks.out << asks.err;
     EXPECT_EQ(CountOf(askedLog, "cannot draw pictures: no EGL device"), 1) << askedLog;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostData.h"
 #include "SimHostPlanes.h"
 #include "TestMessages.h"
@@ -26,7 +26,7 @@ TEST(PlanesScenario, AircraftModelsCountsAndUserPlane) {
         |        print(XPLMPlaceUserAtAirport('KPAE'), XPLMReinitUsersPlane(), XPLMDisableAIForPlane(3))
         |        return 'planes', 'test.planes', 'aircraft'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(),
               "('Cessna_172SP.acf', '" + root.Path() + "Aircraft/Laminar Research/Cessna 172SP/Cessna_172SP.acf')\n"
               "Cirrus_SF50.acf ('', '') (20, 4, -1)\n"
@@ -62,9 +62,8 @@ TEST(PlanesScenario, RefusedAcquisitionStillAnswersOneAndTheCallableHearsWhenThe
         |        print(XPLMSetActiveAircraftCount(2), XPLMSetAircraftModel(4, '/fleet/four.acf'))
     )");
     // The traffic plugin holds the planes before Scriptorion asks for them.
-    simhost::Reset();
+    HostSession host(root);
     std::string error;
-    ASSERT_TRUE(simhost::SetRoot(root.Path(), &error)) << error;
     XPLMPluginID traffic = simhost::LoadPluginEntries(kTrafficPlugin, "traffic");
     ASSERT_EQ(simhost::AcquirePlanesAs(traffic, {}), 1);
     XPLMPluginID scriptorion = simhost::LoadPlugin(PluginPath(), &error);
@@ -108,7 +107,7 @@ TEST(PlanesScenario, PlanesGoBackToTheHostOnlyWhenTheLastScriptReleasesThem) {
         root.WriteScript("SC_user" + std::to_string(n) + ".py", text);
     }
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         EXPECT_EQ(simhost::PlanesController(), session.Id());
         SendFromHost(session.Id(), kFirstCue);
         EXPECT_EQ(simhost::PlanesController(), session.Id());  // the second script still uses them
@@ -153,7 +152,7 @@ TEST(PlanesScenario, AircraftListsAndDrawStatesAreCheckedBeforeTheHostIsCalled) 
         |        print(XPLMAcquirePlanes(self, paths[:10], cb, 0), XPLMAcquirePlanes(self, paths[:10] + [''], cb, 0))
         |        return 'checks', 'test.checks', 'bad input'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(),
               "ValueError XPLMAcquirePlanes: the aircraft list has 11 items; it holds at most 10 paths, or 11 items "
               "when the last is the empty string that ends it\n"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostPlugins.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -38,7 +38,7 @@ std::string Script(const std::string& label, const std::string& body = "") {
            (body.empty() ? "        pass\n" : body);
 }
 
-void Trigger(const PluginSession& session) { SendFromHost(session.Id(), kFirstCue); }
+void Trigger(const HostSession& session) { SendFromHost(session.Id(), kFirstCue); }
 
 }  // namespace
 
@@ -58,10 +58,10 @@ TEST(PluginModuleScenario, DirectoryListsTheSimulatorScriptorionAndTheFixtures) 
         |        print(XPLMGetPluginInfo(me, name, None, signature, None), name, signature)
         |        print(path[0].endswith('/Scriptorion/64/lin.xpl'))
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::AddFixturePlugins();
     Trigger(session);
-    session.Stop();
+    session.Unload();
     EXPECT_EQ(root.Output(),
               "dir enable\n"
               "1 [0, 1, 2, 3] -1 -1\n"
@@ -88,9 +88,9 @@ TEST(PluginModuleScenario, MessageToOwnIdReachesEveryScriptWithScriptorionAsSend
     root.WriteScript("SC_b.py", Script("b", R"(
         |        print('b same id', XPLMGetMyID())
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     Trigger(session);
-    session.Stop();
+    session.Unload();
     // Scriptorion is plugin 1. Every call reaches the scripts in load order (the folder listing's):
     // when a comes first, its handler sends while b still waits for message 1.
     const bool aFirst = LoadedScripts(root.Log()) == std::vector<std::string>{"SC_a", "SC_b"};
@@ -119,9 +119,9 @@ TEST(PluginModuleScenario, ParametersThatAreNoIntOrTextAreRefusedWithTheReportLi
         |            except (TypeError, OverflowError) as error:
         |                print(type(error).__name__)
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     Trigger(session);
-    session.Stop();
+    session.Unload();
     EXPECT_EQ(root.Output(), "r enable\n0\n0\n0\n0\nOverflowError\nOverflowError\nTypeError\nTypeError\nr disable\nr stop\n");
     EXPECT_EQ(CountOf(root.Log(), "Module - XPLMPlugin, Function - XPLMSendMessageToPlugin, Error = Parameter Error\n"), 4);
 }
@@ -140,11 +140,11 @@ TEST(PluginModuleScenario, EnableAndDisableOtherPluginsAndMessagesToThem) {
         |            except TypeError:
         |                print('TypeError')
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::AddFixturePlugins();
     Trigger(session);
     EXPECT_TRUE(simhost::FindPlugin(3)->enabled);
-    session.Stop();
+    session.Unload();
     EXPECT_EQ(root.Output(), "o enable\n1 0\n1\n1 1 0\n1\nTypeError\nTypeError\nTypeError\no disable\no stop\n");
     std::string log = root.HostLog();
     EXPECT_NE(log.find("Disabled: " + root.Path() + "Resources/plugins/SimhostRadio/64/lin.xpl"), std::string::npos) << log;
@@ -157,7 +157,7 @@ TEST(PluginModuleScenario, ReloadPluginsIsCarriedOutAtTheEndOfTheFrame) {
     root.WriteScript("SC_reload.py", Script("re", R"(
         |        print('reload', XPLMReloadPlugins())
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     Trigger(session);
     EXPECT_EQ(root.Output(), "re enable\nreload 1\n");  // nothing happens inside the script's call
     EXPECT_TRUE(simhost::PluginReloadRequested());
@@ -166,7 +166,7 @@ TEST(PluginModuleScenario, ReloadPluginsIsCarriedOutAtTheEndOfTheFrame) {
     const simhost::PluginInfo* info = simhost::FindPlugin(session.Id());
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->enabled);
-    session.Stop();
+    session.Unload();
     EXPECT_EQ(root.Output(), "re enable\nreload 1\nre disable\nre stop\nre enable\nre disable\nre stop\n");
     EXPECT_EQ(CountOf(root.Log(), "+++ LOGGING STARTED +++\n"), 2);
 }

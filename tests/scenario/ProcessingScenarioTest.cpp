@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostFlightLoops.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -52,7 +52,7 @@ TEST(ProcessingScenario, EachAnswerOfAFlightLoopReachesTheHostAsItsNextInterval)
         |    def exits(self, sinceCall, sinceLoop, counter, refCon):
         |        sys.exit(4)
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::SetFramesPerSecond(10);
     simhost::StepFrames(6);
     // 2.5 s; the default 1.0 for a raise, a result that is no number, and sys.exit; -2 frames.
@@ -65,7 +65,7 @@ TEST(ProcessingScenario, EachAnswerOfAFlightLoopReachesTheHostAsItsNextInterval)
     EXPECT_NE(log.find("TypeError: callback must return a number, not NoneType\n"), std::string::npos);
     EXPECT_NE(log.find("SystemExit: 4\n"), std::string::npos);
     EXPECT_EQ(CountOf(log, "Traceback (most recent call last):"), 2);  // the raise and the exit
-    session.Stop();
+    session.Unload();
     EXPECT_TRUE(simhost::FlightLoops().empty());  // what the plugin left behind goes with it
 }
 
@@ -85,7 +85,7 @@ TEST(ProcessingScenario, TimeCycleAndIntervalChangesReachTheHost) {
         |        print('tick', counter)
         |        return 0.0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::SetFramesPerSecond(10);
     simhost::StepFrames(3);
     ASSERT_EQ(simhost::ActiveFlightLoops().size(), 0u);  // registered with 0: inactive
@@ -126,7 +126,7 @@ TEST(ProcessingScenario, OneCallableInTwoScriptsGoesOutWithTheLaterRefConAndLeav
         std::snprintf(text, sizeof(text), script, n, n, n);
         root.WriteScript("SC_s" + std::to_string(n) + ".py", text);
     }
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     ASSERT_EQ(simhost::FlightLoops().size(), 3u);  // the shared callable is one host registration
     // Which script registers later follows the folder listing's order.
     std::vector<std::string> order = LoadedScripts(root.Log());
@@ -168,7 +168,7 @@ TEST(ProcessingScenario, TemporaryCallablesStayAliveWhileTheHostCanCallThem) {
         |        print('quit', counter, refCon)
         |        return -1.0
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     simhost::StepFrames(3);
     EXPECT_EQ(root.Output(), "tick 1 7\nquit 1 8\ntick 2 7\ntick 3 7\n");
     EXPECT_EQ(simhost::FlightLoops().size(), 1u);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostFeatures.h"
 #include "SimHostScenery.h"
 #include "XPLMScenery.h"
@@ -36,7 +36,7 @@ TEST(SceneryScenario, ProbesHitAHillAndTheSeaAndMissOutsideTheLoadedArea) {
         |        print('headings %.3f %.3f' % (S.XPLMDegTrueToDegMagnetic(5.0), S.XPLMDegMagneticToDegTrue(355.0)))
         |        return 'Probe', 'test.probe', ''
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     const double variation = simhost::MagneticVariationAt(47.4502, -122.3088);
     char expected[512];
     // Location x, y, z and the normal's y: level hilltops, the sea at sea level and wet, a miss all 0.
@@ -80,7 +80,7 @@ TEST(SceneryScenario, EveryDataItemIsListedWithItsInfoIncludingOneAScriptPublish
         |    def value(self, refCon):
         |        return 3
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     EXPECT_EQ(root.Output(),
               "1 True kept\nTrue ('sim/time/paused', 1, 0, 0)\nTrue True\n1 True 1 1 1\n('', 0, 0, -1)\n"
               "TypeError XPLMGetDataRefsByIndex() argument 3 must be list, not NoneType\n");
@@ -107,7 +107,7 @@ TEST(SceneryScenario, FeaturesAreListedAndEnabledForTheCallingPluginAndTheNewerM
         |        self.seen.append(name[5:9])
         |        raise ValueError('enumerator ' + name)
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     // The features of the default simulator version, 12 (SimHostVersion.h).
     EXPECT_EQ(root.Output(), "1 ('XPLM_USE_NATIVE_WIDGET_WINDOWS', 'r')\n1 0 0\n1 1 0 3\n106 107 109 114\n"
                              "after failures ['USE_', 'USE_', 'WANT']\n");

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "TestSupport.h"
 
@@ -67,7 +67,7 @@ TEST(ScriptThreadsScenario, AThreadRunsWhileTheHostHasControlAndIsRefusedEverySd
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     // The host makes no call for a while: the thread can only finish if the plugin gave the lock back.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     simhost::StepFrame();
@@ -119,7 +119,7 @@ TEST(ScriptThreadsScenario, WhatThreadsPrintIsWrittenWholeAndInOrderByTheHostsTh
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     ASSERT_TRUE(FramesUntilOutputHas(root, "all printed\n"));
     const std::string output = root.Output(), log = root.Log();
     for (const std::string name : {"t0", "t1", "t2"}) {
@@ -158,9 +158,44 @@ TEST(ScriptThreadsScenario, ACrashInsideAScriptLeavesItsPythonTracebackInTheLog)
         |    def XPluginReceiveMessage(self, *args):
         |        pass
     )");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     EXPECT_NE(run.exitCode, 0);
     const std::string log = root.Log();
     EXPECT_NE(log.find("Fatal Python error: Segmentation fault"), std::string::npos) << log;
     EXPECT_NE(log.find("SC_crasher.py\", line 8 in deep_inside_the_script"), std::string::npos) << log;
+}
+
+// With --realtime the frames take the wall-clock time they stand for, so a thread that sleeps between
+// its steps gets through them while the frames run (without it 10 frames pass in a few milliseconds).
+TEST(ScriptThreadsScenario, RealTimeFramesGiveASleepingThreadWallClockTime) {
+    TempRoot root;
+    root.WriteScript("SC_sleeper.py", R"(
+        |import threading, time
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        self.steps = 0
+        |        self.running = True
+        |        self.thread = threading.Thread(target=self.work, daemon=True)
+        |        self.thread.start()
+        |        return 'Sleeper', 'test.sleeper', 'sleeps between steps'
+        |    def work(self):
+        |        while self.running:
+        |            time.sleep(0.01)
+        |            self.steps += 1
+        |    def XPluginStop(self):
+        |        self.running = False
+        |        self.thread.join()
+        |        print('steps', self.steps)
+        |    def XPluginEnable(self): pass
+        |    def XPluginDisable(self): pass
+        |    def XPluginReceiveMessage(self, sender, message, param): pass
+    )");
+    const auto start = std::chrono::steady_clock::now();
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "10", "--fps", "20", "--realtime"});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_GE(seconds, 0.45);  // 9 intervals of 1/20 s between the 10 frames
+    const std::string output = root.Output();
+    ASSERT_EQ(output.rfind("steps ", 0), 0u) << output;
+    EXPECT_GE(std::stoi(output.substr(6)), 10) << output;
 }

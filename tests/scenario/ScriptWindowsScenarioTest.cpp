@@ -2,6 +2,7 @@
 // eight scripts, and ticking or unticking a box enabling or disabling a script for real.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -148,29 +149,31 @@ TEST(ScriptWindowsScenario, BoxesEnableAndDisableScriptsForReal) {
     desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
     std::string output = root.Output();
 
-    // Unticking calls that script's XPluginDisable once (and re-sends XPluginEnable to the ticked
-    // ones); the open information window follows.
+    // Unticking calls that script's XPluginDisable once and no other script; the open information
+    // window follows.
     desk.Click(AdminBox(0));
-    output += n[0] + " disable\n" + n[1] + " enable\n" + n[2] + " enable\n";
+    output += n[0] + " disable\n";
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(NamesAndStates(), (Lines{n[0] + " (Disabled)", n[1] + " (Enabled)", n[2] + " (Enabled)"}));
 
-    // A script already disabled is not called again.
     desk.Click(AdminBox(1));
-    output += n[1] + " disable\n" + n[2] + " enable\n";
+    output += n[1] + " disable\n";
     EXPECT_EQ(root.Output(), output);
 
-    // Ticking enables the script and re-sends XPluginEnable to every other ticked script on the page.
+    // Ticking enables that script alone.
     desk.Click(AdminBox(0));
-    output += n[0] + " enable\n" + n[2] + " enable\n";
+    output += n[0] + " enable\n";
     EXPECT_EQ(root.Output(), output);
     EXPECT_EQ(NamesAndStates(), (Lines{n[0] + " (Enabled)", n[1] + " (Disabled)", n[2] + " (Enabled)"}));
 
-    // Closed and chosen again, the window is built afresh at page 0 with the current states.
+    // Closed and chosen again, the window is built afresh at page 0 with the current states (the close
+    // box let go of the window: the choice does not merely show it again).
+    XPWidgetID closed = simhost::FindWidget("Enable / Disable Scripts", xpWidgetClass_MainWindow);
     desk.Click(kAdminCloseBox);
     EXPECT_FALSE(desk.Shows("Enable / Disable Scripts"));
     desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
     EXPECT_EQ(simhost::FindWidgets("Enable / Disable Scripts", xpWidgetClass_MainWindow).size(), 1u);
+    EXPECT_NE(simhost::FindWidget("Enable / Disable Scripts", xpWidgetClass_MainWindow), closed);
     EXPECT_EQ((std::vector<intptr_t>{PropertyOf(AdminBoxWidget(0), xpProperty_ButtonState),
                                      PropertyOf(AdminBoxWidget(1), xpProperty_ButtonState),
                                      PropertyOf(AdminBoxWidget(2), xpProperty_ButtonState)}),
@@ -191,7 +194,9 @@ TEST(ScriptWindowsScenario, WindowsWithoutScriptsSaySo) {
     }
 }
 
-TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNothing) {
+// After the panel's Stop both windows say that Python is stopped and their boxes call nothing; after
+// Start and Reload Scripts they list the scripts loaded then, and their boxes work on those.
+TEST(ScriptWindowsScenario, WindowsFollowStopStartAndReloadOfTheScripts) {
     TempRoot root;
     WriteScripts(root, 9);
     PanelDesk desk(root);
@@ -200,20 +205,43 @@ TEST(ScriptWindowsScenario, RowsOfScriptsUnloadedSinceSayItAndTheirBoxesCallNoth
     desk.Do("menu Plugins/Scriptorion/Script Enable / Disable");
     desk.FrontPanel();
     desk.Click(kStopButton);
-    const std::string output = root.Output();
-    // The box of the script that has gone calls nothing, and the information window's row says it went.
+    std::string output = root.Output();
     desk.Click(kAdminBackground);
+    EXPECT_EQ(DescriptorOf(WidgetAt(220, 512, xpWidgetClass_Caption)), "Python is stopped: Start Python loads the scripts.");
+    EXPECT_TRUE(desk.Shows("Python is stopped: Start Python loads the scripts."));
+    EXPECT_FALSE(desk.Shows("You do not have any Scripts installed."));
+    EXPECT_TRUE(InfoRows().empty());
+    for (int row = 0; row < 8; ++row) EXPECT_EQ(PropertyOf(AdminBoxWidget(row), xpProperty_Enabled), 0);
     desk.Click(AdminBox(0));
     EXPECT_EQ(root.Output(), output);
-    EXPECT_TRUE(desk.Shows("(script no longer loaded)"));
-    // Rows the enable/disable window fills afresh say so too, beside an unticked box that cannot be ticked.
-    desk.Click(kAdminNext);
-    EXPECT_EQ(DescriptorOf(AdminField(0)), "(script no longer loaded)");
-    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_ButtonState), 0);
-    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_Enabled), 0);
-    desk.Click(kAdminPrevious);
-    EXPECT_EQ(DescriptorOf(AdminField(7)), "(script no longer loaded)");
-    EXPECT_EQ(PropertyOf(AdminBoxWidget(7), xpProperty_Enabled), 0);
+
+    // A script added meanwhile shows after Start; an edited one under its new name after Reload.
+    root.WriteScript("SC_S10.py", LifecycleScript("S10"));
+    desk.FrontPanel();
+    desk.Click(kStartButton);
+    Lines n = Names(root);
+    ASSERT_EQ(n.size(), 19u);
+    n.erase(n.begin(), n.begin() + 9);  // the second start's
+    desk.Click(kAdminBackground);
+    EXPECT_EQ(DescriptorOf(AdminField(0)), n[0]);
+    EXPECT_EQ(PropertyOf(AdminBoxWidget(0), xpProperty_ButtonState), 1);
+    output = root.Output();
+    desk.Click(AdminBox(0));
+    EXPECT_EQ(root.Output(), output + n[0] + " disable\n");
+    EXPECT_EQ(NamesAndStates().size(), 8u);
+    EXPECT_EQ(NamesAndStates()[0], n[0] + " (Disabled)");
+    root.WriteScript("SC_S1.py", LifecycleScript("Renamed"));
+    desk.FrontPanel();
+    desk.Click(kReloadScriptsButton);
+    desk.Click(kAdminBackground);
+    Lines after = Names(root);
+    after.erase(after.begin(), after.begin() + 19);
+    for (std::string& name : after)
+        if (name == "S1") name = "Renamed";  // the script's name, not its module's
+    Lines fields;
+    for (int row = 0; row < 8; ++row) fields.push_back(DescriptorOf(AdminField(row)));
+    EXPECT_EQ(fields, Lines(after.begin(), after.begin() + 8));
+    EXPECT_FALSE(desk.Shows("(script no longer loaded)"));
 }
 
 TEST(ScriptWindowsScenario, ScriptsSharingASignatureShowTheIdOfTheFirstRegistered) {

@@ -9,7 +9,7 @@
 #include <vector>
 #include <sstream>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
 
@@ -38,7 +38,7 @@ const char kChattyScript[] = R"(
 TEST(SpineScenario, EmptyFolderStartsWithBannerAndNoScripts) {
     TempRoot root;
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         const simhost::PluginInfo* info = simhost::FindPlugin(session.Id());
         ASSERT_NE(info, nullptr);
         EXPECT_TRUE(info->enabled);
@@ -59,7 +59,7 @@ TEST(SpineScenario, LifecycleReachesScriptsInOrderAndOutputFileHoldsExactlyWhatT
     TempRoot root;
     root.WriteScript("SC_chatty.py", kChattyScript);
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         SendFromHost(session.Id(), XPLM_MSG_PLANE_LOADED, reinterpret_cast<void*>(7));
     }
     EXPECT_EQ(root.Output(), "start\nenable\nmessage 0 102 7\ndisable\nstop\n");
@@ -80,7 +80,7 @@ TEST(SpineScenario, FailingScriptsAreLoggedAndTheOthersStillLoad) {
     root.WriteScript(longName + ".py", "def broken(:\n");
     root.WriteScript("SC_caf\xE9.py", "import sys\nclass Scriptorion:\n    def XPluginStart(self):\n"
                                         "        sys.stderr.write(__name__ + ' started\\n')\n        return 'a', 'b', 'c'\n");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     std::string log = root.Log();
     EXPECT_NE(log.find("'" + longName + "' failed to load\n"), std::string::npos) << log;
     EXPECT_NE(log.find("'SC_caf\xE9' successfully loaded\n"), std::string::npos) << log;
@@ -105,18 +105,18 @@ TEST(SpineScenario, CompiledOnlyScriptsLoadAfterSources) {
     root.WriteScript("SC_src.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('src')\n        return 'a','b','c'\n");
     std::string source = root.Path() + "compiled_source.py";
     WriteFile(source, "class Scriptorion:\n    def XPluginStart(self):\n        print('compiled')\n        return 'a','b','c'\n");
-    CommandResult compiled = RunCommand({SystemPython(), "-c",
-                                         "import py_compile,sys; py_compile.compile(sys.argv[1], cfile=sys.argv[2], doraise=True)",
-                                         source, root.ScriptFolder() + "sc_zcompiled.pyc"});
+    ChildResult compiled = RunChild({SystemPython(), "-c",
+                                     "import py_compile,sys; py_compile.compile(sys.argv[1], cfile=sys.argv[2], doraise=True)",
+                                     source, root.ScriptFolder() + "sc_zcompiled.pyc"});
     ASSERT_EQ(compiled.exitCode, 0) << compiled.err;
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(), "src\ncompiled\n");
     EXPECT_NE(root.Log().find("'sc_zcompiled' successfully loaded\n"), std::string::npos);
 }
 
 TEST(SpineScenario, MissingFolderIsReportedInTheHostLogAndNoLogFileIsMade) {
     TempRoot root(false);
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "2"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "2"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("ScriptDirectoryInvalid = 1\n"), std::string::npos) << run.out;
     std::string expected = "\n*** SCRIPTORION ERROR ***\nPath :- " + root.ScriptFolder() +
@@ -128,7 +128,7 @@ TEST(SpineScenario, MissingFolderIsReportedInTheHostLogAndNoLogFileIsMade) {
 
 TEST(SpineScenario, PresentFolderPrintsValidLineOnStdout) {
     TempRoot root;
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path()});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("ScriptDirectoryInvalid = 0\n"), std::string::npos) << run.out;
 }
@@ -136,9 +136,9 @@ TEST(SpineScenario, PresentFolderPrintsValidLineOnStdout) {
 TEST(SpineScenario, SecondLoadInOneProcessLeavesTwoBannersAndRunsEditedScript) {
     TempRoot root;
     root.WriteScript("SC_v.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('v1')\n        return 'a','b','c'\n");
-    { PluginSession first(root); }
+    { HostSession first(root, PluginLibrary()); }
     root.WriteScript("SC_v.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('v2')\n        return 'a','b','c'\n");
-    { PluginSession second(root); }
+    { HostSession second(root, PluginLibrary()); }
     EXPECT_EQ(CountOf(root.Log(), "+++ LOGGING STARTED +++\n"), 2);
     EXPECT_EQ(CountOf(root.Log(), "--- LOGGING STOPPED ---\n\n"), 2);
     EXPECT_EQ(root.Output(), "v1\nv2\n");
@@ -160,7 +160,7 @@ TEST(SpineScenario, StderrGoesToTheLogAndStdoutToTheOutputFileWhole) {
         |        print(n, sys.stdout.encoding, sys.stdout.isatty())
         |        return 'a', 'b', 'c'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_NE(root.Log().find("to the log\nlone \\ud800 surrogate\n"), std::string::npos) << root.Log();
     EXPECT_EQ(root.Output(), std::string(1000, 'x') + "\nlone \\ud800\ncaf\xC3\xA9 bad\xFF\nlen\n3 utf-8 False\n");
 }
@@ -175,7 +175,7 @@ TEST(SpineScenario, ScriptFolderNameWithQuoteLoadsAndRunsNothingFromTheName) {
     TempRoot root(true, "q'); open('" + marker + "', 'w'); ('\\q");
     ASSERT_EQ(chdir(root.Path().c_str()), 0);
     root.WriteScript("SC_quoted.py", "class Scriptorion:\n    def XPluginStart(self):\n        print('loaded')\n        return 'a','b','c'\n");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(), "loaded\n");
     EXPECT_FALSE(FileExists(root.Path() + marker));
     std::string folder = root.ScriptFolder();
@@ -199,7 +199,7 @@ TEST(SpineScenario, StandardLibraryExtensionModulesWork) {
         |        print(sys.executable)
         |        return 'a', 'b', 'c'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(), "42\n8 {\"a\": 1} 2.10\n" + SystemPython() + "\n");
     EXPECT_NE(root.Log().find("INFO:root:logged line\n"), std::string::npos) << root.Log();
 }
@@ -212,7 +212,7 @@ TEST(SpineScenario, SysExitInScriptCallsLeavesTheHostRunning) {
                      "import sys\nclass Scriptorion:\n    def XPluginStart(self):\n        return 'a','b','c'\n"
                      "    def XPluginEnable(self):\n        raise SystemExit(5)\n    def XPluginStop(self):\n        print('stopped')\n");
     {
-        PluginSession session(root);
+        HostSession session(root, PluginLibrary());
         simhost::StepFrames(3);
     }
     std::string log = root.Log();
@@ -243,7 +243,7 @@ TEST(SpineScenario, InputRaisesEOFErrorInsteadOfBlocking) {
     int savedStdin = dup(0);
     ASSERT_GE(dup2(pipeEnds[0], 0), 0);
     close(pipeEnds[0]);
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     dup2(savedStdin, 0);
     close(savedStdin);
     EXPECT_EQ(root.Output(), "name? eof\n");
@@ -261,7 +261,7 @@ TEST(SpineScenario, ModulesHaveBuiltinSpecsAndOnlyFunctionsInTheirNamespace) {
         |        print(sys.path.count(sys.path[-1]))
         |        return 'a', 'b', 'c'
     )");
-    { PluginSession session(root); }
+    { HostSession session(root, PluginLibrary()); }
     EXPECT_EQ(root.Output(),
               "built-in MirrowbyUtilities\n"
               "['MirrowbyClearDisplay', 'MirrowbyClearPrint', 'MirrowbyDisplay', 'MirrowbyPrint', 'PrintStderr', 'PrintStdout']\n"
@@ -269,7 +269,7 @@ TEST(SpineScenario, ModulesHaveBuiltinSpecsAndOnlyFunctionsInTheirNamespace) {
 }
 
 TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
-    CommandResult nm = RunCommand({"/usr/bin/nm", "-D", "--defined-only", PluginPath()});
+    ChildResult nm = RunChild({"/usr/bin/nm", "-D", "--defined-only", PluginPath()});
     ASSERT_EQ(nm.exitCode, 0) << nm.err;
     std::vector<std::string> functions;
     std::istringstream lines(nm.out);
@@ -280,10 +280,9 @@ TEST(SpineScenario, PluginExportsExactlyTheFiveEntryPoints) {
                                                     "XPluginStart", "XPluginStop"}));
 }
 
-// During a start the log files stay open, yet every text is in the file the moment it is written: a
-// later script's start reads what was written before it. Once the start is over the output file is
-// no longer held (the log file is: the crash report writes into it, so it is not looked at here).
-TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndTheOutputFileIsLetGoAfterAStart) {
+// The log files stay open while the plugin runs, yet every text is in the file the moment it is
+// written: a later script's start reads what was written before it. The plugin's stop lets both go.
+TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndThePluginsStopLetsThemGo) {
     TempRoot root;
     root.WriteScript("SC_a.py", R"(
         |class Scriptorion:
@@ -309,16 +308,24 @@ TEST(SpineScenario, TextsReachTheLogFilesAsWrittenAndTheOutputFileIsLetGoAfterAS
         |    def XPluginDisable(self): pass
         |    def XPluginReceiveMessage(self, sender, message, param): pass
     )");
-    std::vector<std::string> heldAfterStart;
-    {
-        PluginSession session(root);
+    auto held = [&] {
+        std::vector<std::string> files;
         for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
             std::error_code error;
             std::string target = std::filesystem::read_symlink(fd.path(), error).string();
-            if (target == root.ScriptFolder() + "ScriptorionOutput.txt") heldAfterStart.push_back(target);
+            if (target.rfind(root.ScriptFolder(), 0) == 0) files.push_back(target);
         }
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    std::vector<std::string> heldWhileRunning;
+    {
+        HostSession session(root, PluginLibrary());
+        heldWhileRunning = held();
     }
     EXPECT_EQ(root.Output(), "a started\nb sees True True True\n");
-    EXPECT_TRUE(heldAfterStart.empty()) << heldAfterStart.front();
+    EXPECT_EQ(heldWhileRunning, (std::vector<std::string>{root.ScriptFolder() + "ScriptorionLog.txt",
+                                                          root.ScriptFolder() + "ScriptorionOutput.txt"}));
+    EXPECT_EQ(held(), std::vector<std::string>{});
     EXPECT_EQ(root.Log().substr(root.Log().size() - 25), "--- LOGGING STOPPED ---\n\n");
 }

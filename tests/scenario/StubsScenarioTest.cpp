@@ -36,7 +36,7 @@ StubReport CheckStubs(const std::string& stubFolder) {
     TempRoot root;
     WriteFile(root.ScriptFolder() + "SC_StubCheck.py",
               "STUBS = r'" + stubFolder + "'\n" + ReadFile(SourceDir() + "/tests/scenario/fixtures/SC_StubCheck.py"));
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     StubReport report;
     report.text = ReadFile(root.ScriptFolder() + "StubCheck.txt");

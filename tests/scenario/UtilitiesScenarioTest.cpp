@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostUtilities.h"
 #include "TestMessages.h"
 #include "TestSupport.h"
@@ -41,7 +41,7 @@ std::string OnMessage(const std::string& body) {
 
 std::string RunOnMessage(TempRoot& root, const std::string& body) {
     root.WriteScript("SC_utilities.py", OnMessage(body));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     SendFromHost(session.Id(), kFirstCue);
     return root.Output();
 }
@@ -108,12 +108,12 @@ TEST(UtilitiesScenario, PathsVersionsAndKeyNames) {
         |        print([XPLMGetVirtualKeyDescription(k) for k in (XPLMDefs.XPLM_VK_BACK, XPLMDefs.XPLM_VK_F12,
         |               XPLMDefs.XPLM_VK_NUMPAD_EQ, 0, 255)])
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     SendFromHost(session.Id(), kFirstCue);
     // A host that reports its prefs path with ":" separators: the script sees "/" separators.
     simhost::SetPrefsPath("Macintosh HD:Users:pilot:Preferences:X-Plane Preferences");
     SendFromHost(session.Id(), kFirstCue);
-    session.Stop();
+    session.Unload();
     std::string keys = "/ (12410, 430, 1) True 1\n['BACK', 'F12', 'NUMPAD_EQ', 'unknown', 'unknown']\n";
     EXPECT_EQ(root.Output(), root.Path() + "\n" + root.Path() + "Output/preferences/Set X-Plane.prf\n" + keys +
                                  root.Path() + "\nMacintosh HD/Users/pilot/Preferences/X-Plane Preferences\n" + keys);
@@ -136,7 +136,7 @@ TEST(UtilitiesScenario, ExtractFileAndPathSplitsACopy) {
 TEST(UtilitiesScenario, DirectoryContentsFollowTheOutListRulesAndTheBufferSizes) {
     TempRoot root;
     std::string folder = root.Path() + "Listing";
-    ASSERT_EQ(RunCommand({"/bin/mkdir", folder}).exitCode, 0);
+    ASSERT_EQ(RunChild({"/bin/mkdir", folder}).exitCode, 0);
     for (const char* name : {"c.txt", "a.txt", "b.txt"}) WriteFile(folder + "/" + name, "x");
     std::string output = RunOnMessage(root, R"(
         |        folder = XPLMGetSystemPath() + 'Listing'
@@ -182,7 +182,7 @@ TEST(UtilitiesScenario, DirectoryContentsFollowTheOutListRulesAndTheBufferSizes)
 TEST(UtilitiesScenario, DirectoryContentsTakeTheMemoryTheListingNeedsNotTheSizesAsked) {
     TempRoot root;
     std::string folder = root.Path() + "Many";
-    ASSERT_EQ(RunCommand({"/bin/mkdir", folder}).exitCode, 0);
+    ASSERT_EQ(RunChild({"/bin/mkdir", folder}).exitCode, 0);
     for (int i = 0; i < 300; ++i) WriteFile(folder + "/file" + std::to_string(1000 + i) + ".txt", "x");
 #if !defined(__SANITIZE_ADDRESS__)
     struct rlimit saved {};

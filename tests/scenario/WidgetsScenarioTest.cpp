@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHostWidgets.h"
 #include "SimHostWindows.h"
 #include "TestSupport.h"
@@ -45,7 +45,7 @@ std::string Script(const std::string& body) {
 )" + body;
 }
 
-void Message(const PluginSession& session, int message) {
+void Message(const HostSession& session, int message) {
     simhost::SendMessage(session.Id(), XPLM_PLUGIN_XPLANE, message, nullptr);
 }
 
@@ -59,7 +59,7 @@ TEST(WidgetsScenario, ACustomWidgetHearsOfItsCreationOnceWhenItsRowExists) {
         |        self.w = XPCreateCustomWidget(self, 10, 300, 200, 100, 1, 'Custom', 1, 0, self.cb)
         |        print('id', self.w > 2**32)
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "custom Create 1 0\nid True\n");
     simhost::StepFrame();
@@ -90,7 +90,7 @@ TEST(WidgetsScenario, StandardButtonsAndTextFieldsReachTheWindowsAddedCallback) 
         |        self.winCB = reporter('window', ['Create'], answer)
         |        print('added', XPAddWidgetCallback(self, self.win, self.winCB))
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     // Attached to an existing widget: the callable hears of it once, as a subclass (param1 1).
     EXPECT_EQ(output.Next(), "window Create 1 0\nadded 1\n");
@@ -133,7 +133,7 @@ TEST(WidgetsScenario, EveryCallableOnAWidgetIsOfferedAMessageOnceNewestFirstAndA
         |    def on_1(self):
         |        print('disable', PythonScriptMessaging.SC_DisableScript(self))
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     // b's creation is answered 0 (no row: its callable is a's); the added callable hears of its own
     // attachment, and c's own callable does not hear of it again. Attaching shared to b as well records
@@ -173,7 +173,7 @@ TEST(WidgetsScenario, CallablesOfTwoScriptsOnOneWidgetAreEachCalledOnce) {
         |        self.guest = reporter('guest', ['UserStart'], 0)
         |        print('add', XPAddWidgetCallback(self, builtins.sc_shared_widget, self.guest))
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     Message(session, 1);
     EXPECT_EQ(output.Next(), "add 1\n");
@@ -184,9 +184,9 @@ TEST(WidgetsScenario, CallablesOfTwoScriptsOnOneWidgetAreEachCalledOnce) {
 TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsKind) {
     TempRoot root;
     root.WriteScript("SC_decode.py", Script(R"(
-        |def attempt(decoder, address):
+        |def attempt(decoder, *arguments):
         |    try:
-        |        return decoder(address)
+        |        return decoder(*arguments)
         |    except ValueError as error:
         |        return 'refused'
         |class Scriptorion(Scriptorion):
@@ -219,11 +219,12 @@ TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsK
         |        XPSetWidgetGeometry(self.w, 110, 420, 300, 200)
         |        print('kept', attempt(SC_GetMouseState, self.kept))
         |    def on_2(self):
-        |        # A script's own message makes no record live, whatever it points at.
-        |        print('send', XPSendMessageToWidget(self.w, xpMsg_MouseDown, xpMode_Direct, self.kept, 0))
+        |        # A script's own message makes no record live, whatever it points at, and a record no
+        |        # longer delivered does not reach the host.
+        |        print('send', attempt(XPSendMessageToWidget, self.w, xpMsg_MouseDown, xpMode_Direct, self.kept, 0))
         |        XPSendMessageToWidget(self.w, xpMsg_UserStart, xpMode_Direct, self.kept, 0)
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     XPWidgetID pad = simhost::FindWidget("pad");
     simhost::MouseDown(150, 300);
@@ -237,8 +238,8 @@ TEST(WidgetsScenario, DecodersReadOnlyTheRecordAMessageIsDeliveringAndOnlyAsItsK
     Message(session, 1);
     EXPECT_EQ(output.Next(), "reshape True (10, 20, -10, 20) refused\nkept refused\n");
     Message(session, 2);
-    EXPECT_EQ(output.Next(), "send 1\nsent refused refused\n");  // it raised: 1
-    EXPECT_EQ(CountOf(root.Log(), "Traceback"), 1) << root.Log();  // the script-sent MouseDown's own decoding
+    EXPECT_EQ(output.Next(), "send refused\nsent refused refused\n");
+    EXPECT_EQ(CountOf(root.Log(), "Traceback"), 0) << root.Log();
 }
 
 TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEachChildOnce) {
@@ -267,7 +268,7 @@ TEST(WidgetsScenario, DestroyingAWindowWithChildrenSilencesTheWindowButTellsEach
         |    def on_2(self):
         |        XPAddWidgetCallback(self, sys.modules['SC_destroy'].WINDOW, reporter('listener', ['Destroy']))
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     Message(session, 2);
     OutputReader output(root);
     XPWidgetID win = simhost::FindWidget("win"), child = simhost::FindWidget("child");
@@ -304,7 +305,7 @@ TEST(WidgetsScenario, CreateWidgetsFromRowsAndRefuseBadRowsBeforeTheHostIsCalled
         |        print('parent rows', XPUCreateWidgets([BUTTON[:7] + [PARAM_PARENT, 3]], 1, self.ids[0], out))
         |        print('under', XPGetParentWidget(out[0]) == self.ids[0])
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(),
               "made (1,) kept 3\nparent True 0\n"
@@ -340,7 +341,7 @@ TEST(WidgetsScenario, CreateWidgetsReadsTheRowsAsPassedWhateverAnItemDoesToThem)
         |        ids = []
         |        print('made', XPUCreateWidgets(rows, 3, 0, ids), len(ids), rows, kept[5:])
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "made (1,) 3 [] ['changed']\n");
     std::vector<simhost::WidgetInfo> widgets = simhost::Widgets();
@@ -382,7 +383,7 @@ TEST(WidgetsScenario, OutListsDescriptorsAndPropertiesKeepToWhatTheHostHandedOve
         |            except (TypeError, ValueError) as error:
         |                print(type(error).__name__)
     )PY"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(),
               "geometry 1 [10] [210]\nexposed [[10], [300], [210], [100]]\n"
@@ -425,7 +426,7 @@ TEST(WidgetsScenario, AHugeDescriptorLengthAsksForNoMoreRoomThanTheDescriptorNee
         |        print(XPGetWidgetDescriptor(self.w, texts, 2**31 - 1), XPGetWidgetDescriptor(self.w, texts, 2**30),
         |              XPGetWidgetDescriptor(self.w, texts, 4), texts)
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     {
         AddressSpaceLimit limit(512ull << 20);
@@ -442,7 +443,7 @@ TEST(WidgetsScenario, ScreenTextShowsAWindowTitleAndAButtonsDescriptor) {
         |        w = XPCreateWidget(100, 600, 400, 300, 1, 'My Window', 1, 0, xpWidgetClass_MainWindow)
         |        XPCreateWidget(120, 560, 220, 540, 1, 'Press me', 0, w, xpWidgetClass_Button)
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     // The events file's verb, as a script author's CI would use it.
     const std::string screen = root.Path() + "screen.txt";
     std::vector<simhost::InputEvent> events;
@@ -475,7 +476,7 @@ TEST(WidgetsScenario, TheNineteenModulesAreRegisteredInOrderWithTheWidgetModules
         |              D.xpMsg_UserStart, D.xpProperty_UserStart, sys.modules['XPWidgets'].XPLoseKeyboardFocus.__doc__)
         |        return 'Modules', 'test.modules', ''
     )");
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     EXPECT_EQ(root.Output(),
               "True\nXPWidgetDefs 3 36\nXPWidgets 29 0\nXPStandardWidgets 0 76\nXPUIGraphics 7 44\n"
               "XPWidgetUtils 6 2\n1200 1200 1200 10000 10000 Lose keyboard focuse.\n");
@@ -501,7 +502,7 @@ TEST(WidgetsScenario, DrawingAndBehaviourFunctionsHandTheHostTheirArgumentsInOrd
         |    def on_1(self):
         |        print('at', self.strip())
     )"));
-    PluginSession session(root);
+    HostSession session(root, PluginLibrary());
     OutputReader output(root);
     EXPECT_EQ(output.Next(), "draw 1 1 1\n");
     std::vector<simhost::UiDrawing> drawn = simhost::UiDrawings();
@@ -523,4 +524,35 @@ TEST(WidgetsScenario, DrawingAndBehaviourFunctionsHandTheHostTheirArgumentsInOrd
     simhost::MouseUp(250, 250);
     Message(session, 1);
     EXPECT_EQ(output.Next(), "at (110, 405, 310, 385)\n");
+}
+
+// Each GetWidgetObject hands the script a reference of its own: asking a thousand times neither wears the
+// table's reference away nor keeps one more, and the object lives exactly as long as someone holds it.
+TEST(WidgetsScenario, GetWidgetObjectHandsOutAReferenceOfItsOwnEachTime) {
+    TempRoot root;
+    root.WriteScript("SC_object.py", Script(R"(
+        |import sys, weakref
+        |class State: pass
+        |class Scriptorion(Scriptorion):
+        |    def XPluginEnable(self):
+        |        self.w = XPCreateCustomWidget(self, 0, 400, 300, 100, 1, 'holder', 1, 0, reporter('w', []))
+        |        state = State()
+        |        self.watch = weakref.ref(state)
+        |        SetWidgetObject(self, self.w, state)
+        |        before = sys.getrefcount(state)
+        |        for i in range(1000):
+        |            got = GetWidgetObject(self, self.w)
+        |        del got
+        |        print('references', sys.getrefcount(state) - before)
+    )") + R"(
+        |    def on_1(self):
+        |        print('alive', self.watch() is not None, GetWidgetObject(self, self.w) is self.watch())
+        |        XPDestroyWidget(self, self.w, 1)
+        |        print('after destroy', self.watch() is None)
+    )");
+    HostSession session(root, PluginLibrary());
+    OutputReader output(root);
+    EXPECT_EQ(output.Next(), "references 0\n");
+    Message(session, 1);
+    EXPECT_EQ(output.Next(), "alive True True\nafter destroy True\n");
 }

@@ -2,7 +2,7 @@
 // script author sees which call was wrong, and a wrapper that reports under another name fails here.
 #include <gtest/gtest.h>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "TestSupport.h"
 
 using namespace scriptorion_test;
@@ -22,7 +22,8 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |                    answer = getattr(module, name)(*range(30))
         |                    if name not in TAKE_ANYTHING: wrong.append(name + ' accepted 30 arguments')
         |                except TypeError as e:
-        |                    if not str(e).startswith(name + '() takes exactly ') or not str(e).endswith(' (30 given)'):
+        |                    given = str(e).replace("; the first argument is the script's own instance, `self`", '')
+        |                    if not str(e).startswith(name + '() takes exactly ') or not given.endswith(' (30 given)'):
         |                        wrong.append(str(e))
         |        print(checked, wrong)
         |        try:
@@ -33,6 +34,9 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
         |    def loop(self, *args):
         |        return 0
     )");
-    { PluginSession session(root); }
-    EXPECT_EQ(root.Output(), "116 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given)\n") << root.Log();
+    { HostSession session(root, PluginLibrary()); }
+    // Left out, the script's own instance is named as the first argument.
+    EXPECT_EQ(root.Output(), "116 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given); the first "
+                             "argument is the script's own instance, `self`\n")
+        << root.Log();
 }

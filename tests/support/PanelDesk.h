@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PluginSession.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostWidgets.h"
 #include "SimHostWindows.h"
@@ -48,7 +48,7 @@ inline std::string LifecycleScript(const std::string& name, const std::string& s
 
 class PanelDesk {
 public:
-    explicit PanelDesk(const TempRoot& root) : session_(root) { simhost::StepFrame(); }
+    explicit PanelDesk(const TempRoot& root) : session_(root, PluginLibrary()) { simhost::StepFrame(); }
 
     // One events-file action ("menu Plugins/Scriptorion/Control Panel", "click 615 184", ...), then a
     // frame, so that the screen shows its result.
@@ -87,19 +87,11 @@ public:
         return false;
     }
     XPLMPluginID Plugin() const { return session_.Id(); }
-    void Stop() { session_.Stop(); }
+    void Stop() { session_.Unload(); }
 
 private:
-    PluginSession session_;
+    HostSession session_;
 };
-
-// Lines with the "\n" entries that print() writes on their own left out.
-inline std::vector<std::string> Printed(const std::vector<std::string>& lines) {
-    std::vector<std::string> kept;
-    for (const std::string& line : lines)
-        if (line != "\\n" && line != "\n") kept.push_back(line);
-    return kept;
-}
 
 }  // namespace scriptorion_test
 

@@ -1,8 +1,5 @@
 #include "TestSupport.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,14 +12,14 @@ namespace fs = std::filesystem;
 
 namespace scriptorion_test {
 
-TempRoot::TempRoot(bool withScriptFolder, const std::string& nameHint) {
+TempRoot::TempRoot(Contents contents, const std::string& nameHint) {
     std::string pattern = (fs::temp_directory_path() / ("scriptorion-" + nameHint + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
     path_ = std::string(buffer.data()) + "/";
-    fs::create_directories(path_ + "Resources/plugins");
-    if (withScriptFolder) fs::create_directories(ScriptFolder());
+    if (contents == kPluginsFolder) fs::create_directories(path_ + "Resources/plugins");
+    if (contents == kScriptFolder) fs::create_directories(ScriptFolder());
 }
 
 TempRoot::~TempRoot() {
@@ -110,33 +107,5 @@ std::string PluginPath() { return EnvOr("SCRIPTORION_PLUGIN", SCRIPTORION_PLUGIN
 std::string SimhostPath() { return EnvOr("SIMHOST", SIMHOST); }
 std::string SourceDir() { return EnvOr("SCRIPTORION_SOURCE_DIR", SCRIPTORION_SOURCE_DIR); }
 std::string SystemPython() { return SCRIPTORION_SYSTEM_PYTHON; }
-
-CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& workingFolder) {
-    CommandResult result;
-    char outName[] = "/tmp/scriptorion-out-XXXXXX";
-    char errName[] = "/tmp/scriptorion-err-XXXXXX";
-    int outFd = mkstemp(outName), errFd = mkstemp(errName);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(outFd, 1);
-        dup2(errFd, 2);
-        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) _exit(126);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(outFd);
-    close(errFd);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadFile(outName);
-    result.err = ReadFile(errName);
-    unlink(outName);
-    unlink(errName);
-    return result;
-}
 
 }  // namespace scriptorion_test

@@ -5,18 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+
 namespace scriptorion_test {
 
-// A fresh simulator root in a temporary folder; removed when the object goes.
+// A fresh folder of the test's own under the system's temporary folder, removed with all it holds when
+// the object goes: a simulator root for the host, or scratch space.
 class TempRoot {
 public:
-    // withScriptFolder: create Resources/plugins/PythonScripts.
-    explicit TempRoot(bool withScriptFolder = true, const std::string& nameHint = "root");
+    enum Contents {
+        kScriptFolder,   // Resources/plugins/PythonScripts, where the plugin looks for scripts
+        kPluginsFolder,  // Resources/plugins only
+        kNothing,        // an empty folder
+    };
+    explicit TempRoot(Contents contents = kScriptFolder, const std::string& nameHint = "root");
+    // withScriptFolder: kScriptFolder, else kPluginsFolder.
+    explicit TempRoot(bool withScriptFolder, const std::string& nameHint = "root")
+        : TempRoot(withScriptFolder ? kScriptFolder : kPluginsFolder, nameHint) {}
     ~TempRoot();
     TempRoot(const TempRoot&) = delete;
     TempRoot& operator=(const TempRoot&) = delete;
 
     const std::string& Path() const { return path_; }  // ends in "/"
+    // The path without the final "/", as a user types a folder.
+    std::string Folder() const { return path_.substr(0, path_.size() - 1); }
     std::string ScriptFolder() const { return path_ + "Resources/plugins/PythonScripts/"; }
     // Writes a file into the script folder (Python source given with "|" margins stripped).
     void WriteScript(const std::string& fileName, const std::string& text) const;
@@ -56,14 +68,5 @@ std::string PluginPath();   // the built plugin library
 std::string SimhostPath();  // the built simhost
 std::string SourceDir();    // the project's source folder
 std::string SystemPython(); // the executable of the CPython the plugin embeds
-
-struct CommandResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-// Runs a program with arguments (no shell), capturing its output; in workingFolder when one is given
-// (relative paths the program writes land there).
-CommandResult RunCommand(const std::vector<std::string>& argv, const std::string& workingFolder = "");
 
 }  // namespace scriptorion_test

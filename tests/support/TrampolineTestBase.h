@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "FreshScriptTable.h"
 #include "PythonForTests.h"
-#include "ScriptorionClass.h"
 
 namespace scriptorion_test {
 
@@ -21,13 +22,11 @@ protected:
         PyDict_SetItemString(globals_, "__builtins__", PyEval_GetBuiltins());
         Run("calls = []\n");
         Run(source);
-        table_ = new SC_ScriptTable();
-        SCTestTable = table_;
-        SC_InstallTableSeams();
+        RenewTable();
     }
     void TearDown() override {
-        SCTestTable = nullptr;
-        delete table_;
+        fresh_.reset();
+        table_ = nullptr;
         SC_ReleaseAllForHost();
         Py_XDECREF(globals_);
     }
@@ -36,6 +35,12 @@ protected:
     template <class Row>
     static void* HostRefCon(const SC_RowFamily<Row>& family, PyObject* callable) {
         return SC_HoldHostToken(family.id, callable);
+    }
+    // The test's table goes and a fresh one takes its place as the plugin's.
+    void RenewTable() {
+        fresh_.reset();
+        fresh_ = std::make_unique<FreshScriptTable>(FreshScriptTable::kAsThePlugins);
+        table_ = fresh_.get();
     }
     void Run(const char* code) {
         PyObject* result = PyRun_String(code, Py_file_input, globals_, globals_);
@@ -59,6 +64,7 @@ protected:
     }
 
     PyObject* globals_ = nullptr;
+    std::unique_ptr<FreshScriptTable> fresh_;
     SC_ScriptTable* table_ = nullptr;
 };
 

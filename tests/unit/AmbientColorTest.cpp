@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AmbientColor.h"
+#include "HostSession.h"
 #include "SimHost.h"
 #include "SimHostData.h"
 
@@ -28,7 +29,7 @@ std::vector<float> Colour(int index) {
 }  // namespace
 
 TEST(AmbientColor, EachIndexReadsItsOwnColourItemAtEveryRequest) {
-    simhost::Reset();
+    scriptorion_test::HostSession host;
     SC_ResetAmbientColors();
     // A colour of its own for every item, so that an index reading another item's colour shows.
     for (int i = 0; i < 12; ++i)
@@ -43,4 +44,25 @@ TEST(AmbientColor, EachIndexReadsItsOwnColourItemAtEveryRequest) {
     EXPECT_EQ(Colour(12), (std::vector<float>{-1, -1, -1}));
     EXPECT_EQ(Colour(-1), (std::vector<float>{-1, -1, -1}));
     SC_ResetAmbientColors();
+}
+
+// Where the host has no colour item, the backup colour is dimmed by the light level, each component by
+// its own.
+TEST(AmbientColor, BackupColoursAreScaledByTheLightLevelOfTheirComponent) {
+    struct Case {
+        int index;
+        float light[3];
+        std::vector<float> rgb;
+    } cases[] = {
+        {0, {1, 1, 1}, {33.0f / 256, 41.0f / 256, 44.0f / 256}},
+        {0, {0.5f, 0.25f, 0}, {33.0f / 512, 41.0f / 1024, 0}},
+        {4, {1, 0.5f, 0.25f}, {0.8f, 0.4f, 0.2f}},
+        {5, {0, 0, 0}, {0, 0, 0}},
+        {10, {1, 1, 1}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        float rgb[3] = {-1, -1, -1};
+        SC_BackupAmbientColor(c.index, c.light, rgb);
+        EXPECT_EQ((std::vector<float>{rgb[0], rgb[1], rgb[2]}), c.rgb) << c.index;
+    }
 }

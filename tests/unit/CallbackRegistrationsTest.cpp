@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "FreshScriptTable.h"
 #include "PythonForTests.h"
 #include "ScriptorionClass.h"
 #include "WalkLookup.h"
 
 using scriptorion_test::EnsurePython;
+using scriptorion_test::FreshScriptTable;
 
 namespace {
 
@@ -109,7 +111,7 @@ TEST(CallbackRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomS
     constexpr intptr_t kUntouched = -424242;
     for (const FamilyOps& family : AllFamilies()) {
         SCOPED_TRACE(family.name);
-        SC_ScriptTable table;
+        FreshScriptTable table;
         Objects scripts(7);    // scripts 0-4 are loaded; 5 and 6 get records only through registrations
         Objects callables(6);  // shared by every script, so several records hold the same callable
         std::mt19937 random(20261222u + static_cast<unsigned>(std::string(family.name).size()));
@@ -160,7 +162,7 @@ TEST(CallbackRegistrations, CountersRiseOnlyForExistingRecordsFallToZeroAndSurvi
     std::vector<FamilyOps> families = AllFamilies();
     for (const FamilyOps& family : families) {
         SCOPED_TRACE(family.name);
-        SC_ScriptTable table;
+        FreshScriptTable table;
         Objects objects(5);
         PyObject *early = objects[0], *loaded = objects[1], *stranger = objects[2], *first = objects[3],
                  *second = objects[4];
@@ -227,7 +229,7 @@ TEST(CallbackRegistrations, CountersRiseOnlyForExistingRecordsFallToZeroAndSurvi
 
 TEST(CallbackRegistrations, RowsHoldTheirCallablesUntilRemovedOrCleared) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects objects(2);
     PyObject* callable = PyList_New(0);
     Py_ssize_t before = Py_REFCNT(callable);
@@ -243,7 +245,7 @@ TEST(CallbackRegistrations, RowsHoldTheirCallablesUntilRemovedOrCleared) {
 
 TEST(CallbackRegistrations, MenuLookupsByReferenceValue) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects objects(4);
     PyObject *a = objects[0], *b = objects[1], *handler = objects[2], *other = objects[3];
     table.AddScriptId(a, "SC_a");
@@ -261,7 +263,7 @@ TEST(CallbackRegistrations, MenuLookupsByReferenceValue) {
 // full width) and refCon, each boxed once, and is kept from call to call until its row goes.
 TEST(CallbackRegistrations, CommandHandlerRecordsHoldTheirOwnCommandAndRefConBoxedOnce) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects objects(2);
     PyObject *script = objects[0], *handler = objects[1];
     table.AddScriptId(script, "SC_commands");

@@ -7,9 +7,11 @@
 
 #include "DataAccessorFamilies.h"
 #include "WalkLookup.h"
+#include "FreshScriptTable.h"
 #include "PythonForTests.h"
 
 using scriptorion_test::EnsurePython;
+using scriptorion_test::FreshScriptTable;
 
 namespace {
 
@@ -76,7 +78,7 @@ size_t RowCount(const SC_ScriptTable& t, PyObject* script) {
 
 TEST(DataAccessorRegistrations, OneRegistrationRecordsTwelveRowsOnTheRightBlocksAndItsRemovalTakesThemAll) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects script(1), callables(12);
     table.AddScriptId(script[0], "SC_a");
     SC_DataAccessorRegistration* r = Register(table, script[0], callables.items.data(), Ref(1), 11, 22);
@@ -116,7 +118,7 @@ TEST(DataAccessorRegistrations, OneRegistrationRecordsTwelveRowsOnTheRightBlocks
 
 TEST(DataAccessorRegistrations, SharedCallablesRowOnlyOnceAndEachRegistrationKeepsItsOwnBlocks) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects script(1), first(12), second(12);
     // Both registrations serve the float kinds with the same two objects (None in real scripts).
     for (size_t k : {2u, 3u}) {
@@ -151,7 +153,7 @@ TEST(DataAccessorRegistrations, SharedCallablesRowOnlyOnceAndEachRegistrationKee
 
 TEST(DataAccessorRegistrations, ClearingTheTableEmptiesTheBlocksButKeepsThemForTheHost) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects script(1), callables(12);
     Py_ssize_t before = Py_REFCNT(callables[0]);
     SC_DataAccessorRegistration* r = Register(table, script[0], callables.items.data(), Ref(1), 0, 0);
@@ -170,7 +172,7 @@ TEST(DataAccessorRegistrations, ClearingTheTableEmptiesTheBlocksButKeepsThemForT
 TEST(DataAccessorRegistrations, IndexedLookupsAnswerExactlyAsThePlainWalkOverRandomSequences) {
     EnsurePython();
     constexpr intptr_t kUntouched = -424242;
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects scripts(6), callables(8);  // callables shared by every script and every family
     std::mt19937 random(20261222u);
     auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };

@@ -75,12 +75,10 @@ TEST_F(AccessorTrampolines, OnlyABoundMethodOfItsEnabledOwnerIsEverCalled) {
         {"set int", [](SC_DataAccessorRegistration* r) { return CallUserSetDatai_Callback(&r->set, -9); }, "0",
          {1, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "[(4, -9)]"},
     };
-    delete table_;  // each situation gets a table of its own
     for (const Kind& kind : kinds) {
         for (int s = 0; s < kSituations; ++s) {
             SCOPED_TRACE(std::string(kind.name) + " situation " + std::to_string(s));
-            table_ = new SC_ScriptTable();
-            SCTestTable = table_;
+            RenewTable();  // each situation gets a table of its own
             std::string result = s == kRaises ? "RuntimeError('x')" : s == kWrongType ? "'text'" : kind.returns;
             PyObject* owner = Eval("Script(" + result + ")");
             PyObject* other = Eval("Script(" + std::string(kind.returns) + ")");
@@ -106,12 +104,9 @@ TEST_F(AccessorTrampolines, OnlyABoundMethodOfItsEnabledOwnerIsEverCalled) {
             Py_DECREF(callable);
             Py_DECREF(owner);
             Py_DECREF(other);
-            delete table_;
-            table_ = nullptr;
         }
     }
-    table_ = new SC_ScriptTable();  // for TearDown
-    SCTestTable = table_;
+    RenewTable();
     EXPECT_EQ(CallUserGetDatai_Callback(nullptr), 0);
 }
 

@@ -1,67 +1,155 @@
+// The list box's rows and view: lines broken into rows, the bound with its dropped-count row, and a
+// view that follows the newest rows like a terminal.
 #include <gtest/gtest.h>
 
 #include "ListBoxStore.h"
 #include "ListBoxTrack.h"
 
 namespace {
-std::vector<std::string> Split(const char* text) { return SC_SplitSemicolonList(text); }
+
+using Lines = std::vector<std::string>;
+
+Lines Shown(const SC_ListBoxData_t& store) {
+    Lines lines;
+    for (int i = SC_ListBoxFirstShown(store), row = 0;
+         i < static_cast<int>(SC_ListBoxLineCount(store)) && row < store.visibleRows; ++i, ++row)
+        lines.push_back(SC_ListBoxLine(store, static_cast<size_t>(i)));
+    return lines;
+}
+
+SC_ListBoxData_t Store(int visibleRows, size_t bound = 10000, size_t width = 0) {
+    SC_ListBoxData_t store;
+    store.visibleRows = visibleRows;
+    store.bound = bound;
+    store.widthChars = width;
+    return store;
+}
+
 }  // namespace
 
-TEST(ListBoxStore, SplitsSemicolonListsAsTheConsolesStoreThem) {
+TEST(ListBoxStore, SplitsSemicolonLists) {
     struct Case {
         const char* text;
-        std::vector<std::string> parts;
+        Lines parts;
     } cases[] = {
-        {"", {}},
-        {";", {""}},
-        {"a;b;", {"a", "b"}},
-        {"a;;b", {"a", "", "b"}},
-        {"only", {"only"}},
-        {";;", {"", ""}},
+        {"", {}}, {";", {""}}, {"a;b;", {"a", "b"}}, {"a;;b", {"a", "", "b"}}, {"only", {"only"}}, {";;", {"", ""}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Split(c.text), c.parts) << '"' << c.text << '"';
-    EXPECT_TRUE(Split(nullptr).empty());
+    for (const Case& c : cases) EXPECT_EQ(SC_SplitSemicolonList(c.text), c.parts) << '"' << c.text << '"';
+    EXPECT_TRUE(SC_SplitSemicolonList(nullptr).empty());
 }
 
-TEST(ListBoxStore, KeepsThreeParallelListsThroughEveryOperation) {
-    SC_ListBoxData_t store;
-    SC_ListBoxFillWithData(&store, "one;two;", 290);
-    SC_ListBoxAddItem(&store, "three", 100);
-    SC_ListBoxInsertItem(&store, "zero", 290, 0);
-    SC_ListBoxInsertItem(&store, "past the end", 290, 17);  // outside the lines: appended
-    SC_ListBoxInsertItem(&store, "negative", 290, -1);
-    EXPECT_EQ(store.lines,
-              (std::vector<std::string>{"zero", "one", "two", "three", "past the end", "negative"}));
-    EXPECT_EQ(store.lineRights, (std::vector<int>{290, 290, 290, 100, 290, 290}));
-    EXPECT_EQ(store.lineLefts, std::vector<int>(6, 0));
-
-    SC_ListBoxDeleteItem(&store, 1);
-    SC_ListBoxDeleteItem(&store, 6);   // no such line
-    SC_ListBoxDeleteItem(&store, -1);  // no such line
-    EXPECT_EQ(store.lines, (std::vector<std::string>{"zero", "two", "three", "past the end", "negative"}));
-    EXPECT_EQ(store.lineRights.size(), 5u);
-    EXPECT_EQ(store.lineLefts.size(), 5u);
-
-    SC_ListBoxClear(&store);
-    EXPECT_TRUE(store.lines.empty() && store.lineLefts.empty() && store.lineRights.empty());
+TEST(ListBoxStore, WrapsLinesAtSpacesCountingCharactersNeverInsideOne) {
+    const std::string e = "\xC3\xA9";  // one character, two bytes
+    std::string e12;
+    for (int i = 0; i < 12; ++i) e12 += e;
+    struct Case {
+        std::string line;
+        size_t width;
+        Lines rows;
+    } cases[] = {
+        {"fits in ten", 11, {"fits in ten"}},
+        {"", 10, {""}},
+        {"anything at all", 0, {"anything at all"}},
+        {"the quick brown fox", 10, {"the quick", "brown fox"}},
+        {"0123456789 next", 10, {"0123456789", "next"}},    // the space right after a full row
+        {"abcdefghijklmnopqrstuvwxyz", 10, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+        {" abcdefghijklmn", 10, {" abcdefghi", "jklmn"}},  // a space that would leave an empty row: cut
+        {"  File \"x.py\", line 3, in tick", 14, {"  File \"x.py\",", "line 3, in", "tick"}},
+        {e12, 5, {e12.substr(0, 10), e12.substr(10, 10), e12.substr(20)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SC_WrapLine(c.line, c.width), c.rows) << c.line;
 }
 
-TEST(ListBoxStore, HitTestAnswersTheRowUnderThePoint) {
-    SC_ListBoxData_t store;
-    SC_ListBoxFillWithData(&store, "a;b;c", 290);
-    SC_ListBoxAddItem(&store, "narrow", 50);
+// A line wrapped into rows is kept as one line: the bound counts it once and drops it whole, and its
+// rows join back into exactly the line (the panel gives its lines back when it goes).
+TEST(ListBoxStore, AWrappedLineIsOneLineForTheBoundAndJoinsBackWhole) {
+    SC_ListBoxData_t store = Store(20, 2, 10);
+    const std::string first = "one two three four five", second = "abcdefghijklmnopqrstuvwxyz", third = "short";
+    for (const std::string& line : {first, second, third}) SC_ListBoxAddLine(store, line);
+    EXPECT_EQ(SC_ListBoxLine(store, 0), "1 older lines dropped");
+    EXPECT_EQ(SC_ListBoxLineCount(store), 1u + 3u + 1u);  // the count row, the alphabet's 3 rows, "short"
+    EXPECT_EQ(SC_ListBoxWholeLines(store), (Lines{second, third}));
+    SC_ListBoxData_t other = Store(20, 10, 10);
+    SC_ListBoxAddLine(other, first);
+    SC_ListBoxShowOpenLine(other, "still being written");
+    EXPECT_EQ(SC_ListBoxWholeLines(other), Lines{first});
+    EXPECT_EQ(SC_WrapRows("ab cdefghijklm", 4),
+              (std::vector<SC_ListBoxRow>{{"ab", SC_RowJoin::StartsLine}, {"cdef", SC_RowJoin::AfterSpace},
+                                          {"ghij", SC_RowJoin::Continues}, {"klm", SC_RowJoin::Continues}}));
+}
+
+TEST(ListBoxStore, KeepsTheLatestRowsUnderItsBoundWithOneRowCountingTheDropped) {
+    SC_ListBoxData_t store = Store(3, 5);
+    store.droppedWhere = " (all in the log files)";
+    for (int i = 0; i < 8; ++i) SC_ListBoxAddLine(store, "r" + std::to_string(i));
+    ASSERT_EQ(SC_ListBoxLineCount(store), 6u);
+    EXPECT_EQ(SC_ListBoxLine(store, 0), "3 older lines dropped (all in the log files)");
+    EXPECT_EQ(SC_ListBoxLine(store, 1), "r3");
+    EXPECT_EQ(Shown(store), (Lines{"r5", "r6", "r7"}));
+    SC_ListBoxAddDropped(store, 10);
+    EXPECT_EQ(SC_ListBoxLine(store, 0), "13 older lines dropped (all in the log files)");
+    SC_ListBoxClear(store);
+    EXPECT_EQ(SC_ListBoxLineCount(store), 0u);
+}
+
+TEST(ListBoxStore, TheViewFollowsTheNewestRowsAndHoldsStillWhenScrolledUp) {
+    SC_ListBoxData_t store = Store(3, 7);
+    for (int i = 0; i < 5; ++i) SC_ListBoxAddLine(store, "l" + std::to_string(i));
+    EXPECT_EQ(SC_ListBoxMaximum(store), 2);
+    EXPECT_EQ(Shown(store), (Lines{"l2", "l3", "l4"}));  // the bottom: the newest
+    SC_ListBoxAddLine(store, "l5");
+    EXPECT_EQ(Shown(store), (Lines{"l3", "l4", "l5"}));
+    // The position never passes either end.
+    SC_ListBoxScrollTo(store, 99);
+    EXPECT_EQ(store.position, SC_ListBoxMaximum(store));
+    EXPECT_EQ(Shown(store), (Lines{"l0", "l1", "l2"}));
+    SC_ListBoxScrollTo(store, -4);
+    EXPECT_EQ(store.position, 0);
+    // Scrolled up, new rows do not move the view, not even when the oldest are dropped.
+    SC_ListBoxScrollTo(store, 2);
+    EXPECT_EQ(Shown(store), (Lines{"l1", "l2", "l3"}));
+    SC_ListBoxAddLine(store, "l6");
+    SC_ListBoxAddLine(store, "l7");  // l0 dropped, the dropped-count row comes first
+    EXPECT_EQ(SC_ListBoxLine(store, 0), "1 older lines dropped");
+    EXPECT_EQ(Shown(store), (Lines{"l1", "l2", "l3"}));
+    for (int i = 8; i < 14; ++i) SC_ListBoxAddLine(store, "l" + std::to_string(i));
+    EXPECT_EQ(Shown(store), (Lines{"7 older lines dropped", "l7", "l8"}));  // its rows went: the top
+    SC_ListBoxScrollTo(store, 0);
+    SC_ListBoxAddLine(store, "l14");
+    EXPECT_EQ(Shown(store), (Lines{"l12", "l13", "l14"}));
+}
+
+TEST(ListBoxStore, ALineStillBeingWrittenIsReplacedByItsWholeLine) {
+    SC_ListBoxData_t store = Store(4, 100, 10);
+    SC_ListBoxAddLine(store, "done");
+    SC_ListBoxShowOpenLine(store, "partly written text");
+    EXPECT_EQ(Shown(store), (Lines{"done", "partly", "written", "text"}));
+    SC_ListBoxShowOpenLine(store, "partly written text and");
+    SC_ListBoxAddLine(store, "partly written text and more");
+    EXPECT_EQ(Shown(store), (Lines{"partly", "written", "text and", "more"}));
+    EXPECT_EQ(SC_ListBoxLine(store, 0), "done");
+    SC_ListBoxShowOpenLine(store, "x");
+    SC_ListBoxShowOpenLine(store, "");
+    EXPECT_EQ(SC_ListBoxLineCount(store), 5u);
+}
+
+TEST(ListBoxStore, InsertsAndDeletesAtAShownLineAndFindsTheRowUnderAPoint) {
+    SC_ListBoxData_t store = Store(4);
+    SC_ListBoxFillWithData(store, "one;two;");
+    SC_ListBoxInsertItem(store, "zero", 0);
+    SC_ListBoxInsertItem(store, "past the end", 17);
+    SC_ListBoxInsertItem(store, "negative", -1);
+    SC_ListBoxDeleteItem(store, 1);
+    SC_ListBoxDeleteItem(store, 9);
+    SC_ListBoxDeleteItem(store, -1);
+    EXPECT_EQ(SC_ListBoxWholeLines(store), (Lines{"zero", "two", "past the end", "negative"}));
     struct Case {
         int x, y, row;
     } cases[] = {
-        {0, 0, 0},     {289, 11, 0}, {290, 5, -1},  // the right edge is exclusive
-        {10, 12, 1},   {10, 35, 2},  {49, 36, 3},  {50, 36, -1},
-        {10, 48, -1},  // below the last line
-        {10, -1, -1},  // above the top edge (compared unsigned)
-        {-1, 5, -1},
+        {0, 0, 0}, {289, 11, 0}, {290, 5, -1}, {10, 12, 1}, {10, 47, 3}, {10, 48, -1}, {10, -1, -1}, {-1, 5, -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(SC_ListBoxGetItemNumber(&store, c.x, c.y), c.row) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(SC_ListBoxRowAt(store, c.x, c.y, 290), c.row) << c.x << "," << c.y;
 }
-
 TEST(ListBoxTrack, ZonesAreTestedInOrderWithInclusiveBounds) {
     // A track from y 100 to 300: buttons 20, down page 50, thumb 20, up page 90.
     SC_TrackMetrics m{1, 20, 50, 20, 90, 20};

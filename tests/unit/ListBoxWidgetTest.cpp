@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "ListBoxStore.h"
 #include "SC_ListBox.h"
 #include "SimHost.h"
@@ -16,8 +17,8 @@ namespace {
 
 class ListBoxWidget : public ::testing::Test {
 protected:
+    scriptorion_test::HostSession host_;
     void SetUp() override {
-        simhost::Reset();
         window = XPCreateWidget(100, 700, 500, 100, 1, "owner", 1, nullptr, xpWidgetClass_MainWindow);
     }
     void TearDown() override { XPDestroyWidget(window, 1); }
@@ -26,17 +27,14 @@ protected:
         return SC_CreateListBox(120, 600, 430, 600 - height, 1, lines, window);
     }
     static intptr_t Get(XPWidgetID box, int property) { return XPGetWidgetProperty(box, property, nullptr); }
-    static std::vector<std::string> Lines(XPWidgetID box) {
-        return reinterpret_cast<SC_ListBoxData_t*>(Get(box, SC_ListBoxProp_Store))->lines;
-    }
+    static std::vector<std::string> Lines(XPWidgetID box) { return SC_ListBoxAllLines(box); }
+    static SC_ListBoxData_t& Store(XPWidgetID box) { return *SC_ListBoxStore(box); }
     static void Command(XPWidgetID box, int command, const char* descriptor = nullptr) {
         if (descriptor) XPSetWidgetDescriptor(box, descriptor);
         XPSetWidgetProperty(box, command, 1);
     }
-    // (minimum, maximum, position)
-    static std::vector<intptr_t> Scroll(XPWidgetID box) {
-        return {Get(box, SC_ListBoxProp_ScrollMin), Get(box, SC_ListBoxProp_ScrollMax), Get(box, SC_ListBoxProp_ScrollPos)};
-    }
+    // (maximum, position)
+    static std::vector<int> Scroll(XPWidgetID box) { return {SC_ListBoxMaximum(Store(box)), Store(box).position}; }
 
     XPWidgetID window = nullptr;
 };
@@ -46,21 +44,23 @@ protected:
 TEST_F(ListBoxWidget, CreateTakesTheDescriptorsLinesAndSizesItsRows) {
     XPWidgetID empty = Make("");
     EXPECT_TRUE(Lines(empty).empty());
-    EXPECT_EQ(Scroll(empty), (std::vector<intptr_t>{0, 0, 0}));
-    EXPECT_EQ(Get(empty, SC_ListBoxProp_Rows), 12);
+    EXPECT_EQ(Scroll(empty), (std::vector<int>{0, 0}));
+    EXPECT_EQ(Store(empty).visibleRows, 12);
     XPWidgetID tall = Make("a;b;c;", 230);
     EXPECT_EQ(Lines(tall), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(Get(tall, SC_ListBoxProp_Rows), 19);
-    EXPECT_EQ(Get(tall, SC_ListBoxProp_PageStep), 19);
-    EXPECT_EQ(Scroll(tall), (std::vector<intptr_t>{0, 3, 3}));
+    EXPECT_EQ(Store(tall).visibleRows, 19);
     EXPECT_EQ(Get(tall, SC_ListBoxProp_Selection), 0);
+    int charWidth = 0;
+    XPLMGetFontDimensions(xplmFont_Basic, &charWidth, nullptr, nullptr);
+    EXPECT_EQ(Store(tall).widthChars, static_cast<size_t>(290 / charWidth));
+    XPDestroyWidget(tall, 0);
+    EXPECT_EQ(SC_ListBoxStore(tall), nullptr);
 }
 
 TEST_F(ListBoxWidget, CommandsChangeTheLinesAndResetThemselves) {
     XPWidgetID box = Make("one;two");
     Command(box, SC_ListBoxProp_Append, "three;still three");
     EXPECT_EQ(Lines(box), (std::vector<std::string>{"one", "two", "three;still three"}));
-    EXPECT_EQ(Scroll(box), (std::vector<intptr_t>{0, 3, 3}));
     EXPECT_EQ(Get(box, SC_ListBoxProp_Append), 0);
 
     XPSetWidgetProperty(box, SC_ListBoxProp_Selection, 1);
@@ -68,13 +68,11 @@ TEST_F(ListBoxWidget, CommandsChangeTheLinesAndResetThemselves) {
     EXPECT_EQ(Lines(box), (std::vector<std::string>{"x", "", "y"}));
     EXPECT_EQ(Get(box, SC_ListBoxProp_Selection), 1);  // refill keeps the selection
 
-    // Insert and delete work at the selection and leave the scroll range as it was.
-    XPSetWidgetProperty(box, SC_ListBoxProp_ScrollPos, 1);
+    // Insert and delete work at the selection.
     Command(box, SC_ListBoxProp_Insert, "new");
     Command(box, SC_ListBoxProp_Delete);
     Command(box, SC_ListBoxProp_Delete);
     EXPECT_EQ(Lines(box), (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(Scroll(box), (std::vector<intptr_t>{0, 3, 1}));
     XPSetWidgetProperty(box, SC_ListBoxProp_Selection, 7);
     Command(box, SC_ListBoxProp_Delete);
     XPSetWidgetProperty(box, SC_ListBoxProp_Selection, -1);
@@ -84,11 +82,11 @@ TEST_F(ListBoxWidget, CommandsChangeTheLinesAndResetThemselves) {
 
     Command(box, SC_ListBoxProp_Clear);
     EXPECT_TRUE(Lines(box).empty());
-    EXPECT_EQ(Scroll(box), (std::vector<intptr_t>{0, 0, 0}));
+    EXPECT_EQ(Scroll(box), (std::vector<int>{0, 0}));
     EXPECT_EQ(Get(box, SC_ListBoxProp_Selection), 0);
 }
 
-TEST_F(ListBoxWidget, DrawsTheLinesFromTheScrollPositionCutToTheTextArea) {
+TEST_F(ListBoxWidget, DrawsTheNewestLinesAndWrapsWideOnesIntoRows) {
     std::string lines;
     for (int i = 0; i < 15; ++i) lines += "l" + std::to_string(i) + ";";
     lines += std::string(100, 'w') + ";";
@@ -99,32 +97,34 @@ TEST_F(ListBoxWidget, DrawsTheLinesFromTheScrollPositionCutToTheTextArea) {
             if (t.x == 120) texts.push_back(t.text);
         return texts;
     };
-    simhost::StepFrame();
-    ASSERT_EQ(shown().size(), 12u);
-    EXPECT_EQ(shown().front(), "l0");
-    XPSetWidgetProperty(box, SC_ListBoxProp_ScrollPos, 6);  // the view starts 10 lines on
-    simhost::StepFrame();
-    ASSERT_EQ(shown().size(), 6u);
-    EXPECT_EQ(shown().front(), "l10");
     int charWidth = 0;
     XPLMGetFontDimensions(xplmFont_Basic, &charWidth, nullptr, nullptr);
-    EXPECT_EQ(shown().back(), std::string(290 / charWidth, 'w'));
-    EXPECT_EQ(Lines(box).back().size(), 100u);  // the stored line keeps its whole text
-    XPSetWidgetProperty(box, SC_ListBoxProp_ScrollPos, 0);
+    const size_t fits = static_cast<size_t>(290 / charWidth);
+    ASSERT_LT(fits, 100u);
     simhost::StepFrame();
-    EXPECT_TRUE(shown().empty());
+    ASSERT_EQ(shown().size(), 12u);
+    // The wide line is the last rows, each as wide as the text area; the view shows them.
+    std::string joined;
+    for (size_t i = 12 - (100 + fits - 1) / fits; i < 12; ++i) joined += shown()[i];
+    EXPECT_EQ(joined, std::string(100, 'w'));
+    EXPECT_EQ(shown()[0].size() <= fits, true);
+    SC_ListBoxScrollTo(Store(box), SC_ListBoxMaximum(Store(box)));
+    simhost::StepFrame();
+    EXPECT_EQ(shown().front(), "l0");
+    EXPECT_EQ(shown().size(), 12u);
 }
 
 TEST_F(ListBoxWidget, ThumbReleasedOutsideTheTrackStaysHeld) {
-    XPWidgetID box = Make("a;b;c;d");
-    // The track runs from x 410 to 430, y 450 to 600; position 4 of 4 puts the thumb at the top.
+    XPWidgetID box = Make("a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p");
+    // The track runs from x 410 to 430, y 450 to 600; the highest position puts the thumb at the top.
+    SC_ListBoxScrollTo(Store(box), SC_ListBoxMaximum(Store(box)));
     simhost::MouseDown(420, 570);
-    EXPECT_EQ(Get(box, SC_ListBoxProp_ThumbHeld), 1);
+    EXPECT_EQ(Store(box).thumbHeld, 1);
     simhost::MouseUp(200, 570);
-    EXPECT_EQ(Get(box, SC_ListBoxProp_ThumbHeld), 1);
+    EXPECT_EQ(Store(box).thumbHeld, 1);
     simhost::MouseDown(420, 470);  // the down page, in the track
     simhost::MouseUp(420, 470);
-    EXPECT_EQ(Get(box, SC_ListBoxProp_ThumbHeld), 0);
+    EXPECT_EQ(Store(box).thumbHeld, 0);
 }
 
 TEST_F(ListBoxWidget, MouseUpOnALineSendsItsIndexUpTheChain) {

@@ -47,6 +47,16 @@ TEST(PopupLayout, CurrentEntryLandsAtTheButton) {
     EXPECT_EQ(Layout(300, 500, "a;b;c", 9).menuTop, 500);
 }
 
+// The current entry in the second column: the menu opens one column to the left of the button, so that
+// the entry is at the button (the screen limits may still move it up or down).
+TEST(PopupLayout, ACurrentEntryInTheSecondColumnLandsAtTheButtonToo) {
+    const int width = kCharWidth * 7 + 35;  // "entryNN"
+    SC_PopupMenu_t menu = Layout(600, 500, Entries(70), 63);
+    EXPECT_EQ(menu.menuLeft, 600 - width);
+    EXPECT_EQ(menu.menuRight, 600 + width);
+    EXPECT_EQ(XPItemForHeight(&menu, 601, menu.menuTop - 3 * 12 - 1), 63);
+}
+
 TEST(PopupLayout, SixtyEntriesFillOneColumnAndTheSixtyFirstStartsAnother) {
     SC_PopupMenu_t sixty = Layout(300, 730, Entries(60), 0);
     EXPECT_TRUE(sixty.columnStarts.empty());

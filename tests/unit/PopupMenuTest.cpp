@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HostSession.h"
 #include "SC_Popups.h"
 #include "SimHost.h"
 #include "SimHostWidgets.h"
@@ -35,7 +36,7 @@ std::vector<std::string> Drawn() {
 
 class PopupMenu : public ::testing::Test {
 protected:
-    void SetUp() override { simhost::Reset(); }
+    scriptorion_test::HostSession host_;
     void TearDown() override { SC_ClosePopupMenus(); }
     // Opens the menu, draws a frame and answers what it drew.
     std::vector<std::string> Open(int px, int py, const std::string& text, int current) {

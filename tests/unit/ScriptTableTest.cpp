@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "FreshScriptTable.h"
 #include "PythonForTests.h"
 #include "ScriptorionClass.h"
 
 using scriptorion_test::EnsurePython;
+using scriptorion_test::FreshScriptTable;
 
 namespace {
 // A fresh Python object to stand for a script instance.
@@ -12,7 +14,7 @@ PyObject* NewInstance() { return PyList_New(0); }
 
 TEST(ScriptTable, RecordsAreKeyedByInstanceIdentity) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* a = NewInstance();
     PyObject* b = NewInstance();
     table.AddScriptId(a, "SC_first");
@@ -32,7 +34,7 @@ TEST(ScriptTable, RecordsAreKeyedByInstanceIdentity) {
 
 TEST(ScriptTable, EnabledStatusAnswersPreviousValueAndUnknownIsDisabled) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* a = NewInstance();
     PyObject* stranger = NewInstance();
     table.AddScriptId(a, "SC_a");
@@ -49,7 +51,7 @@ TEST(ScriptTable, EnabledStatusAnswersPreviousValueAndUnknownIsDisabled) {
 
 TEST(ScriptTable, DescriptionsAndSignatureLookup) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* a = NewInstance();
     PyObject* b = NewInstance();
     table.AddScriptId(a, "SC_a");
@@ -74,7 +76,7 @@ TEST(ScriptTable, DescriptionsAndSignatureLookup) {
 
 TEST(ScriptTable, HoldsItsOwnReferencesUntilClearedAndKeepsCounters) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* a = NewInstance();
     Py_ssize_t before = Py_REFCNT(a);
     table.AddScriptId(a, "SC_a");
@@ -94,7 +96,7 @@ TEST(ScriptTable, HoldsItsOwnReferencesUntilClearedAndKeepsCounters) {
 
 TEST(ScriptTable, RecordAppendedForUnknownInstanceStartsEnabledAndKeepsItsModuleName) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* a = NewInstance();
     table.SetFlightLoopCallback(a, Py_None, 0);  // a registration made while the script's class is being constructed
     table.AddScriptId(a, "SC_late");

@@ -5,11 +5,13 @@
 #include <random>
 #include <vector>
 
+#include "FreshScriptTable.h"
 #include "PythonForTests.h"
 #include "WalkLookup.h"
 #include "WidgetFamilies.h"
 
 using scriptorion_test::EnsurePython;
+using scriptorion_test::FreshScriptTable;
 
 namespace {
 
@@ -106,7 +108,7 @@ struct Model {
 
 TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Model model;
     Objects scripts(6);    // 0-3 are loaded scripts; 4 and 5 get records only through registrations
     Objects callables(5);  // shared by every script, as are the widgets
@@ -172,7 +174,7 @@ TEST(WidgetRegistrations, IndexedLookupsAnswerAsThePlainRowsOverRandomSequences)
 
 TEST(WidgetRegistrations, ACallableIsAttachedOncePerScriptAndTheFirstRowForAWidgetWins) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects o(6);
     PyObject *script = o[0], *other = o[1], *first = o[2], *second = o[3];
     table.AddScriptId(script, "SC_a");
@@ -201,7 +203,7 @@ TEST(WidgetRegistrations, ACallableIsAttachedOncePerScriptAndTheFirstRowForAWidg
 
 TEST(WidgetRegistrations, ObjectsAreFoundPerScriptAndDestroyChildrenEmptiesOnlyTheCallersList) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects o(5);
     PyObject *a = o[0], *b = o[1], *x = o[2], *y = o[3], *z = o[4];
     EXPECT_EQ(table.GetWidgetObjectFromWidgetId(Widget(1), a), Py_None);
@@ -225,7 +227,7 @@ TEST(WidgetRegistrations, ObjectsAreFoundPerScriptAndDestroyChildrenEmptiesOnlyT
 
 TEST(WidgetRegistrations, RowsHoldTheirCallablesAndObjectsUntilRemovedOrCleared) {
     EnsurePython();
-    SC_ScriptTable table;
+    FreshScriptTable table;
     Objects o(1);
     PyObject* callable = PyList_New(0);
     PyObject* object = PyList_New(0);

@@ -5,10 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "FreshScriptTable.h"
 #include "PythonForTests.h"
 #include "ScriptorionClass.h"
 
 using scriptorion_test::EnsurePython;
+using scriptorion_test::FreshScriptTable;
 
 namespace {
 
@@ -54,7 +56,7 @@ struct Objects {
 TEST(WindowRows, EachWindowFindsItsOwnCallablesAndAReusedDrawCallableGetsNoRow) {
     EnsurePython();
     Objects o;
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* script = o.New();
     PyObject *draw1 = o.New(), *key1 = o.New(), *mouse1 = o.New();
     PyObject *draw2 = o.New(), *key2 = o.New(), *mouse2 = o.New();
@@ -99,7 +101,7 @@ TEST(WindowRows, EachWindowFindsItsOwnCallablesAndAReusedDrawCallableGetsNoRow) 
 TEST(WindowRows, ExtrasAreSeparateKindsAndANewRecordDoesNotRaiseTheCounter) {
     EnsurePython();
     Objects o;
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* script = o.New();
     PyObject *draw = o.New(), *key = o.New(), *mouse = o.New(), *extra = o.New();
     table.SetWindowIdEx(script, Window(1), draw, key, mouse, extra, extra);  // no record yet
@@ -116,7 +118,7 @@ TEST(WindowRows, ExtrasAreSeparateKindsAndANewRecordDoesNotRaiseTheCounter) {
 TEST(WindowRows, ModernWindowsAreRowsByHandleWithSixKinds) {
     EnsurePython();
     Objects o;
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject* script = o.New();
     PyObject *draw = o.New(), *key = o.New(), *click = o.New(), *cursor = o.New(), *right = o.New();
     table.AddScriptId(script, "SC_w");
@@ -139,7 +141,7 @@ TEST(WindowRows, ModernWindowsAreRowsByHandleWithSixKinds) {
 TEST(WindowRows, RowsHoldTheirCallablesUntilRemoved) {
     EnsurePython();
     Objects o;
-    SC_ScriptTable table;
+    FreshScriptTable table;
     PyObject *script = o.New(), *draw = o.New();
     Py_ssize_t before = Py_REFCNT(draw);
     table.AddScriptId(script, "SC_w");
@@ -159,7 +161,7 @@ TEST(WindowRows, IndexedLookupsAgreeWithThePlainWalk) {
     std::mt19937 random(20261222);
     auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
 
-    SC_ScriptTable table;
+    FreshScriptTable table;
     for (int step = 0; step < 3000; ++step) {
         PyObject* script = scripts[pick(scripts.size())];
         void* window = Window(static_cast<int>(pick(5)));

@@ -57,10 +57,11 @@ TEST(WrapperResults, ACaughtHostFailureAnswersTheFallbackAndIsReportedWithItsErr
     SC_ResetConsoleText();
     EXPECT_EQ(Answer(kRefuse, PyLong_FromLong(1)), "-1");
     EXPECT_EQ(Answer(kRefuseCommand, PyLong_FromLong(1)), "0");
-    // Each report is one PrintException line, broken into console lines of at most 45 characters.
-    EXPECT_STREQ(szPrintConsoleText,
-                 "Module - SC_ResultTest, Function - Refuse,;Error = Parameter Error\n;"
-                 "Module - SC_ResultTest, Function -;RefuseCommand, Error = Function Error\n;");
+    // Each report is one PrintException line on the console.
+    SC_PendingLines console = SC_PeekPendingLines(SC_Console::Print);
+    EXPECT_EQ(std::vector<std::string>(console.lines.begin(), console.lines.end()),
+              (std::vector<std::string>{"Module - SC_ResultTest, Function - Refuse, Error = Parameter Error",
+                                        "Module - SC_ResultTest, Function - RefuseCommand, Error = Function Error"}));
 }
 
 TEST(WrapperResults, TextsTheHostReturnsArriveAsTextsAndANullTextAsEmpty) {
