@@ -384,3 +384,54 @@ TEST(CockpitScenario, DevicesHooksAndCommandItemsAScriptLeftAreReleasedAtItsStop
     EXPECT_EQ(device("left_dev"), 0);
     EXPECT_EQ(device("G1000_MFD"), 1);
 }
+
+// Each input kind of a created device reaches its own callable with the host's arguments in the host's
+// order and the refCon last (the keyboard's losing-focus flag after it, as the host hands it), and the
+// answers go back: a bound device's brightness is the callable's.
+TEST(CockpitScenario, EveryInputKindOfADeviceGetsItsArgumentsAndTheBrightnessIsTheCallablesAnswer) {
+    TempRoot root;
+    root.WriteScript("SC_inputs.py", R"(
+        |import XPLMDisplay as D
+        |def kind(name, answer):
+        |    def callable(*args):
+        |        print(name, *args)
+        |        return answer
+        |    return callable
+        |class Scriptorion:
+        |    def XPluginStart(self):
+        |        return 'Inputs', 'test.inputs', ''
+        |    def XPluginEnable(self):
+        |        self.dev = D.XPLMCreateAvionicsEx(self, 200, 100, 240, 140, 20, 20, 0,
+        |            kind('bezel-draw', None), None, kind('bezel-click', 1), kind('bezel-right', 1),
+        |            kind('bezel-scroll', 1), None, None, kind('screen-right', 1), kind('screen-scroll', 1),
+        |            kind('screen-cursor', D.xplm_CursorArrow), kind('key', 1), kind('brightness', 0.25),
+        |            'inputs', 'Inputs', 3)
+        |        D.XPLMSetAvionicsPopupVisible(self.dev, 1)
+        |        D.XPLMTakeAvionicsKeyboardFocus(self.dev)
+    )");
+    PanelDesk desk(root);
+    OutputReader output(root);
+    output.Next();  // the frame the desk stepped: the bezel drawn
+    desk.Do("click 400 320");
+    desk.Do("right-click 512 384");
+    desk.Do("right-click 400 320");
+    desk.Do("wheel 512 384 0 2");
+    desk.Do("wheel 400 320 1 -1");
+    desk.Do("key 97 8 65");
+    const std::string events = output.Next();
+    for (const char* line : {"bezel-click 8 6 1 3", "bezel-click 8 6 3 3", "bezel-right 8 6 1 3",
+                             "bezel-right 8 6 3 3", "screen-right 100 50 1 3", "screen-right 100 50 3 3", "screen-scroll 100 50 0 2 3",
+                             "bezel-scroll 8 6 1 -1 3", "key 97 8 65 3 0"})
+        EXPECT_TRUE(HasLine(events, line)) << line << "\n" << events;
+    EXPECT_TRUE(events.find("bezel-draw ") != std::string::npos) << events;
+
+    // A bound device asks its brightness callable every frame.
+    ASSERT_TRUE(simhost::SetAvionicsBound("inputs", true));
+    desk.Do("move 512 384");
+    const std::string bound = output.Next();
+    EXPECT_TRUE(HasLine(bound, "screen-cursor 100 50 3")) << bound;
+    EXPECT_TRUE(bound.find("brightness 1.0 ") != std::string::npos) << bound;
+    simhost::AvionicsInfo info;
+    ASSERT_TRUE(simhost::FindAvionics("inputs", &info));
+    EXPECT_FLOAT_EQ(info.shownBrightness, 0.25f);
+}
