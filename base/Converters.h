@@ -35,16 +35,17 @@ PyObject* SC_TextToPython(const char* text, size_t length);
 
 // ---- handles ----------------------------------------------------------------------------------
 // Host handles cross into Python as ints of full pointer width and come back through this one
-// converter ("O&": SC_HandleConverter, &voidPointer). An int (bool included) that fits a pointer is
-// accepted; anything else raises TypeError or OverflowError.
+// converter ("O&": SC_HandleConverter, &voidPointer). An int (bool included), or anything else that
+// is an int to Python (has __index__, as a numpy integer does), that fits a pointer is accepted;
+// anything else raises TypeError or OverflowError.
 int SC_HandleConverter(PyObject* object, void* handle);
 PyObject* SC_HandleToPython(const void* handle);
+// The rare road of the converter, out of line: an object that is not an int itself.
+bool SC_HandleFromIndex(PyObject* object, void** handle);
 // The converter's work, inline: every handle argument of every call passes through it.
 inline bool SC_HandleFromObject(PyObject* object, void** handle) {
-    if (!PyLong_Check(object)) {
-        PyErr_Format(PyExc_TypeError, "handle must be an int, not %.200s", Py_TYPE(object)->tp_name);
-        return false;
-    }
+    if (!PyLong_Check(object)) [[unlikely]]
+        return SC_HandleFromIndex(object, handle);
     void* pointer = PyLong_AsVoidPtr(object);
     if (!pointer && PyErr_Occurred()) return false;
     *handle = pointer;
@@ -68,6 +69,47 @@ inline float SC_NarrowToFloat(double value) {
     if (value < -FLT_MAX) return -HUGE_VALF;
     return static_cast<float>(value);
 }
+
+// The values of an int or float array, from any sequence or buffer of numbers (a list, a tuple, an
+// array.array, a memoryview, a numpy array of any numeric type). An int item is anything with
+// __index__ that fits an int; a float item anything with __float__ or __index__. A contiguous or
+// strided one-dimensional buffer of a native number format is read straight from memory; anything
+// else item by item. Errors are TypeError ("expected a sequence or buffer of numbers, not str",
+// "item 1 must be an int, not float"), OverflowError ("item 1 does not fit a C int") or what reading
+// the sequence raised.
+class SC_NumberSequence {
+public:
+    SC_NumberSequence() = default;
+    ~SC_NumberSequence() {
+        Py_XDECREF(fast_);
+        if (viewing_) PyBuffer_Release(&view_);
+    }
+    SC_NumberSequence(const SC_NumberSequence&) = delete;
+    SC_NumberSequence& operator=(const SC_NumberSequence&) = delete;
+
+    // False with a Python error raised when the object holds no numbers to read.
+    bool Open(PyObject* values) {
+        if (PyList_Check(values) || PyTuple_Check(values)) [[likely]] {
+            Py_INCREF(values);
+            fast_ = values;
+            count_ = PySequence_Fast_GET_SIZE(values);
+            return true;
+        }
+        return OpenOther(values);
+    }
+    Py_ssize_t size() const { return count_; }
+    // Every item, converted into place; false with a Python error raised at the first that fails.
+    bool Read(int* into) const;
+    bool Read(float* into) const;
+
+private:
+    bool OpenOther(PyObject* values);
+
+    PyObject* fast_ = nullptr;   // a list or tuple whose items are read, or null
+    Py_buffer view_{};           // the buffer read from memory, when viewing
+    bool viewing_ = false;
+    Py_ssize_t count_ = 0;
+};
 
 // ---- results ----------------------------------------------------------------------------------
 inline PyObject* SC_Int(long value) { return PyLong_FromLong(value); }

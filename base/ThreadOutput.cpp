@@ -17,8 +17,17 @@ struct Waiting {
     std::string text;
 };
 
-std::mutex queueLock;
-std::vector<Waiting> queue;
+// Made once and never destroyed: a script's thread, which nothing stops, may still print while the
+// process's exit handlers run, and must not find the queue freed under it. What it queues then is
+// simply never written.
+struct Queue {
+    std::mutex lock;
+    std::vector<Waiting> items;
+};
+Queue& TheQueue() {
+    static Queue* queue = new Queue;
+    return *queue;
+}
 
 void Write(const Waiting& item) {
     const char* text = item.text.c_str();
@@ -37,8 +46,9 @@ void Write(const Waiting& item) {
 
 bool SC_QueueOffHostThread(SC_OutputTarget target, const char* text, size_t length) {
     if (SC_OnHostThread()) return false;
-    std::lock_guard<std::mutex> hold(queueLock);
-    queue.push_back({target, text ? std::string(text, length) : std::string()});
+    Queue& queue = TheQueue();
+    std::lock_guard<std::mutex> hold(queue.lock);
+    queue.items.push_back({target, text ? std::string(text, length) : std::string()});
     gSC_ThreadOutputWaiting.store(true, std::memory_order_release);
     return true;
 }
@@ -51,8 +61,9 @@ void SC_WriteQueuedOutputNow() {
     for (;;) {
         std::vector<Waiting> taken;
         {
-            std::lock_guard<std::mutex> hold(queueLock);
-            taken.swap(queue);
+            Queue& queue = TheQueue();
+            std::lock_guard<std::mutex> hold(queue.lock);
+            taken.swap(queue.items);
             gSC_ThreadOutputWaiting.store(false, std::memory_order_release);
         }
         if (taken.empty()) break;

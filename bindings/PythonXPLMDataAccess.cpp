@@ -66,25 +66,6 @@ PyObject* RaiseTypeError(const char* message) {
     return nullptr;
 }
 
-bool IsInt(PyObject* item) { return PyLong_Check(item); }
-bool IsFloat(PyObject* item) { return PyFloat_Check(item); }
-
-bool IntValue(PyObject* item, int* value) {
-    int overflow = 0;
-    long wide = PyLong_AsLongAndOverflow(item, &overflow);
-    if (overflow || wide < INT32_MIN || wide > INT32_MAX) {
-        PyErr_SetString(PyExc_OverflowError, "sequence item does not fit a C int");
-        return false;
-    }
-    *value = static_cast<int>(wide);
-    return true;
-}
-
-bool FloatValue(PyObject* item, float* value) {
-    *value = SC_NarrowToFloat(PyFloat_AS_DOUBLE(item));
-    return true;
-}
-
 // The host reads count values: never more than were given.
 bool CountFits(int count, size_t given) {
     if (count <= 0 || static_cast<size_t>(count) <= given) return true;
@@ -92,25 +73,17 @@ bool CountFits(int count, size_t given) {
     return false;
 }
 
-// Every item of a sequence, each of the one type (checked before it is converted), handed to the host.
-// An empty sequence still gives the host a place: a null pointer would tell a published item's writer
-// that no values came at all.
-// The type check and the conversion are template arguments: called directly for every item, not
-// through a pointer.
-template <class T, bool (*isType)(PyObject*), bool (*convert)(PyObject*, T*), class Host>
-PyObject* SetArray(Host host, void* ref, PyObject* values, int offset, int count, const char* typeMessage) {
-    if (!PySequence_Check(values)) return RaiseTypeError("expected sequence");
-    SC_Ref fast = SC_Ref::Stolen(PySequence_Fast(values, "expected sequence"));
-    if (!fast) return nullptr;
-    const Py_ssize_t n = PySequence_Fast_GET_SIZE(fast.get());
-    SC_ZeroedArray<T> buffer(static_cast<size_t>(n));
+// Every value of a sequence or buffer of numbers, converted before anything is sent, handed to the
+// host. A refusal names the function and the argument. An empty sequence still gives the host a
+// place: a null pointer would tell a published item's writer that no values came at all.
+template <class T, class Host>
+PyObject* SetArray(const SC_Call& call, Host host, void* ref, PyObject* values, int offset, int count) {
+    SC_NumberSequence numbers;
+    if (!numbers.Open(values)) return SC_NameArgumentError(call, 2), nullptr;
+    SC_ZeroedArray<T> buffer(static_cast<size_t>(numbers.size()));
     if (!buffer.data()) return PyErr_NoMemory();
-    for (Py_ssize_t i = 0; i < n; ++i) {
-        PyObject* item = PySequence_Fast_GET_ITEM(fast.get(), i);
-        if (!isType(item)) return RaiseTypeError(typeMessage);
-        if (!convert(item, &buffer[static_cast<size_t>(i)])) return nullptr;
-    }
-    if (!CountFits(count, buffer.size())) return nullptr;
+    if (!numbers.Read(buffer.data())) return SC_NameArgumentError(call, 2), nullptr;
+    if (!CountFits(count, buffer.size())) return SC_NameArgumentError(call, 4), nullptr;
     host(ref, buffer.data(), offset, count);
     return SC_Int(1);
 }
@@ -199,9 +172,9 @@ PyObject* PY_XPLMGetDatavi(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 }
 
 PyObject* PY_XPLMSetDatavi(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SetValues(kStyle.Call("XPLMSetDatavi"), args, nargs, [](void* ref, PyObject* values, int offset, int count) {
-        return SetArray<int, IsInt, IntValue>(XPLMSetDatavi, ref, values, offset, count,
-                                              "expected sequence of integers");
+    const SC_Call call = kStyle.Call("XPLMSetDatavi");
+    return SetValues(call, args, nargs, [&](void* ref, PyObject* values, int offset, int count) {
+        return SetArray<int>(call, XPLMSetDatavi, ref, values, offset, count);
     });
 }
 
@@ -212,9 +185,9 @@ PyObject* PY_XPLMGetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
 }
 
 PyObject* PY_XPLMSetDatavf(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    return SetValues(kStyle.Call("XPLMSetDatavf"), args, nargs, [](void* ref, PyObject* values, int offset, int count) {
-        return SetArray<float, IsFloat, FloatValue>(XPLMSetDatavf, ref, values, offset, count,
-                                                    "expected sequence of floats");
+    const SC_Call call = kStyle.Call("XPLMSetDatavf");
+    return SetValues(call, args, nargs, [&](void* ref, PyObject* values, int offset, int count) {
+        return SetArray<float>(call, XPLMSetDatavf, ref, values, offset, count);
     });
 }
 

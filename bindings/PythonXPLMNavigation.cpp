@@ -60,12 +60,12 @@ struct SC_Arg<OptionalFloat> {
     }
 };
 
-// An int only (a float raises TypeError, as the "i" format does), within the host's int.
+// An int, or what has __index__ (a float raises TypeError, as the "i" format does), within the host's int.
 template <>
 struct SC_Arg<OptionalInt> {
     static bool From(const SC_Call&, int, PyObject* object, OptionalInt& optional) {
         if (object == Py_None) return true;
-        if (!PyLong_Check(object)) {
+        if (!PyLong_Check(object) && !PyIndex_Check(object)) {
             PyErr_Format(PyExc_TypeError, "frequency must be an int or None, not %.200s", Py_TYPE(object)->tp_name);
             return false;
         }

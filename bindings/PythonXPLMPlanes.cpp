@@ -67,9 +67,9 @@ bool ReadAircraftList(PyObject* object, AircraftList& list) {
 
 // ---- the draw state: item 0 an int, items 1 to 10 numbers -------------------------------------
 
-// Item 0 of the draw state: an int (a float raises TypeError, as every int argument does).
+// Item 0 of the draw state: an int or what has __index__ (a float raises TypeError, as every int argument does).
 bool ReadDrawStateInt(PyObject* item, int* value) {
-    if (!PyLong_Check(item)) {
+    if (!PyLong_Check(item) && !PyIndex_Check(item)) {
         PyErr_Format(PyExc_TypeError, "XPLMDrawAircraft: draw state item 0 must be an int, not %.200s",
                      Py_TYPE(item)->tp_name);
         return false;

@@ -42,16 +42,16 @@ PyObject* PY_XPLMGetPluginInfo(PyObject*, PyObject* const* args, Py_ssize_t narg
     });
 }
 
-// (id, message, parameter). The parameter decides the pointer the receiver gets: an int (bool
-// included) is the pointer value itself, through the one handle converter (an int that does not fit a
-// pointer raises OverflowError); a str (UTF-8) or bytes gives the address of its bytes, valid for the
+// (id, message, parameter). The parameter decides the pointer the receiver gets: an int (bool and
+// what has __index__ included) is the pointer value itself, through the one handle converter (an int
+// that does not fit a pointer raises OverflowError); a str (UTF-8) or bytes gives the address of its bytes, valid for the
 // length of the call. Anything else, None included, is reported and answered 0 without a host call.
 PyObject* PY_XPLMSendMessageToPlugin(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMSendMessageToPlugin");
     return SC_Wrap(call, args, nargs, [&](int id, int message, PyObject* parameter) -> PyObject* {
         void* pointer = nullptr;
         SC_Text text;
-        if (PyLong_Check(parameter)) {
+        if (PyLong_Check(parameter) || PyIndex_Check(parameter)) {
             if (!SC_HandleConverter(parameter, &pointer)) return nullptr;
         } else if (PyUnicode_Check(parameter) || PyBytes_Check(parameter)) {
             if (!SC_TextFromObject(parameter, text, true)) return nullptr;

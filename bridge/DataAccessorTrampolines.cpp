@@ -134,8 +134,25 @@ bool ItemFails(Py_ssize_t i, const char* expected, PyObject* item) {
     return false;
 }
 
+// An item Python means as an int: an int, or anything with __index__ (numpy's integers). Only the
+// latter runs script code, which may change the list: the item is held while it does, and its int
+// is answered (null with the error set when it has none).
+SC_LOOKUP_OUT_OF_LINE SC_Ref ItemIndexOtherwise(Py_ssize_t i, PyObject* item) {
+    if (!PyIndex_Check(item)) {
+        ItemFails(i, "an int", item);
+        return SC_Ref();
+    }
+    SC_Ref held = SC_Ref::Borrowed(item);
+    return SC_Ref::Stolen(PyNumber_Index(item));
+}
+
 bool ItemToInt(Py_ssize_t i, PyObject* item, int* value) {
-    if (!PyLong_Check(item)) return ItemFails(i, "an int", item);
+    SC_Ref index;
+    if (!PyLong_Check(item)) [[unlikely]] {
+        index = ItemIndexOtherwise(i, item);
+        if (!index) return false;
+        item = index.get();
+    }
     int overflow = 0;
     long wide = PyLong_AsLongAndOverflow(item, &overflow);
     if (overflow || wide < INT32_MIN || wide > INT32_MAX) {
@@ -179,7 +196,12 @@ inline bool ItemToFloat(Py_ssize_t i, PyObject* item, float* value) {
 }
 
 bool ItemToByte(Py_ssize_t i, PyObject* item, unsigned char* value) {
-    if (!PyLong_Check(item)) return ItemFails(i, "an int", item);
+    SC_Ref index;
+    if (!PyLong_Check(item)) [[unlikely]] {
+        index = ItemIndexOtherwise(i, item);
+        if (!index) return false;
+        item = index.get();
+    }
     *value = static_cast<unsigned char>(PyLong_AsUnsignedLongMask(item) & 0xFF);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "Converters.h"
 #include "ErrorPrinter.h"
+#include "HostSignals.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
 
@@ -16,7 +17,7 @@ bool SC_EnsureInterpreter() {
 
     PyConfig config;
     PyConfig_InitPythonConfig(&config);
-    config.install_signal_handlers = 0;  // SIGINT belongs to the host
+    config.install_signal_handlers = 0;  // SIGINT belongs to the host (HostSignals.h)
     config.parse_argv = 0;
     // subprocess and multiprocessing must start Python, not the simulator.
     PyStatus status = PyConfig_SetBytesString(&config, &config.executable, SCRIPTORION_PYTHON_EXECUTABLE);
@@ -25,6 +26,7 @@ bool SC_EnsureInterpreter() {
     if (!PyStatus_Exception(status)) status = Py_InitializeFromConfig(&config);
     PyConfig_Clear(&config);
     if (PyStatus_Exception(status) || !Py_IsInitialized()) return false;
+    SC_KeepHostInterrupt();
     PyObject* sys = PyImport_ImportModule("sys");
     PyObject* done = sys ? PyObject_CallMethod(sys, "setswitchinterval", "d", kSC_SwitchIntervalSeconds) : nullptr;
     Py_XDECREF(done);
@@ -41,6 +43,15 @@ void SC_ReportFaultsToLog() {
     Py_XDECREF(done);
     Py_XDECREF(faulthandler);
     PyErr_Clear();
+}
+
+void SC_RunExitHandlers() {
+    if (!Py_IsInitialized()) return;
+    PyObject* atexit = PyImport_ImportModule("atexit");
+    PyObject* done = atexit ? PyObject_CallMethod(atexit, "_run_exitfuncs", nullptr) : nullptr;
+    Py_XDECREF(done);
+    Py_XDECREF(atexit);
+    SC_PrintPythonError();
 }
 
 void SC_PrepareImports() {

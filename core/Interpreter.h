@@ -22,3 +22,8 @@ void SC_PrepareImports();
 // folder and every module of the plugin's own leave sys.modules, the last error's frames are let go,
 // and the garbage collector runs.
 void SC_ForgetScriptModules(const std::string& scriptFolder);
+
+// What the interpreter's end would do, at the plugin's stop instead (it is never finalised): every
+// handler registered with atexit runs, newest first, and is forgotten. An error in one is printed as
+// Python prints it and the others still run.
+void SC_RunExitHandlers();

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "ChildProcesses.h"
 #include "ConsoleText.h"
 #include "CoreHooks.h"
 #include "CostReport.h"
 #include "EntryGuard.h"
 #include "ErrorReport.h"
+#include "HostSignals.h"
 #include "HostThread.h"
 #include "InterpreterLock.h"
 #include "LeftWithHost.h"
@@ -137,6 +139,7 @@ void StartPython(int mode) {
     SC_ShareSkyrigItems();
     SC_PrepareImports();
     SC_RegisterAllModules(importPath);
+    SC_PrepareChildProcesses();
 
     bool folderMissing = !FolderExists(scriptFolderPath);
     std::printf("ScriptDirectoryInvalid = %d\n", folderMissing ? 1 : 0);
@@ -160,9 +163,10 @@ void StartPython(int mode) {
 
 namespace {
 
-// The frame cost table covers the plugin's whole run, so only the plugin's own stop writes it: a
-// restart from the panel would write the same table again (and a user who restarts often gets a log
-// of tables).
+// The plugin's own stop is where a standalone interpreter would end: there the atexit handlers run,
+// after every script's XPluginStop and while the scripts' modules are still importable. The frame cost
+// table covers the plugin's whole run, so only the plugin's own stop writes it: a restart from the
+// panel would write the same table again (and a user who restarts often gets a log of tables).
 void StopScripts(int mode, bool pluginStops) {
     SC_InterpreterHold hold;
     if (Py_IsInitialized()) {
@@ -170,7 +174,9 @@ void StopScripts(int mode, bool pluginStops) {
             if (mode == 1) CallXPluginDisable(instance);
             CallXPluginStop(instance);
         });
-        // What the scripts own with the host and did not release goes before their rows do.
+        if (pluginStops) SC_RunExitHandlers();
+        // What the scripts own with the host and did not release (at their stop or in their exit
+        // handlers) goes before their rows do.
         SC_ReleaseLeftAvionics();
         SC_ReleaseLeftCommandItems();
         // The interpreter lives on: the scripts and their modules go, and the next start imports them
@@ -192,6 +198,7 @@ void StopPython(int mode) { StopScripts(mode, false); }
 
 int SC_XPluginStart(char* outName, char* outSignature, char* outDescription) {
     SC_NoteHostThread();
+    SC_IgnoreBrokenPipes();
     const bool firstStart = !Py_IsInitialized();
     SC_InstallCoreHooks({StartPython, StopPython});
     StartPlugin();
@@ -216,6 +223,7 @@ void SC_XPluginStop() {
     }
     DestroyTable();
     SC_CloseLogFiles();
+    SC_RestoreBrokenPipes();
 }
 
 // Always 1: a disabled script must not keep the whole plugin, and every other script, disabled.

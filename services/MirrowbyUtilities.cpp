@@ -4,6 +4,7 @@
 
 #include "ConsoleText.h"
 #include "LogFiles.h"
+#include "OutputCapture.h"
 #include "ServiceModuleInits.h"
 #include "WrapperStyle.h"
 
@@ -77,56 +78,6 @@ PyMethodDef MirrowbyUtilitiesMethods[] = {
 
 PyModuleDef MirrowbyUtilitiesModule = SC_MODULE_DEFINITION(kStyle.name, MirrowbyUtilitiesMethods);
 
-// The catchers are text streams: write takes any str and returns its length (a lone surrogate that
-// surrogateescape cannot carry is written escaped, so no text and no traceback is lost), flush does
-// nothing, isatty is false and fileno raises io.UnsupportedOperation. Standard input is an empty
-// stream, so input() raises EOFError instead of blocking the simulator. The program is fixed text; the
-// names it needs arrive in its namespace.
-const char kCaptureProgram[] =
-    "import io, sys\n"
-    "class _ScriptorionCatcher(io.TextIOBase):\n"
-    "    def __init__(self, sink, name):\n"
-    "        super().__init__()\n"
-    "        self._sink = sink\n"
-    "        self._name = name\n"
-    "    @property\n"
-    "    def encoding(self):\n"
-    "        return 'utf-8'\n"
-    "    @property\n"
-    "    def errors(self):\n"
-    "        return 'surrogateescape'\n"
-    "    @property\n"
-    "    def name(self):\n"
-    "        return self._name\n"
-    "    def writable(self):\n"
-    "        return True\n"
-    "    def write(self, s):\n"
-    "        if not isinstance(s, str):\n"
-    "            raise TypeError('write() argument must be str, not ' + type(s).__name__)\n"
-    "        if s:\n"
-    "            try:\n"
-    "                self._sink(s)\n"
-    "            except UnicodeEncodeError:\n"
-    "                self._sink(s.encode('utf-8', 'backslashreplace'))\n"
-    "        return len(s)\n"
-    "sys.stdout = _ScriptorionCatcher(module.PrintStdout, '<stdout>')\n"
-    "sys.stderr = _ScriptorionCatcher(module.PrintStderr, '<stderr>')\n"
-    "sys.stdin = io.StringIO('')\n";
-
-void InstallCapture(PyObject* module) {
-    PyObject* globals = PyDict_New();
-    if (!globals) {
-        SC_PrintPythonError();
-        return;
-    }
-    PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
-    PyDict_SetItemString(globals, "module", module);
-    PyObject* result = PyRun_String(kCaptureProgram, Py_file_input, globals, globals);
-    Py_XDECREF(result);
-    Py_DECREF(globals);
-    SC_PrintPythonError();
-}
-
 // The script folder goes on the search path as an object, once: no folder name is ever run as code.
 void AddToSearchPath(const std::string& path) {
     PyObject* sysPath = PySys_GetObject("path");  // borrowed
@@ -144,7 +95,7 @@ void AddToSearchPath(const std::string& path) {
 void initMirrowbyUtilities(const std::string& importPath) {
     AddToSearchPath(importPath);
     PyObject* module = SC_RegisterModule(&MirrowbyUtilitiesModule);
-    if (module) InstallCapture(module);
+    if (module) SC_InstallOutputCapture(module);
     SC_WriteToLog("Using path below for script path\n");
     SC_WriteToLog(importPath.c_str());
     SC_WriteToLog("\n");

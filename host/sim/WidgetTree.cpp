@@ -9,6 +9,7 @@
 #include "Display.h"
 #include "Features.h"
 #include "Handles.h"
+#include "HostLog.h"
 #include "OrderedRegistry.h"
 #include "Plugins.h"
 #include "ScreenText.h"
@@ -373,6 +374,14 @@ void PlaceWidget(XPWidgetID childId, XPWidgetID containerId) {
     }
     ExposureWatch watch(child);
     Detach(child);
+    // The old parent's xpMsg_LoseChild may have changed the tree (placed the container inside the
+    // child, placed the child elsewhere, destroyed either): a placement that would now make a cycle,
+    // or link a widget twice or to a dead one, is refused, and the tree stays as those calls left it.
+    if (!child->alive || ParentOf(*child) ||
+        (container && (!container->alive || IsAncestorOrSelf(child, container)))) {
+        sim::HostLog("XPPlaceWidgetWithin: the tree changed while the old parent was told; placement refused");
+        return;
+    }
     if (container) {
         child->parent = container;
         container->children.push_back(child);

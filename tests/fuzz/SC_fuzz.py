@@ -6,6 +6,7 @@
 #
 # Driven by the environment: SCRIPTORION_FUZZ_CALLS (how many calls), SCRIPTORION_FUZZ_SEED, and
 # SCRIPTORION_FUZZ_LAST (a file that always holds the call being made, for the driver to print).
+import array
 import os
 import random
 import sys
@@ -117,7 +118,11 @@ SCALARS = [None, True, False, 0, 1, -1, 2, 7, 255, 256, 2 ** 31 - 1, -2 ** 31, 2
            5e-324, float('nan'), float('inf'), float('-inf'), '', 'a', 'Hello', LONG_TEXT, 'a\0b', '\ud800',
            'caf\xe9 \u2708', 'sim/time/paused', 'sim/flightmodel/position/latitude', 'fuzz/item', b'',
            b'bytes', b'\xff\xfe\x00', bytearray(b'ab'), (), (1, 2), {}, {'a': 1}, set(), RaisingIndex(),
-           RaisingFloat(), RaisingEverything(), object(), 1j]
+           RaisingFloat(), RaisingEverything(), object(), 1j,
+           # Buffers of numbers, strided, reversed, of two dimensions, and sequences whose items refuse.
+           array.array('f', [1.5, 2.5]), array.array('Q', [2 ** 64 - 1]), memoryview(b'ab'),
+           memoryview(array.array('d', [1, 2, 3]))[::-1], memoryview(b'abcd').cast('B', (2, 2)),
+           [RaisingIndex(), RaisingFloat()]]
 
 
 class Fuzz:

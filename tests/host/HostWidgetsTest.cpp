@@ -483,3 +483,56 @@ TEST_F(Widgets, CreateWidgetsFromATable) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the old parent does when told it lost a child: one placement of its own, once.
+XPWidgetID placeWhat = nullptr, placeInto = nullptr;
+int PlaceOnLoss(XPWidgetMessage message, XPWidgetID, intptr_t, intptr_t) {
+    if (message != xpMsg_LoseChild || !placeWhat) return 0;
+    XPWidgetID what = placeWhat;
+    placeWhat = nullptr;
+    XPPlaceWidgetWithin(what, placeInto);
+    return 0;
+}
+
+std::vector<XPWidgetID> Children(XPWidgetID widget) {
+    std::vector<XPWidgetID> children;
+    for (int i = 0; i < XPCountChildWidgets(widget); ++i) children.push_back(XPGetNthChildWidget(widget, i));
+    return children;
+}
+
+}  // namespace
+
+// A placement made from inside another placement's xpMsg_LoseChild can leave the other one
+// impossible: it is refused when it would make a cycle or link a widget to two parents, and the
+// tree is what the inner placement made.
+TEST_F(Widgets, APlacementThatTheOldParentsMessagesMadeACycleOrADoubleLinkIsRefused) {
+    XPWidgetID root = XPCreateCustomWidget(0, 100, 100, 0, 1, "Root", 1, nullptr, Record);
+    XPWidgetID parent = XPCreateCustomWidget(0, 100, 100, 0, 1, "Parent", 0, root, PlaceOnLoss);
+    XPWidgetID a = XPCreateCustomWidget(0, 100, 100, 0, 1, "A", 0, parent, Record);
+    XPWidgetID b = XPCreateCustomWidget(0, 100, 100, 0, 1, "B", 0, parent, Record);
+    XPWidgetID c = XPCreateCustomWidget(0, 100, 100, 0, 1, "C", 0, root, Record);
+
+    // Moving A into B while the parent, told it lost A, puts B inside A: A and B would hold each other.
+    placeWhat = b;
+    placeInto = a;
+    XPPlaceWidgetWithin(a, b);
+    EXPECT_EQ(XPGetParentWidget(a), nullptr);
+    EXPECT_EQ(XPGetParentWidget(b), a);
+    EXPECT_EQ(Children(a), std::vector<XPWidgetID>{b});
+    EXPECT_EQ(XPFindRootWidget(b), nullptr);  // ends: no loop to walk
+    simhost::StepFrame();
+
+    // Moving B into root while the old parent (A) puts B into C: B must not hang under two parents.
+    XPAddWidgetCallback(a, PlaceOnLoss);
+    placeWhat = b;
+    placeInto = c;
+    XPPlaceWidgetWithin(b, root);
+    EXPECT_EQ(XPGetParentWidget(b), c);
+    EXPECT_EQ(Children(c), std::vector<XPWidgetID>{b});
+    EXPECT_EQ(Children(root), (std::vector<XPWidgetID>{parent, c}));
+    EXPECT_NE(simhost::ReadLog().find("XPPlaceWidgetWithin: the tree changed while the old parent was told; "
+                                      "placement refused"),
+              std::string::npos);
+}

@@ -118,7 +118,7 @@ TEST(ArgumentConversionsScenario, EachKindOfArgumentIsAcceptedAndRefusedAsItsFor
         {"out subclass", "(1,)"},
         {"out tuple", "TypeError"},
         {"handle bool", "1"},
-        {"handle index", "TypeError"},
+        {"handle index", "1"},
         {"handle float", "TypeError"},
         {"unread args", "(True, True, 3)"},
         {"none taken", "TypeError"},

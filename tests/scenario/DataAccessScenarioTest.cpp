@@ -142,7 +142,7 @@ TEST(DataAccessScenario, SettersRaiseTheirTypeErrorsFirstThenRefuseCountsPastThe
         |            (D.XPLMSetDatavi, vi, [1, 2.0], 0, 2),
         |            (D.XPLMSetDatavi, vi, [1, 2**40], 0, 2),
         |            (D.XPLMSetDatavi, vi, [7, 8], 0, 3),
-        |            (D.XPLMSetDatavf, vf, [1.0, 2], 0, 2),
+        |            (D.XPLMSetDatavf, vf, [1.0, 'x'], 0, 2),
         |            (D.XPLMSetDatavf, vf, (1.0,), 0, 2),
         |            (D.XPLMSetDatab, b, 5, 0, 1),
         |            (D.XPLMSetDatab, b, [], 0, 1),
@@ -160,13 +160,13 @@ TEST(DataAccessScenario, SettersRaiseTheirTypeErrorsFirstThenRefuseCountsPastThe
     )"));
     HostSession session(root, PluginLibrary());
     EXPECT_EQ(Lines(root.Output()), (std::vector<std::string>{
-                                        "TypeError: expected sequence",
-                                        "TypeError: expected sequence of integers",
-                                        "TypeError: expected sequence of integers",
-                                        "OverflowError: sequence item does not fit a C int",
-                                        "ValueError: count 3 is larger than the 2 values given",
-                                        "TypeError: expected sequence of floats",
-                                        "ValueError: count 2 is larger than the 1 values given",
+                                        "TypeError: XPLMSetDatavi() argument 2: expected a sequence or buffer of numbers, not int",
+                                        "TypeError: XPLMSetDatavi() argument 2: item 1 must be an int, not str",
+                                        "TypeError: XPLMSetDatavi() argument 2: item 1 must be an int, not float",
+                                        "OverflowError: XPLMSetDatavi() argument 2: item 1 does not fit a C int",
+                                        "ValueError: XPLMSetDatavi() argument 4: count 3 is larger than the 2 values given",
+                                        "TypeError: XPLMSetDatavf() argument 2: item 1 must be a number, not str",
+                                        "ValueError: XPLMSetDatavf() argument 4: count 2 is larger than the 1 values given",
                                         "TypeError: expected sequence",
                                         "TypeError: expected sequence of bytes",
                                         "TypeError: expected sequence of bytes",
@@ -222,6 +222,9 @@ namespace {
 // reader is a bound method of the script (42 + its read refCon); the float reader a plain function and
 // the double reader a bound method of another object, neither of which may ever be called.
 const char kPublisher[] = R"(
+    |class Index:  # an int as numpy's integers are: through __index__
+    |    def __init__(self, value): self.value = value
+    |    def __index__(self): return self.value
     |class Scriptorion:
     |    def XPluginStart(self):
     |        types = D.xplmType_Int | D.xplmType_Float | D.xplmType_Double | D.xplmType_IntArray | D.xplmType_Data
@@ -241,7 +244,7 @@ const char kPublisher[] = R"(
     |    def getvi(self, refCon, values, offset, count):
     |        if values is None:
     |            return 9
-    |        values.extend([7, 8, 9, 10, 11][:count])
+    |        values.extend([7, 8, Index(9), 10, 11][:count])
     |        return 99
     |    def setvi(self, refCon, values, offset, count):
     |        print('setvi', refCon, values, offset, count)
@@ -249,7 +252,7 @@ const char kPublisher[] = R"(
     |        if self.mode == 'text':
     |            values.append('abc')
     |        elif self.mode == 'ints':
-    |            values.extend([65, 0x142, 'x', 67])
+    |            values.extend([65, Index(0x142), 'x', 67])
     |        elif self.mode == 'raise':
     |            raise RuntimeError('reader failed')
     |        return 3

@@ -42,10 +42,4 @@ struct ChildResult {
 // argv[0] is the program's path.
 ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options = ChildOptions());
 
-// The old names of the above (other branches still use them).
-using CommandResult = ChildResult;
-inline ChildResult RunCommand(const std::vector<std::string>& argv, const std::string& workingFolder = "") {
-    return RunChild(argv, ChildOptions().In(workingFolder));
-}
-
 }  // namespace scriptorion_test
