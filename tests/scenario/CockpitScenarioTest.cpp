@@ -68,7 +68,7 @@ TEST(CockpitScenario, ACreatedDeviceIsDrawnAndTouchedAndABuiltInScreensBeforeHoo
         // The before callback answers 0 to suppress, 1 to let the simulator draw.
         root.WriteScript("SC_avionics.py", "SUPPRESS = " + std::to_string(1 - suppress) + "\n" + Dedent(kAvionicsScript));
         WriteFile(root.Path() + "events.txt", "2 avionics-text " + root.Path() + "devices.txt\n2 click 512 384\n");
-        CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt",
+        ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt",
                                         "--frames", "3", "--screenshot", root.Path() + "screen.png"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(root.Output(), "popup 1 [392, 454, 632, 314]\ntouch 100 50 1 7\ntouch 100 50 3 7\n") << root.Log();
@@ -130,7 +130,7 @@ TEST(CockpitScenario, AFlightPlanIsBuiltSavedAndLoadedBackEqualAndDirectToChange
         |        print('legacy', N.XPLMCountFMSEntries(), N.XPLMGetDestinationFMSEntry())
         |        return 'Plan', 'test.plan', ''
     )");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(root.Output(),
               "[(1, 'KSEA', 0, 47.45, -122.31), (2048, 'WPT1', 5000, 47.5, -122.0), (1, 'KPDX', 0, 45.59, -122.6)]\n"
@@ -171,8 +171,8 @@ TEST(CockpitScenario, APoppedOutWindowHasOsGeometryOnTheSecondMonitorAndTheMonit
         |        D.XPLMGetWindowGeometryVR(w, width, height)  # item 0 replaced
         |        print('vr', D.XPLMWindowIsInVR(w), width, height)
     )");
-    CommandResult run =
-        RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1", "--monitors", "1024x768,800x600"});
+    ChildResult run =
+        RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1", "--monitors", "1024x768,800x600"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(root.Output(),
               "[(0, 0, 768, 1024, 0, 'os'), (1, 1024, 600, 1824, 0, 'os'), (0, 0, 768, 1024, 0, 'global')]\n"
@@ -202,7 +202,7 @@ TEST(CockpitScenario, AMenuItemBoundToACommandRunsItAndTheAircraftMenuIsNotAScri
         |        print('handler', itemRef, 'gear', DA.XPLMGetDatai(GEAR))
     )");
     WriteFile(root.Path() + "events.txt", "2 menu Plugins/Gear/Toggle\n3 menu Plugins/Gear/Plain\n");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--events", root.Path() + "events.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The command's item runs the command, not the menu's handler; the plain item calls the handler.
     EXPECT_EQ(root.Output(), "items 0 1 -1\naircraft menu 0\ngear before 0\nhandler 5 gear 1\n") << root.Log();
@@ -237,7 +237,7 @@ TEST(CockpitScenario, HostFunctionsAreCalledThroughCtypesAndEveryScriptsErrorCal
         |        unload = ctypes.CFUNCTYPE(None, ctypes.c_void_p)(U.XPLMFindSymbol('XPLMUnloadObject'))
         |        unload(12345)
     )");
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string message = "XPLMUnloadObject: the handle is no object the plugin holds";
     EXPECT_EQ(root.Output(), "screen 1024 768 unknown 0\na heard " + message + "\nb heard " + message + "\n")
@@ -320,7 +320,7 @@ TEST(CockpitScenario, EveryRefusalIsAPythonErrorNamingTheFunctionOrTheHostsDocum
         |        D.XPLMGetAvionicsGeometry(DEV, l, t, r, b)
         |        print('after', l + t + r + b, N.XPLMCountFMSFlightPlanEntries(0))
     )"));
-    CommandResult run = RunCommand({SimhostPath(), "--root", root.Path(), "--frames", "1"});
+    ChildResult run = RunChild({SimhostPath(), "--root", root.Path(), "--frames", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string expected;
     for (const Refusal& refusal : kRefusals) expected += std::string(refusal.seen) + "\n";
