@@ -19,3 +19,7 @@ void initXPStandardWidgets();
 void initXPUIGraphics();
 void initXPWidgetUtils();
 void initXPLMScenery();
+void initXPLMInstance();
+void initXPLMMap();
+void initXPLMSound();
+void initXPLMWeather();

@@ -13,7 +13,7 @@ constexpr SC_ModuleStyle kStyle{"XPLMDefs", "Parameter Error"};
 
 const SC_IntConstant kXPLMDefsConstants[] = {
     // Plugin ids, the SDK version these modules mirror, key flags.
-    SC_CONSTANT(XPLM_NO_PLUGIN_ID), SC_CONSTANT(XPLM_PLUGIN_XPLANE), SC_CONSTANT_AS(kXPLM_Version, 200),
+    SC_CONSTANT(XPLM_NO_PLUGIN_ID), SC_CONSTANT(XPLM_PLUGIN_XPLANE), SC_CONSTANT(kXPLM_Version),
     SC_CONSTANT(xplm_ShiftFlag), SC_CONSTANT(xplm_OptionAltFlag), SC_CONSTANT(xplm_ControlFlag),
     SC_CONSTANT(xplm_DownFlag), SC_CONSTANT(xplm_UpFlag),
     // Key codes.

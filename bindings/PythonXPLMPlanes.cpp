@@ -207,11 +207,21 @@ PyMethodDef XPLMPlanesMethods[] = {
     SC_MirrorRow<XPLMDisableAIForPlane, kStyle>("Disable AI For Plane."),
     SC_METHOD(XPLMDrawAircraft, "Draw Aircraft."),
     SC_MirrorRow<XPLMReinitUsersPlane, kStyle>("Reinit Users Plane."),
+    SC_MirrorRow<XPLMPlaceUserAtLocation, kStyle>("Place User At Location."),
+    SC_MirrorRow<XPLMInitFlight, kStyle>("Start a Flight from its JSON Description."),
+    SC_MirrorRow<XPLMUpdateFlight, kStyle>("Change the Flight from a JSON Description."),
     SC_METHOD_END,
 };
 
 const SC_IntConstant kPlanesConstants[] = {
     SC_CONSTANT(XPLM_USER_AIRCRAFT),
+    SC_CONSTANT(xplm_Init_Success),
+    SC_CONSTANT(xplm_Init_Invalid),
+    SC_CONSTANT(xplm_Init_MissingAircraft),
+    SC_CONSTANT(xplm_Init_MissingLivery),
+    SC_CONSTANT(xplm_Init_MissingAirport),
+    SC_CONSTANT(xplm_Init_MissingRamp),
+    SC_CONSTANT(xplm_Init_MissingRunway),
 };
 
 PyModuleDef XPLMPlanesModule = SC_MODULE_DEFINITION(kStyle.name, XPLMPlanesMethods);

@@ -59,7 +59,7 @@ struct SC_KindValues {
 inline SC_CallRecord& SC_CountingRecord(const SC_CallRecord& record) { return const_cast<SC_CallRecord&>(record); }
 
 // The most arguments any callback kind hands its callable.
-constexpr size_t kSC_MaxCallbackArgs = 6;
+constexpr size_t kSC_MaxCallbackArgs = 7;
 
 // The row's refCon as a new reference: the int boxed when the row was recorded. A row without one
 // could not box it again when its record was made (for want of memory): the call fails with a

@@ -36,6 +36,10 @@ const ModuleEntry kModules[] = {
     {"MirrowbySRUtilities", Plain<initMirrowbySRUtilities>},
     // Modules beyond the first nineteen.
     {"XPLMScenery", Plain<initXPLMScenery>},
+    {"XPLMInstance", Plain<initXPLMInstance>},
+    {"XPLMMap", Plain<initXPLMMap>},
+    {"XPLMSound", Plain<initXPLMSound>},
+    {"XPLMWeather", Plain<initXPLMWeather>},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "SharedItems.h"
 #include "TextBuffers.h"
 #include "WidgetStuff.h"
+#include "WorldOwnership.h"
 #include "XPLMUtilities.h"
 
 std::string scriptFolderPath;
@@ -173,6 +174,8 @@ void StopScripts(int mode, bool pluginStops) {
         ForEachScript([mode](PyObject* instance) {
             if (mode == 1) CallXPluginDisable(instance);
             CallXPluginStop(instance);
+            // What the script put in the world and did not take back goes now, before its rows do.
+            SC_ReleaseWorldLeftovers(instance);
         });
         if (pluginStops) SC_RunExitHandlers();
         // What the scripts own with the host and did not release (at their stop or in their exit

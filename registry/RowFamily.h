@@ -79,13 +79,27 @@ enum SC_FamilyId : int {
     // index per place, keyed by widget id.
     kSC_WidgetSlotFamily = 64,
     kSC_WidgetSlotFamiliesEnd = kSC_WidgetSlotFamily + 16,
-    // Free from 80 to 89 (kSC_FamilyIdLimit bounds every id).
+    // Today's world (WorldRows.h): what a script owns there and the callbacks that come with it.
+    kSC_InstanceFamily = 80,
+    kSC_ObjectFamily,
+    kSC_ObjectLoadedFamily,
+    kSC_LibraryEnumeratorFamily,
+    kSC_MapCreatedFamily,
+    kSC_MapLayerFamily,
+    kSC_MapWillBeDeletedFamily,
+    kSC_MapPrepCacheFamily,
+    kSC_MapDrawFamily,
+    kSC_MapIconFamily,
+    kSC_MapLabelFamily,
+    kSC_SoundFamily,
+    kSC_WorldFamiliesEnd,
     // The cockpit (CockpitRows.h): avionics rows by token, whose kinds' call records take two call
     // families (eight kinds each), and error callbacks by token.
-    kSC_AvionicsFamily = 90,
+    kSC_AvionicsFamily = 92,
     kSC_AvionicsHighKindsFamily,
     kSC_ErrorCallbackFamily,
     kSC_CockpitFamiliesEnd,
+    // Free: 95 (kSC_FamilyIdLimit bounds every id).
 };
 
 struct SC_FamilyGroup {
@@ -99,6 +113,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_WidgetFamily, kSC_WidgetFamiliesEnd},
     {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
     {kSC_WidgetSlotFamily, kSC_WidgetSlotFamiliesEnd},
+    {kSC_InstanceFamily, kSC_WorldFamiliesEnd},
     {kSC_AvionicsFamily, kSC_CockpitFamiliesEnd},
 };
 

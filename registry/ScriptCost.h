@@ -22,7 +22,8 @@
     X(DataRead, "data-read") X(DataWrite, "data-write") X(WindowDraw, "window-draw")                       \
     X(WindowKey, "window-key") X(WindowMouse, "window-mouse") X(Widget, "widget") X(Command, "command")    \
     X(WindowCursor, "window-cursor") X(Start, "start") X(Enable, "enable") X(Disable, "disable")           \
-    X(Stop, "stop") X(Message, "message")
+    X(Stop, "stop") X(Message, "message")               \
+    X(Map, "map") X(Sound, "sound") X(Object, "object")
 
 #define SC_COST_KIND_ENUMERATOR(kind, name) kind,
 enum class SC_CostKind : uint8_t { SC_COST_KINDS(SC_COST_KIND_ENUMERATOR) Count };

@@ -161,6 +161,9 @@ void SC_ScriptTable::ClearScriptTable() {
         for (const _FlightLoopObjectTable& row : entry.flightLoopObjects) SC_Tokens().Give(row.token);
         for (const _AvionicsTable& row : entry.avionics) SC_Tokens().Give(row.token);
         for (const _ErrorCallbackTable& row : entry.errorCallbacks) SC_Tokens().Give(row.token);
+        for (const SC_RowList<_WorldRow>* list : {&entry.objectLoads, &entry.libraryEnumerators,
+                                                  &entry.mapCreationHooks, &entry.mapLayers, &entry.sounds})
+            for (const _WorldRow& row : *list) SC_Tokens().Give(row.token);
     }
     // The host keeps what the scripts left registered; its tokens now stand for nothing.
     SC_ReleaseAllForHost();

@@ -43,6 +43,7 @@
 #include "TokenRecords.h"
 #include "WidgetRows.h"
 #include "WindowRows.h"
+#include "WorldRows.h"
 
 struct _SC_ScriptEntry {
     SC_Ref scriptId;  // the script instance
@@ -82,6 +83,19 @@ struct _SC_ScriptEntry {
     SC_RowList<_FlightLoopObjectTable> flightLoopObjects;
     SC_RowList<_AvionicsTable> avionics;
     SC_RowList<_ErrorCallbackTable> errorCallbacks;
+    // Today's world, one list per family of WorldRows.h.
+    SC_RowList<_WorldRow> instances;
+    SC_RowList<_WorldRow> objects;
+    SC_RowList<_WorldRow> objectLoads;
+    SC_RowList<_WorldRow> libraryEnumerators;
+    SC_RowList<_WorldRow> mapCreationHooks;
+    SC_RowList<_WorldRow> mapLayers;
+    SC_RowList<_WorldRow> mapWillBeDeleted;
+    SC_RowList<_WorldRow> mapPrepCache;
+    SC_RowList<_WorldRow> mapDraw;
+    SC_RowList<_WorldRow> mapIcon;
+    SC_RowList<_WorldRow> mapLabel;
+    SC_RowList<_WorldRow> sounds;
 };
 
 // The usage counters of the families that have one (see SC_RowFamily::counter).
@@ -657,6 +671,24 @@ inline const SC_RowFamily<_AvionicsTable> SC_AvionicsFamily{
 inline const SC_RowFamily<_ErrorCallbackTable> SC_ErrorCallbackFamily{
     kSC_ErrorCallbackFamily, &_SC_ScriptEntry::errorCallbacks, nullptr, &SC_TokenKey<_ErrorCallbackTable>, nullptr,
     &SC_RowToken<_ErrorCallbackTable>};
+// Today's world: rows with a token of their own give it back when they go; a map layer's five kinds
+// are keyed by their layer row's token and hold none.
+#define SC_WORLD_FAMILY(Name, list, token) \
+    inline const SC_RowFamily<_WorldRow> SC_##Name##Family{k##SC_##Name##Family, &_SC_ScriptEntry::list, nullptr, \
+                                                         &SC_WorldKey, nullptr, token};
+SC_WORLD_FAMILY(Instance, instances, nullptr)
+SC_WORLD_FAMILY(Object, objects, nullptr)
+SC_WORLD_FAMILY(ObjectLoaded, objectLoads, &SC_WorldToken)
+SC_WORLD_FAMILY(LibraryEnumerator, libraryEnumerators, &SC_WorldToken)
+SC_WORLD_FAMILY(MapCreated, mapCreationHooks, &SC_WorldToken)
+SC_WORLD_FAMILY(MapLayer, mapLayers, &SC_WorldToken)
+SC_WORLD_FAMILY(MapWillBeDeleted, mapWillBeDeleted, nullptr)
+SC_WORLD_FAMILY(MapPrepCache, mapPrepCache, nullptr)
+SC_WORLD_FAMILY(MapDraw, mapDraw, nullptr)
+SC_WORLD_FAMILY(MapIcon, mapIcon, nullptr)
+SC_WORLD_FAMILY(MapLabel, mapLabel, nullptr)
+SC_WORLD_FAMILY(Sound, sounds, &SC_WorldToken)
+#undef SC_WORLD_FAMILY
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.
 extern SC_ScriptTable* SCTestTable;

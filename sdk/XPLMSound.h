@@ -29,8 +29,9 @@ enum { xplm_MasterBank = 0, xplm_RadioBank = 1 };
 
 #if !defined(_FMOD_COMMON_H)
 // Without FMOD's own headers, the few FMOD types these functions need. A result may carry any of
-// FMOD's codes: test it against FMOD_OK only.
-typedef enum FMOD_RESULT { FMOD_OK } FMOD_RESULT;
+// FMOD's codes (the host answers 19, 30 and 31 too): the last enumerator makes every code one of the
+// type's values, as FMOD's own enumerations are made as wide as an int.
+typedef enum FMOD_RESULT { FMOD_OK, FMOD_RESULT_FORCEINT = 65536 } FMOD_RESULT;
 typedef enum FMOD_SOUND_FORMAT { FMOD_SOUND_FORMAT_PCM16 = 2 } FMOD_SOUND_FORMAT;
 typedef struct FMOD_VECTOR {
     float x, y, z;

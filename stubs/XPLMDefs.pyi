@@ -6,7 +6,7 @@ XPLM_NO_PLUGIN_ID: Final = -1
 
 XPLM_PLUGIN_XPLANE: Final = 0
 
-kXPLM_Version: Final = 200
+kXPLM_Version: Final = 430
 
 xplm_ShiftFlag: Final = 1
 xplm_OptionAltFlag: Final = 2

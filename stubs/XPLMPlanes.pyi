@@ -44,4 +44,23 @@ def XPLMDrawAircraft(index: int, x: float, y: float, z: float, pitch: float, rol
 def XPLMReinitUsersPlane() -> int:
     """Re-initialises the user's aircraft. Returns 1."""
 
+def XPLMPlaceUserAtLocation(latitudeDegrees: float, longitudeDegrees: float, elevationMetersMSL: float,
+                            headingDegreesTrue: float, speedMetersPerSecond: float) -> int:
+    """Puts the user's aircraft at the place (never below the ground there), flying along the heading at
+    the speed. Returns 1."""
+
+def XPLMInitFlight(jsonData: str) -> int:
+    """Ends the flight and starts the one the JSON text describes. Returns xplm_Init_Success or the
+    reason it could not (xplm_Init_Invalid, xplm_Init_Missing...)."""
+
+def XPLMUpdateFlight(jsonData: str) -> int:
+    """Changes what the JSON text names of the current flight. Returns as XPLMInitFlight does."""
+
 XPLM_USER_AIRCRAFT: Final = 0
+xplm_Init_Success: Final = 0
+xplm_Init_Invalid: Final = 1
+xplm_Init_MissingAircraft: Final = 2
+xplm_Init_MissingLivery: Final = 3
+xplm_Init_MissingAirport: Final = 4
+xplm_Init_MissingRamp: Final = 5
+xplm_Init_MissingRunway: Final = 6

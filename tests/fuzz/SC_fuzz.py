@@ -394,6 +394,27 @@ class Scriptorion:
                 self.pool.append(hook)
         if hasattr(XPLMUtilities, 'XPLMSetErrorCallback'):
             attempt('error callback', XPLMUtilities.XPLMSetErrorCallback, self, hostile('error callback', None))
+        # Today's world: map hooks and layers (the events open and close the map), sounds, background loads.
+        try:
+            import XPLMMap, XPLMSound, XPLMScenery
+        except ImportError:
+            XPLMMap = None
+        if XPLMMap:
+            def layer(mapId='XPLM_MAP_USER_INTERFACE', refCon=15):
+                return attempt('map layer', XPLMMap.XPLMCreateMapLayer, self, mapId, rng.choice([0, 1, 7]),
+                               hostile('map deleted', None), hostile('map prepare', None),
+                               hostile('map draw', None), hostile('map icon', None), hostile('map label', None),
+                               1, 'fuzz layer', refCon)
+            attempt('map creation hook', XPLMMap.XPLMRegisterMapCreationHook, self,
+                    hostile('map created', lambda: layer()), 16)
+            for n in range(2):
+                channel = attempt('sound', XPLMSound.XPLMPlayPCMOnBus, self, bytes(rng.randrange(256) for _ in range(400)),
+                                  400, rng.choice([1, 2, 5, 9]), rng.choice([8000, 0, 44100]), rng.choice([1, 2, 9]),
+                                  n, rng.choice([0, 8, 11]), hostile('sound ended', None), 17)
+                if channel:
+                    self.pool.append(channel)
+            attempt('object load', XPLMScenery.XPLMLoadObjectAsync, self, rng.choice(['', 'missing.obj']),
+                    hostile('object loaded', None), 18)
         for name in ('sim/time/paused', 'sim/flightmodel/engine/ENGN_thro', 'sim/aircraft/view/acf_tailnum',
                      'fuzz/item', 'fuzz/shared'):
             fuzz.keep(XPLMDataAccess.XPLMFindDataRef(name))

@@ -34,12 +34,15 @@ def events(rng, frames):
     for frame in range(3, frames):
         for _ in range(rng.randint(0, 3)):
             x, y = point(rng)
-            verb = rng.choice(['click', 'down', 'drag', 'up', 'move', 'key', 'type', 'type', 'type', 'message', 'menu'])
+            verb = rng.choice(['click', 'down', 'drag', 'up', 'move', 'key', 'type', 'type', 'type', 'message', 'menu',
+                               'map'])
             if verb == 'key':
                 lines.append('%d key %d %d %d' % (frame, rng.randint(0, 255), rng.choice([0, 1, 8, 16, 9, 12]),
                                                    rng.randint(0, 255)))
             elif verb == 'type':
                 lines.append('%d type %s' % (frame, rng.choice(['ab', 'Hello', 'x1'])))
+            elif verb == 'map':
+                lines.append('%d map %s' % (frame, rng.choice(['open', 'open', 'close'])))
             elif verb == 'menu':
                 lines.append('%d menu Fuzz/Item %d' % (frame, rng.randint(0, 3)))
             elif verb == 'message':

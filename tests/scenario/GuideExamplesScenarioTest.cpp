@@ -23,7 +23,7 @@ struct GuideExample {
     const char* name;
     std::vector<std::string> scripts;
     std::vector<std::string> arguments;      // after --root; events files are named relative to examples/guide,
-                                             // a --screen-text file relative to the root
+                                             // a --screen-text or --audio file relative to the root
     std::vector<std::string> output;         // ScriptorionOutput.txt, in this order
     std::vector<std::string> log;            // ScriptorionLog.txt
     std::vector<std::string> standardOutput; // simhost's own standard output
@@ -31,6 +31,7 @@ struct GuideExample {
     std::vector<std::string> screenText = {};  // the --screen-text file
     int exitCode = 0;
     std::vector<std::string> standardError = {};  // simhost's own standard error
+    std::vector<std::string> rootFiles = {};      // files of examples/guide the example needs in the root
 };
 
 const GuideExample kExamples[] = {
@@ -90,6 +91,18 @@ const GuideExample kExamples[] = {
      {"HostFunctions: the screen is 1024 x 768\n",
       "HostFunctions: the host says XPLMUnloadObject: the handle is no object the plugin holds\n"},
      {}, {}, {"Plugin error: XPLMUnloadObject: the handle is no object the plugin holds\n"}},
+    {"instance", {"SC_Instance.py"}, {"--frames", "4"},
+     {"Instance: at 100 0 heading 180\n", "Instance: at 0 100 heading 270\n", "Instance: at -100 0 heading 0\n",
+      "Instance: at 0 -100 heading 90\n"}, {}, {}, {}, {}, 0, {}, {"marker.obj"}},
+    {"map layer", {"SC_MapLayer.py"}, {"--frames", "3", "--events", "map-events.txt", "--screen-text", "screen.txt"},
+     {"MapLayer: layer made on XPLM_MAP_USER_INTERFACE\n"}, {}, {}, {}, {"524 383 KSEA\n"}, 0, {}, {"map-icons.png"}},
+    {"sound", {"SC_Sound.py"}, {"--frames", "60", "--events", "sound-events.txt", "--audio", "heard.wav"},
+     {"Sound: playing\n", "Sound: heard to the end, status 0\n"}, {}, {}, {"heard.wav (47200 frames at 48000 Hz)"}},
+    {"wind", {"SC_Wind.py"}, {"--frames", "3", "--screen-text", "screen.txt"}, {"Wind: Wind 211 at 5 m/s\n"}, {}, {},
+     {}, {"60 680 Wind 211 at 5 m/s\n"}},
+    {"place at airport", {"SC_PlaceAtAirport.py"}, {"--frames", "130"},
+     {"PlaceAtAirport: placed south of KSEA\n", "PlaceAtAirport: flown 60 m north\n",
+      "PlaceAtAirport: flown 120 m north\n"}, {}, {}, {}},
 };
 
 // Every text of `expected` is found in `text`, each after the one before.
@@ -109,12 +122,13 @@ TEST(GuideExamplesScenario, EachExampleDoesWhatTheGuideSays) {
         SCOPED_TRACE(example.name);
         TempRoot root;
         for (const std::string& script : example.scripts) fs::copy(Guide() + script, root.ScriptFolder() + script);
+        for (const std::string& file : example.rootFiles) fs::copy(Guide() + file, root.Path() + file);
         std::vector<std::string> argv = {SimhostPath(), "--root", root.Path()};
         for (size_t i = 0; i < example.arguments.size(); ++i) {
             const std::string& before = i > 0 ? example.arguments[i - 1] : "";
             const std::string& argument = example.arguments[i];
-            argv.push_back(before == "--events" ? Guide() + argument
-                                                : before == "--screen-text" ? root.Path() + argument : argument);
+            const bool inRoot = before == "--screen-text" || before == "--audio";
+            argv.push_back(before == "--events" ? Guide() + argument : inRoot ? root.Path() + argument : argument);
         }
         ChildResult run = RunChild(argv);
         EXPECT_EQ(run.exitCode, example.exitCode) << run.out << run.err;
@@ -172,11 +186,33 @@ TEST(GuideExamplesScenario, ThePicturesShowTheWindowBeforeAndAfterTyping) {
     EXPECT_GT(light, 0);
 }
 
+// The map example's picture: the layer's icon (the sheet's red cell) where the airport is, on the map.
+TEST(GuideExamplesScenario, TheMapPictureShowsTheLayersIconAtTheAirport) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    TempRoot root;
+    fs::copy(Guide() + "SC_MapLayer.py", root.ScriptFolder() + "SC_MapLayer.py");
+    fs::copy(Guide() + "map-icons.png", root.Path() + "map-icons.png");
+    ChildResult run = RunChild({SimhostPath(), "--root", ".", "--frames", "3", "--events",
+                                Guide() + "map-picture-events.txt"},
+                               ChildOptions().In(root.Path()));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    simhost::Picture map;
+    std::string error;
+    ASSERT_TRUE(simhost::ReadPng(root.Path() + "map.png", &map, &error)) << error;
+    // The airport is 0.1 km south of the map's centre (512, 384): one unit below it.
+    const auto icon = map.At(512, 383), away = map.At(600, 383);
+    EXPECT_GT(icon.r, 180);
+    EXPECT_LT(icon.g, 90);
+    EXPECT_NE(icon, away);
+    EXPECT_GT(away.g, 150);  // the map's own colour beside it
+}
+
 TEST(GuideExamplesScenario, TheGuideRefersToEveryExampleAndOnlyToFilesThatExist) {
     std::string guide = ReadFile(SourceDir() + "/docs/guide.md");
     ASSERT_FALSE(guide.empty());
     std::set<std::string> referred;
-    std::regex path(R"(examples/[A-Za-z0-9_./-]+\.(py|txt))");
+    std::regex path(R"(examples/[A-Za-z0-9_./-]+\.(py|txt|obj|png))");
     for (std::sregex_iterator it(guide.begin(), guide.end(), path), end; it != end; ++it) {
         referred.insert(it->str());
         EXPECT_TRUE(FileExists(SourceDir() + "/" + it->str())) << it->str();

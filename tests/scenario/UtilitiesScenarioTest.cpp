@@ -68,7 +68,7 @@ TEST(UtilitiesScenario, ConstantsHaveTheirValuesAtTheEdgesOfEachEnumerationInOrd
         |            print(names[start], names[end - 1], values == list(range(end - start)))
     )");
     EXPECT_EQ(output,
-              "XPLM_NO_PLUGIN_ID -1\nXPLM_PLUGIN_XPLANE 0\nkXPLM_Version 200\nxplm_ShiftFlag 1\nxplm_UpFlag 16\n"
+              "XPLM_NO_PLUGIN_ID -1\nXPLM_PLUGIN_XPLANE 0\nkXPLM_Version 430\nxplm_ShiftFlag 1\nxplm_UpFlag 16\n"
               "XPLM_KEY_RETURN 13\nXPLM_KEY_DELETE 8\nXPLM_KEY_DOWN 31\nXPLM_KEY_0 48\nXPLM_KEY_9 57\n"
               "XPLM_KEY_DECIMAL 46\nXPLM_VK_BACK 8\nXPLM_VK_CLEAR 12\nXPLM_VK_ESCAPE 27\nXPLM_VK_SPACE 32\n"
               "XPLM_VK_HELP 47\nXPLM_VK_0 48\nXPLM_VK_9 57\nXPLM_VK_A 65\nXPLM_VK_Z 90\nXPLM_VK_NUMPAD0 96\n"
