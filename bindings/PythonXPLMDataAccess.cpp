@@ -376,6 +376,7 @@ PyMethodDef XPLMDataAccessMethods[] = {
     SC_MirrorRow<XPLMCountDataRefs, kStyle>("Count the Datarefs."),
     SC_METHOD(XPLMGetDataRefsByIndex, "Get Datarefs by Index."),
     SC_METHOD(XPLMGetDataRefInfo, "Get Dataref Info."),
+    SC_MirrorRow<XPLMIsDataRefGood, kStyle>("Is the DataRef Good."),
     SC_METHOD_END,
 };
 

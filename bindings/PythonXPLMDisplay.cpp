@@ -11,9 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AvionicsWrappers.h"
+#include "CallScript.h"
 #include "CallbackTrampolines.h"
 #include "ConstantTables.h"
+#include "ErrorScene.h"
 #include "HostRegistrations.h"
+#include "IntOutLists.h"
 #include "ModuleInits.h"
 #include "ScriptorionClass.h"
 #include "WindowTrampolines.h"
@@ -107,25 +111,11 @@ PyObject* PY_XPLMUnregisterKeySniffer(PyObject*, PyObject* const* args, Py_ssize
 
 // ---- screen and mouse ---------------------------------------------------------------------------
 
-// Int out-values from one host call, delivered by the out-list convention: the host gets no place
-// for a None; host(places) makes the call with places[i] for out[i]. 1, or 0 when the guard caught a
-// failure (the lists are then left as they were).
-template <size_t N, class Host>
-PyObject* IntsOut(const SC_Call& call, const SC_OutList (&out)[N], Host&& host) {
-    int values[N] = {};
-    int* places[N];
-    for (size_t i = 0; i < N; ++i) places[i] = out[i] ? &values[i] : nullptr;
-    if (!SC_GuardVoid(call, [&] { host(places); })) return SC_Int(0);
-    for (size_t i = 0; i < N; ++i)
-        if (!SC_FillOutList(out[i], SC_Int(values[i]))) return nullptr;
-    return SC_Int(1);
-}
-
 // Two int out-values from the host.
 template <void (*Host)(int*, int*)>
 PyObject* TwoInts(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
     return SC_Wrap(call, args, nargs, [&](SC_OutList first, SC_OutList second) {
-        return IntsOut(call, {first, second}, [](int* const* at) { Host(at[0], at[1]); });
+        return SC_IntsOut(call, {first, second}, [](int* const* at) { Host(at[0], at[1]); });
     });
 }
 
@@ -169,7 +159,7 @@ PyObject* PY_XPLMGetWindowGeometry(PyObject*, PyObject* const* args, Py_ssize_t 
     const SC_Call call = kStyle.Call("XPLMGetWindowGeometry");
     return SC_Wrap(call, args, nargs,
                    [&](SC_Handle window, SC_OutList left, SC_OutList top, SC_OutList right, SC_OutList bottom) {
-        return IntsOut(call, {left, top, right, bottom},
+        return SC_IntsOut(call, {left, top, right, bottom},
                        [&](int* const* at) { XPLMGetWindowGeometry(window, at[0], at[1], at[2], at[3]); });
     });
 }
@@ -226,13 +216,61 @@ PyObject* PY_XPLMCreateWindowEx(PyObject*, PyObject* const* args, Py_ssize_t nar
 PyObject* PY_XPLMGetScreenBoundsGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     const SC_Call call = kStyle.Call("XPLMGetScreenBoundsGlobal");
     return SC_Wrap(call, args, nargs, [&](SC_OutList left, SC_OutList top, SC_OutList right, SC_OutList bottom) {
-        return IntsOut(call, {left, top, right, bottom},
+        return SC_IntsOut(call, {left, top, right, bottom},
                        [](int* const* at) { XPLMGetScreenBoundsGlobal(at[0], at[1], at[2], at[3]); });
     });
 }
 
 PyObject* PY_XPLMGetMouseLocationGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
     return TwoInts<XPLMGetMouseLocationGlobal>(kStyle.Call("XPLMGetMouseLocationGlobal"), args, nargs);
+}
+
+// ---- monitors and popped-out windows ------------------------------------------------------------
+
+// One enumeration of the monitors: the script's callable, which the host calls back at once with
+// (index, left, top, right, bottom, refCon).
+struct MonitorVisit {
+    PyObject* callable;
+    PyObject* refCon;
+};
+
+// An error the callable raises is printed, named after the enumerator, and the enumeration goes on.
+void VisitMonitor(int index, int left, int top, int right, int bottom, void* ref) {
+    auto* visit = static_cast<MonitorVisit*>(ref);
+    const SC_ErrorScene* asking = gSC_Scene;
+    SC_SceneScope scope("monitor enumerator", asking ? asking->owner : nullptr, visit->callable);
+    if (asking) scope.scene.module = asking->module;
+    if (!SC_NestingAllowed(scope.scene)) return;
+    PyObject* result = PyObject_CallFunction(visit->callable, "iiiiiO", index, left, top, right, bottom, visit->refCon);
+    if (!result) SC_PrintPythonError();
+    Py_XDECREF(result);
+}
+
+template <void (*Host)(void (*)(int, int, int, int, int, void*), void*)>
+PyObject* EnumerateMonitors(const SC_Call& call, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_Wrap(call, args, nargs, [&](SC_Callable callable, PyObject* refCon) {
+        MonitorVisit visit{callable, refCon};
+        return SC_Done(call, [&] { Host(VisitMonitor, &visit); });
+    });
+}
+
+PyObject* PY_XPLMGetAllMonitorBoundsGlobal(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return EnumerateMonitors<XPLMGetAllMonitorBoundsGlobal>(kStyle.Call("XPLMGetAllMonitorBoundsGlobal"), args, nargs);
+}
+
+PyObject* PY_XPLMGetAllMonitorBoundsOS(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return EnumerateMonitors<XPLMGetAllMonitorBoundsOS>(kStyle.Call("XPLMGetAllMonitorBoundsOS"), args, nargs);
+}
+
+PyObject* PY_XPLMGetWindowGeometryOS(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    return SC_RectangleOut<XPLMGetWindowGeometryOS>(kStyle.Call("XPLMGetWindowGeometryOS"), args, nargs);
+}
+
+PyObject* PY_XPLMGetWindowGeometryVR(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetWindowGeometryVR");
+    return SC_Wrap(call, args, nargs, [&](SC_Handle window, SC_OutList width, SC_OutList height) {
+        return SC_IntsOut(call, {width, height}, [&](int* const* at) { XPLMGetWindowGeometryVR(window, at[0], at[1]); });
+    });
 }
 
 // ---- hot keys ---------------------------------------------------------------------------------------
@@ -335,6 +373,37 @@ PyMethodDef XPLMDisplayMethods[] = {
     SC_MirrorRow<XPLMWindowIsPoppedOut, kStyle>("Is the Window Popped Out."),
     SC_METHOD(XPLMGetScreenBoundsGlobal, "Get the Global Screen Bounds."),
     SC_METHOD(XPLMGetMouseLocationGlobal, "Get the Global Mouse Location."),
+    SC_MirrorRow<XPLMHasKeyboardFocus, kStyle>("Has the Keyboard Focus."),
+    // Monitors, popped-out and VR windows.
+    SC_METHOD(XPLMGetAllMonitorBoundsGlobal, "Get All Monitor Bounds (global)."),
+    SC_METHOD(XPLMGetAllMonitorBoundsOS, "Get All Monitor Bounds (OS)."),
+    SC_METHOD(XPLMGetWindowGeometryOS, "Get Window Geometry (OS)."),
+    SC_MirrorRow<XPLMSetWindowGeometryOS, kStyle>("Set Window Geometry (OS)."),
+    SC_METHOD(XPLMGetWindowGeometryVR, "Get Window Geometry (VR)."),
+    SC_MirrorRow<XPLMSetWindowGeometryVR, kStyle>("Set Window Geometry (VR)."),
+    SC_MirrorRow<XPLMWindowIsInVR, kStyle>("Is the Window in VR."),
+    // Avionics (PythonXPLMAvionics.cpp).
+    SC_METHOD(XPLMRegisterAvionicsCallbacksEx, "Register Avionics Callbacks."),
+    SC_MirrorRow<XPLMGetAvionicsHandle, kStyle>("Get Avionics Handle."),
+    SC_METHOD(XPLMUnregisterAvionicsCallbacks, "Unregister Avionics Callbacks."),
+    SC_METHOD(XPLMCreateAvionicsEx, "Create Avionics."),
+    SC_METHOD(XPLMDestroyAvionics, "Destroy Avionics."),
+    SC_MirrorRow<XPLMIsAvionicsBound, kStyle>("Is Avionics Bound."),
+    SC_MirrorRow<XPLMSetAvionicsBrightnessRheo, kStyle>("Set Avionics Brightness Rheostat."),
+    SC_MirrorRow<XPLMGetAvionicsBrightnessRheo, kStyle>("Get Avionics Brightness Rheostat."),
+    SC_MirrorRow<XPLMGetAvionicsBusVoltsRatio, kStyle>("Get Avionics Bus Volts Ratio."),
+    SC_METHOD(XPLMIsCursorOverAvionics, "Is Cursor Over Avionics."),
+    SC_MirrorRow<XPLMAvionicsNeedsDrawing, kStyle>("Avionics Needs Drawing."),
+    SC_MirrorRow<XPLMSetAvionicsPopupVisible, kStyle>("Set Avionics Popup Visible."),
+    SC_MirrorRow<XPLMIsAvionicsPopupVisible, kStyle>("Is Avionics Popup Visible."),
+    SC_MirrorRow<XPLMPopOutAvionics, kStyle>("Pop Out Avionics."),
+    SC_MirrorRow<XPLMIsAvionicsPoppedOut, kStyle>("Is Avionics Popped Out."),
+    SC_MirrorRow<XPLMTakeAvionicsKeyboardFocus, kStyle>("Take Avionics Keyboard Focus."),
+    SC_MirrorRow<XPLMHasAvionicsKeyboardFocus, kStyle>("Has Avionics Keyboard Focus."),
+    SC_METHOD(XPLMGetAvionicsGeometry, "Get Avionics Geometry."),
+    SC_MirrorRow<XPLMSetAvionicsGeometry, kStyle>("Set Avionics Geometry."),
+    SC_METHOD(XPLMGetAvionicsGeometryOS, "Get Avionics Geometry (OS)."),
+    SC_MirrorRow<XPLMSetAvionicsGeometryOS, kStyle>("Set Avionics Geometry (OS)."),
     SC_METHOD_END,
 };
 
@@ -354,6 +423,15 @@ const SC_IntConstant kDisplayConstants[] = {
     SC_CONSTANT(xplm_WindowPositionFree), SC_CONSTANT(xplm_WindowCenterOnMonitor),
     SC_CONSTANT(xplm_WindowFullScreenOnMonitor), SC_CONSTANT(xplm_WindowFullScreenOnAllMonitors),
     SC_CONSTANT(xplm_WindowPopOut), SC_CONSTANT(xplm_WindowVR),
+    // Avionics devices.
+    SC_CONSTANT(xplm_device_GNS430_1), SC_CONSTANT(xplm_device_GNS430_2), SC_CONSTANT(xplm_device_GNS530_1),
+    SC_CONSTANT(xplm_device_GNS530_2), SC_CONSTANT(xplm_device_CDU739_1), SC_CONSTANT(xplm_device_CDU739_2),
+    SC_CONSTANT(xplm_device_G1000_PFD_1), SC_CONSTANT(xplm_device_G1000_MFD), SC_CONSTANT(xplm_device_G1000_PFD_2),
+    SC_CONSTANT(xplm_device_CDU815_1), SC_CONSTANT(xplm_device_CDU815_2), SC_CONSTANT(xplm_device_Primus_PFD_1),
+    SC_CONSTANT(xplm_device_Primus_PFD_2), SC_CONSTANT(xplm_device_Primus_MFD_1),
+    SC_CONSTANT(xplm_device_Primus_MFD_2), SC_CONSTANT(xplm_device_Primus_MFD_3),
+    SC_CONSTANT(xplm_device_Primus_RMU_1), SC_CONSTANT(xplm_device_Primus_RMU_2), SC_CONSTANT(xplm_device_MCDU_1),
+    SC_CONSTANT(xplm_device_MCDU_2), SC_CONSTANT(xplm_device_MCDU_3),
 };
 
 PyModuleDef XPLMDisplayModule = SC_MODULE_DEFINITION(kStyle.name, XPLMDisplayMethods);

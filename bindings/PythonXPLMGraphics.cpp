@@ -146,6 +146,19 @@ PyObject* PY_XPLMGetFontDimensions(PyObject*, PyObject* const* args, Py_ssize_t 
     });
 }
 
+// (font, text, count): the width of the text's first count bytes, never more than the text has.
+PyObject* PY_XPLMMeasureString(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMMeasureString");
+    return SC_Wrap(call, args, nargs, [&](int font, const SC_Text& text, int count) -> PyObject* {
+        if (count < 0) {
+            PyErr_Format(PyExc_ValueError, "%s() argument 3: the count must not be negative", call.function);
+            return nullptr;
+        }
+        const int within = count < text.length ? count : static_cast<int>(text.length);
+        return SC_ToPython(SC_Guard(call, 0.0f, [&] { return XPLMMeasureString(font, text.c_str, within); }));
+    });
+}
+
 PyMethodDef XPLMGraphicsMethods[] = {
     SC_METHOD(XPLMSetGraphicsState, "Set Graphics State."),
     SC_MirrorRow<XPLMBindTexture2d, kStyle>("Bind Texture."),
@@ -157,6 +170,7 @@ PyMethodDef XPLMGraphicsMethods[] = {
     SC_METHOD(XPLMDrawString, "Draw String."),
     SC_METHOD(XPLMDrawNumber, "Draw Number."),
     SC_METHOD(XPLMGetFontDimensions, "Get Font Dimensions."),
+    SC_METHOD(XPLMMeasureString, "Measure String."),
     SC_METHOD_END,
 };
 

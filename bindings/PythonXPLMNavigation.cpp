@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "ConstantTables.h"
 #include "ModuleInits.h"
@@ -171,6 +172,70 @@ PyObject* PY_XPLMGetFMSEntryInfo(PyObject*, PyObject* const* args, Py_ssize_t na
     });
 }
 
+// ---- flight plans ------------------------------------------------------------------------------
+
+PyObject* PY_XPLMGetFMSFlightPlanEntryInfo(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMGetFMSFlightPlanEntryInfo");
+    return SC_Wrap(call, args, nargs, [&](int plan, int index, SC_OutList typeList, SC_OutList idList,
+                                          SC_OutList refList, SC_OutList altitudeList, SC_OutList latList,
+                                          SC_OutList lonList) -> PyObject* {
+        XPLMNavType type = xplm_Nav_Unknown;
+        char id[kTextBufferSize] = {};
+        XPLMNavRef ref = XPLM_NAV_NOT_FOUND;
+        int altitude = 0;
+        float latitude = 0.0f, longitude = 0.0f;
+        bool called = SC_GuardVoid(call, [&] {
+            XPLMGetFMSFlightPlanEntryInfo(plan, index, Place(typeList, type), idList ? id : nullptr,
+                                          Place(refList, ref), Place(altitudeList, altitude),
+                                          Place(latList, latitude), Place(lonList, longitude));
+        });
+        if (!called) return Status(false);
+        bool filled = SC_FillOutList(typeList, SC_Int(type)) && SC_FillOutList(idList, BufferText(id)) &&
+                      SC_FillOutList(refList, SC_Int(ref)) && SC_FillOutList(altitudeList, SC_Int(altitude)) &&
+                      SC_FillOutList(latList, SC_ToPython(latitude)) && SC_FillOutList(lonList, SC_ToPython(longitude));
+        return filled ? Status(true) : nullptr;
+    });
+}
+
+// The id's length is the text's own: the host never reads past it.
+PyObject* PY_XPLMSetFMSFlightPlanEntryLatLonWithId(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSetFMSFlightPlanEntryLatLonWithId");
+    return SC_Wrap(call, args, nargs, [&](int plan, int index, float latitude, float longitude, int altitude,
+                                          const SC_Text& id) {
+        return SC_Done(call, [&] {
+            XPLMSetFMSFlightPlanEntryLatLonWithId(plan, index, latitude, longitude, altitude, id.c_str,
+                                                  static_cast<unsigned int>(id.length));
+        });
+    });
+}
+
+// The text of a flight-plan file, whole (its length is the text's own).
+PyObject* PY_XPLMLoadFMSFlightPlan(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMLoadFMSFlightPlan");
+    return SC_Wrap(call, args, nargs, [&](int device, const SC_Text& text) {
+        return SC_Done(call, [&] { XPLMLoadFMSFlightPlan(device, text.c_str, static_cast<unsigned int>(text.length)); });
+    });
+}
+
+// The device's plan as a flight-plan file's text: the host is asked for the size first, then for the
+// text in a buffer of that size.
+PyObject* PY_XPLMSaveFMSFlightPlan(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSaveFMSFlightPlan");
+    return SC_Wrap(call, args, nargs, [&](int device) -> PyObject* {
+        std::string text;
+        if (!SC_GuardVoid(call, [&] {
+                char none[1] = {};
+                const unsigned int needed = XPLMSaveFMSFlightPlan(device, none, 0);
+                if (needed == 0) return;
+                text.assign(needed, '\0');
+                const unsigned int written = XPLMSaveFMSFlightPlan(device, text.data(), needed);
+                text.resize(written <= needed ? strnlen(text.data(), needed) : 0);
+            }))
+            return SC_TextToPython("");
+        return SC_TextToPython(text.data(), text.size());
+    });
+}
+
 // ---- the GPS ------------------------------------------------------------------------------------
 
 // A query whose "nothing" is -1 (XPLM_NAV_NOT_FOUND) answers -1 also when the guard caught a failure,
@@ -193,6 +258,21 @@ PyMethodDef XPLMNavigationMethods[] = {
     SC_MirrorRow<XPLMClearFMSEntry, kStyle>("Clear FMSEntry."),
     SC_MirrorRow<XPLMGetGPSDestinationType, kStyle, XPLM_NAV_NOT_FOUND>("Get GPS DestinationType."),
     SC_MirrorRow<XPLMGetGPSDestination, kStyle, XPLM_NAV_NOT_FOUND>("Get GPS Destination."),
+    // Flight plans: a plan's counts and indices answer -1 for "none", as the FMS's do.
+    SC_MirrorRow<XPLMCountFMSFlightPlanEntries, kStyle, XPLM_NAV_NOT_FOUND>("Count FMS Flight Plan Entries."),
+    SC_MirrorRow<XPLMGetDisplayedFMSFlightPlanEntry, kStyle, XPLM_NAV_NOT_FOUND>("Get Displayed FMS Flight Plan Entry."),
+    SC_MirrorRow<XPLMGetDestinationFMSFlightPlanEntry, kStyle, XPLM_NAV_NOT_FOUND>(
+        "Get Destination FMS Flight Plan Entry."),
+    SC_MirrorRow<XPLMSetDisplayedFMSFlightPlanEntry, kStyle>("Set Displayed FMS Flight Plan Entry."),
+    SC_MirrorRow<XPLMSetDestinationFMSFlightPlanEntry, kStyle>("Set Destination FMS Flight Plan Entry."),
+    SC_MirrorRow<XPLMSetDirectToFMSFlightPlanEntry, kStyle>("Set Direct To FMS Flight Plan Entry."),
+    SC_METHOD(XPLMGetFMSFlightPlanEntryInfo, "Get FMS Flight Plan Entry Info."),
+    SC_MirrorRow<XPLMSetFMSFlightPlanEntryInfo, kStyle>("Set FMS Flight Plan Entry Info."),
+    SC_MirrorRow<XPLMSetFMSFlightPlanEntryLatLon, kStyle>("Set FMS Flight Plan Entry LatLon."),
+    SC_METHOD(XPLMSetFMSFlightPlanEntryLatLonWithId, "Set FMS Flight Plan Entry LatLon With Id."),
+    SC_MirrorRow<XPLMClearFMSFlightPlanEntry, kStyle>("Clear FMS Flight Plan Entry."),
+    SC_METHOD(XPLMLoadFMSFlightPlan, "Load FMS Flight Plan."),
+    SC_METHOD(XPLMSaveFMSFlightPlan, "Save FMS Flight Plan."),
     SC_METHOD_END,
 };
 
@@ -202,6 +282,10 @@ const SC_IntConstant kNavTypes[] = {
     SC_CONSTANT(xplm_Nav_GlideSlope),  SC_CONSTANT(xplm_Nav_OuterMarker),  SC_CONSTANT(xplm_Nav_MiddleMarker),
     SC_CONSTANT(xplm_Nav_InnerMarker), SC_CONSTANT(xplm_Nav_Fix),          SC_CONSTANT(xplm_Nav_DME),
     SC_CONSTANT(xplm_Nav_LatLon),      SC_CONSTANT(XPLM_NAV_NOT_FOUND),
+    // Flight plans.
+    SC_CONSTANT(xplm_Fpl_Pilot_Primary), SC_CONSTANT(xplm_Fpl_CoPilot_Primary), SC_CONSTANT(xplm_Fpl_Pilot_Approach),
+    SC_CONSTANT(xplm_Fpl_CoPilot_Approach), SC_CONSTANT(xplm_Fpl_Pilot_Temporary),
+    SC_CONSTANT(xplm_Fpl_CoPilot_Temporary),
 };
 
 PyModuleDef XPLMNavigationModule = SC_MODULE_DEFINITION(kStyle.name, XPLMNavigationMethods);

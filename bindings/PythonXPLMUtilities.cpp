@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "CockpitTrampolines.h"
 #include "ConstantTables.h"
 #include "ModernTrampolines.h"
 #include "ModuleInits.h"
@@ -207,6 +208,19 @@ PyObject* PY_XPLMUnregisterCommandHandler(PyObject*, PyObject* const* args, Py_s
     });
 }
 
+// The host keeps one error callback for the plugin, and has no reference value to tell scripts
+// apart by: the plugin's trampoline is the one, and it calls every script's callable in turn. A
+// script holds one (a new one replaces it; None drops it), and a stop drops it.
+PyObject* PY_XPLMSetErrorCallback(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
+    const SC_Call call = kStyle.Call("XPLMSetErrorCallback");
+    return SC_Wrap(call, args, nargs, [&](PyObject* script, SC_OptionalCallable callable) {
+        return SC_Done(call, [&] {
+            if (SCTestTable) SCTestTable->SetErrorCallback(script, callable);
+            if (callable) XPLMSetErrorCallback(SC_ErrorCallback);
+        });
+    });
+}
+
 PyMethodDef XPLMUtilitiesMethods[] = {
     SC_MirrorRow<XPLMSpeakString, kStyle>("Speak and Display String."),
     SC_MirrorRow<XPLMCommandKeyStroke, kStyle>("Send a Command Key."),
@@ -230,10 +244,16 @@ PyMethodDef XPLMUtilitiesMethods[] = {
     SC_MirrorRow<XPLMCommandOnce, kStyle>("Run a Command Once."),
     SC_METHOD(XPLMRegisterCommandHandler, "Register a Command Handler."),
     SC_METHOD(XPLMUnregisterCommandHandler, "Unregister a Command Handler."),
+    SC_MirrorRow<XPLMSimulateKeyPress, kStyle>("Simulate a Key Press."),
+    SC_METHOD(XPLMSetErrorCallback, "Set the Error Callback."),
+    // The address of a host function, as an int (for ctypes); 0 when the host has none by the name.
+    SC_MirrorRow<XPLMFindSymbol, kStyle>("Find a Symbol."),
+    SC_MirrorRow<XPLMLoadDataFile, kStyle>("Load a Data File."),
+    SC_MirrorRow<XPLMSaveDataFile, kStyle>("Save a Data File."),
     SC_METHOD_END,
 };
 
-// Four enumerations, each running from 0 upwards in the order of its names.
+// The enumerations, each running from 0 upwards in the order of its names.
 const SC_IntConstant kXPLMUtilitiesConstants[] = {
     // Command keys.
     SC_CONSTANT(xplm_key_pause), SC_CONSTANT(xplm_key_revthrust), SC_CONSTANT(xplm_key_jettison),
@@ -317,6 +337,8 @@ const SC_IntConstant kXPLMUtilitiesConstants[] = {
     SC_CONSTANT(xplm_Language_Korean),
     // Command phases.
     SC_CONSTANT(xplm_CommandBegin), SC_CONSTANT(xplm_CommandContinue), SC_CONSTANT(xplm_CommandEnd),
+    // Data files.
+    SC_CONSTANT(xplm_DataFile_Situation), SC_CONSTANT(xplm_DataFile_ReplayMovie),
 };
 
 PyModuleDef XPLMUtilitiesModule = SC_MODULE_DEFINITION(kStyle.name, XPLMUtilitiesMethods);

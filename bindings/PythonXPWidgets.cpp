@@ -274,6 +274,7 @@ PyMethodDef XPWidgetsMethods[] = {
     SC_METHOD(XPGetWidgetClassFunc, "Get widget class function."),
     SC_METHOD(SetWidgetObject, "Set the widget object."),
     SC_METHOD(GetWidgetObject, "Get the widget object."),
+    SC_MirrorRow<XPGetWidgetUnderlyingWindow, kStyle>("Get the widget's underlying window."),
     SC_METHOD_END,
 };
 

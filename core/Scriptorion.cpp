@@ -16,6 +16,7 @@
 #include "HostSignals.h"
 #include "HostThread.h"
 #include "InterpreterLock.h"
+#include "LeftWithHost.h"
 #include "Interpreter.h"
 #include "LogFiles.h"
 #include "ModuleTable.h"
@@ -177,6 +178,10 @@ void StopScripts(int mode, bool pluginStops) {
             SC_ReleaseWorldLeftovers(instance);
         });
         if (pluginStops) SC_RunExitHandlers();
+        // What the scripts own with the host and did not release (at their stop or in their exit
+        // handlers) goes before their rows do.
+        SC_ReleaseLeftAvionics();
+        SC_ReleaseLeftCommandItems();
         // The interpreter lives on: the scripts and their modules go, and the next start imports them
         // afresh from disk.
         if (SCTestTable) SCTestTable->ClearScriptTable();

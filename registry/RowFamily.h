@@ -93,7 +93,13 @@ enum SC_FamilyId : int {
     kSC_MapLabelFamily,
     kSC_SoundFamily,
     kSC_WorldFamiliesEnd,
-    // Free from 92 to 95 (kSC_FamilyIdLimit bounds every id).
+    // The cockpit (CockpitRows.h): avionics rows by token, whose kinds' call records take two call
+    // families (eight kinds each), and error callbacks by token.
+    kSC_AvionicsFamily = 92,
+    kSC_AvionicsHighKindsFamily,
+    kSC_ErrorCallbackFamily,
+    kSC_CockpitFamiliesEnd,
+    // Free: 95 (kSC_FamilyIdLimit bounds every id).
 };
 
 struct SC_FamilyGroup {
@@ -108,6 +114,7 @@ inline constexpr SC_FamilyGroup kSC_FamilyGroups[] = {
     {kSC_CommandHandlerFamily, kSC_ModernFamiliesEnd},
     {kSC_WidgetSlotFamily, kSC_WidgetSlotFamiliesEnd},
     {kSC_InstanceFamily, kSC_WorldFamiliesEnd},
+    {kSC_AvionicsFamily, kSC_CockpitFamiliesEnd},
 };
 
 template <size_t N>

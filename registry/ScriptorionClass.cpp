@@ -159,6 +159,8 @@ void SC_ScriptTable::ClearScriptTable() {
     for (const _SC_ScriptEntry& entry : removed) {
         for (const _CommandHandlerTable& row : entry.commandHandlers) SC_Tokens().Give(row.token);
         for (const _FlightLoopObjectTable& row : entry.flightLoopObjects) SC_Tokens().Give(row.token);
+        for (const _AvionicsTable& row : entry.avionics) SC_Tokens().Give(row.token);
+        for (const _ErrorCallbackTable& row : entry.errorCallbacks) SC_Tokens().Give(row.token);
         for (const SC_RowList<_WorldRow>* list : {&entry.objectLoads, &entry.libraryEnumerators,
                                                   &entry.mapCreationHooks, &entry.mapLayers, &entry.sounds})
             for (const _WorldRow& row : *list) SC_Tokens().Give(row.token);

@@ -32,6 +32,7 @@
 
 #include "CallbackRows.h"
 #include "CallRecordMap.h"
+#include "CockpitRows.h"
 #include "DataAccessorRows.h"
 #include "FamilyLists.h"
 #include "HostRegistrations.h"
@@ -80,6 +81,8 @@ struct _SC_ScriptEntry {
     SC_RowList<_WidgetObjectTableStruct> widgetObjects;
     SC_RowList<_CommandHandlerTable> commandHandlers;
     SC_RowList<_FlightLoopObjectTable> flightLoopObjects;
+    SC_RowList<_AvionicsTable> avionics;
+    SC_RowList<_ErrorCallbackTable> errorCallbacks;
     // Today's world, one list per family of WorldRows.h.
     SC_RowList<_WorldRow> instances;
     SC_RowList<_WorldRow> objects;
@@ -332,8 +335,31 @@ public:
     // True while any script's row holds the loop.
     bool AnyRowHoldsFlightLoop(void* loop) const;
 
+    // ---- the cockpit (CockpitRegistrations.cpp) -------------------------------------------------
+    // An avionics registration's row, made with the token the host was handed for it.
+    void SetAvionics(PyObject* script, _AvionicsTable row);
+    // Removes the script's row of the host handle, a created device's (created) or a hook's; false
+    // when the script holds no such row.
+    bool RemoveAvionics(PyObject* script, void* handle, bool created);
+    // What an avionics trampoline asks at every call: the callable of the kind for the registration
+    // the token stands for, as one call record (boxedValue: the script's refCon). No owner when no
+    // row holds the token; no callable when the script gave none for the kind.
+    SC_LOOKUP_INLINE const SC_CallRecord& FindAvionicsCall(int kind, const void* token) const {
+        if (const SC_CallRecord* found = CurrentCall(AvionicsCallFamily(kind), token)) [[likely]]
+            return *found;
+        return MissedAvionicsCall(kind, token);
+    }
+    // The script's error callback, replacing the one it had (null: none from now on).
+    void SetErrorCallback(PyObject* script, PyObject* callback);
+    // The tokens of every script's error callback, in table order.
+    std::vector<intptr_t> ErrorCallbackTokens() const;
+
 private:
     _SC_ScriptEntry* MutableEntry(PyObject* instance);
+    static constexpr int AvionicsCallFamily(int kind) {
+        return SC_CallFamily(kSC_AvionicsFamily + ((kind >> 3) & 1), kind & 7);
+    }
+    SC_LOOKUP_OUT_OF_LINE const SC_CallRecord& MissedAvionicsCall(int kind, const void* token) const;
     // The call records of a widget and of a window's kind, as FindWidgetCall and FindWindowCall answer.
     void MakeWidgetCall(int slotFamily, void* widgetId, SC_CallRecord& record) const;
     void MakeWindowCall(int kind, void* window, SC_CallRecord& record) const;
@@ -639,6 +665,12 @@ inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
     kSC_FlightLoopObjectFamily, &_SC_ScriptEntry::flightLoopObjects, &SC_UsageCounters::flightLoopObjectScriptUsers,
     &SC_TokenKey<_FlightLoopObjectTable>, nullptr, &SC_RowToken<_FlightLoopObjectTable>};
 
+inline const SC_RowFamily<_AvionicsTable> SC_AvionicsFamily{
+    kSC_AvionicsFamily, &_SC_ScriptEntry::avionics, nullptr, &SC_TokenKey<_AvionicsTable>, nullptr,
+    &SC_RowToken<_AvionicsTable>};
+inline const SC_RowFamily<_ErrorCallbackTable> SC_ErrorCallbackFamily{
+    kSC_ErrorCallbackFamily, &_SC_ScriptEntry::errorCallbacks, nullptr, &SC_TokenKey<_ErrorCallbackTable>, nullptr,
+    &SC_RowToken<_ErrorCallbackTable>};
 // Today's world: rows with a token of their own give it back when they go; a map layer's five kinds
 // are keyed by their layer row's token and hold none.
 #define SC_WORLD_FAMILY(Name, list, token) \

@@ -119,6 +119,9 @@ def XPLMCountDataRefs() -> int:
 def XPLMGetDataRefsByIndex(offset: int, count: int, refs: list[int]) -> int:
     """Appends to `refs` the handles of up to `count` items from index `offset` on. Returns 1."""
 
+def XPLMIsDataRefGood(ref: int) -> int:
+    """1 while the item's handle is good (its owner has not unregistered it)."""
+
 def XPLMGetDataRefInfo(ref: int) -> tuple[str, int, int, int]:
     """(name, types, writable, owning plugin id) of the item; ("", 0, 0, -1) for a handle the simulator
     does not know."""

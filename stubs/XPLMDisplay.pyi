@@ -182,3 +182,164 @@ xplm_WindowFullScreenOnMonitor: Final = 2
 xplm_WindowFullScreenOnAllMonitors: Final = 3
 xplm_WindowPopOut: Final = 4
 xplm_WindowVR: Final = 5
+
+def XPLMHasKeyboardFocus(window: int) -> int:
+    """1 when the window has the keyboard focus (0 for the simulator itself)."""
+
+# ---- monitors, popped-out and VR windows ----------------------------------------------------------
+
+# (monitorIndex, left, top, right, bottom, refCon) -> ignored: one monitor's bounds.
+_MonitorBoundsCallback = Callable[[int, int, int, int, int, object], object]
+
+def XPLMGetAllMonitorBoundsGlobal(callback: _MonitorBoundsCallback, refCon: object) -> int:
+    """Calls `callback` at once for every monitor the simulator is full screen on, with its bounds in
+    global boxels. Returns 1."""
+
+def XPLMGetAllMonitorBoundsOS(callback: _MonitorBoundsCallback, refCon: object) -> int:
+    """Calls `callback` at once for every monitor of the desktop, with its bounds in OS pixels. Returns 1."""
+
+def XPLMGetWindowGeometryOS(window: int, left: list[int] | None, top: list[int] | None, right: list[int] | None,
+                            bottom: list[int] | None) -> int:
+    """Fills the out-lists with a popped-out window's edges in OS pixels. Returns 1."""
+
+def XPLMSetWindowGeometryOS(window: int, left: int, top: int, right: int, bottom: int) -> int:
+    """Moves a popped-out window, in OS pixels. Returns 1."""
+
+def XPLMGetWindowGeometryVR(window: int, width: list[int] | None, height: list[int] | None) -> int:
+    """Fills the out-lists with a VR window's size in boxels. Returns 1."""
+
+def XPLMSetWindowGeometryVR(window: int, width: int, height: int) -> int:
+    """Sets a VR window's size in boxels. Returns 1."""
+
+def XPLMWindowIsInVR(window: int) -> int:
+    """1 when the window is in VR."""
+
+# ---- avionics -------------------------------------------------------------------------------------
+# Every callable below gets the registration's refCon; coordinates are texels of the device, from the
+# lower left of its screen or bezel. Each may be None.
+
+# (deviceId, isBefore, refCon) -> before: 0 suppresses the simulator's drawing of the screen.
+_AvionicsDrawCallback = Callable[[int, int, int], int]
+# (x, y, status, refCon) -> 1 to take the click or touch, 0 to leave it to the simulator.
+_AvionicsMouseCallback = Callable[[int, int, int, int], int]
+# (x, y, wheel, clicks, refCon) -> 1 to take the turn.
+_AvionicsWheelCallback = Callable[[int, int, int, int, int], int]
+# (x, y, refCon) -> a cursor status (xplm_Cursor...).
+_AvionicsCursorCallback = Callable[[int, int, int], int]
+# (key, flags, virtualKey, refCon, losingFocus) -> 1 to take the key.
+_AvionicsKeyboardCallback = Callable[[int, int, int, int, int], int]
+# (refCon) -> ignored: draws a created device's screen into its texture.
+_AvionicsScreenCallback = Callable[[int], object]
+# (ambientRed, ambientGreen, ambientBlue, refCon) -> ignored: draws the popup's bezel.
+_AvionicsBezelCallback = Callable[[float, float, float, int], object]
+# (rheostat, ambientBrightness, busVoltsRatio, refCon) -> the share of full brightness (without an
+# answer: the rheostat's value).
+_AvionicsBrightnessCallback = Callable[[float, float, float, int], float]
+
+def XPLMRegisterAvionicsCallbacksEx(script: object, deviceId: int, before: _AvionicsDrawCallback | None,
+                                    after: _AvionicsDrawCallback | None, bezelClick: _AvionicsMouseCallback | None,
+                                    bezelRightClick: _AvionicsMouseCallback | None,
+                                    bezelScroll: _AvionicsWheelCallback | None,
+                                    bezelCursor: _AvionicsCursorCallback | None,
+                                    screenTouch: _AvionicsMouseCallback | None,
+                                    screenRightTouch: _AvionicsMouseCallback | None,
+                                    screenScroll: _AvionicsWheelCallback | None,
+                                    screenCursor: _AvionicsCursorCallback | None,
+                                    keyboard: _AvionicsKeyboardCallback | None, refCon: int) -> int:
+    """Hooks the callables into the built-in device `deviceId` (xplm_device_...). Returns the
+    registration's handle, 0 when refused. Released at the script's stop if it did not unregister."""
+
+def XPLMGetAvionicsHandle(deviceId: int) -> int:
+    """The handle of a built-in device, for the functions below."""
+
+def XPLMUnregisterAvionicsCallbacks(script: object, handle: int) -> int:
+    """Removes the script's registration; ValueError for a handle that is none of the script's. Returns 1."""
+
+def XPLMCreateAvionicsEx(script: object, screenWidth: int, screenHeight: int, bezelWidth: int, bezelHeight: int,
+                         screenOffsetX: int, screenOffsetY: int, drawOnDemand: int,
+                         bezelDraw: _AvionicsBezelCallback | None, draw: _AvionicsScreenCallback | None,
+                         bezelClick: _AvionicsMouseCallback | None, bezelRightClick: _AvionicsMouseCallback | None,
+                         bezelScroll: _AvionicsWheelCallback | None, bezelCursor: _AvionicsCursorCallback | None,
+                         screenTouch: _AvionicsMouseCallback | None,
+                         screenRightTouch: _AvionicsMouseCallback | None,
+                         screenScroll: _AvionicsWheelCallback | None,
+                         screenCursor: _AvionicsCursorCallback | None, keyboard: _AvionicsKeyboardCallback | None,
+                         brightness: _AvionicsBrightnessCallback | None, deviceId: str, deviceName: str,
+                         refCon: int) -> int:
+    """Creates a device with a screen (texels) inside its bezel. Returns its handle, 0 when refused.
+    Destroyed at the script's stop if it did not destroy it."""
+
+def XPLMDestroyAvionics(script: object, handle: int) -> int:
+    """Destroys a device the script created; ValueError for any other handle. Returns 1."""
+
+def XPLMIsAvionicsBound(handle: int) -> int:
+    """1 when the user's aircraft uses the device."""
+
+def XPLMSetAvionicsBrightnessRheo(handle: int, brightness: float) -> int:
+    """Sets the device's brightness rheostat (0..1). Returns 1."""
+
+def XPLMGetAvionicsBrightnessRheo(handle: int) -> float:
+    """The device's brightness rheostat."""
+
+def XPLMGetAvionicsBusVoltsRatio(handle: int) -> float:
+    """The device's bus voltage as a share of the nominal one; -1 when unpowered or unused."""
+
+def XPLMIsCursorOverAvionics(handle: int, x: list[int] | None, y: list[int] | None) -> int:
+    """1 when the mouse is over the device's screen, its position (texels) in the out-lists."""
+
+def XPLMAvionicsNeedsDrawing(handle: int) -> int:
+    """Asks for one more drawing of an on-demand device. Returns 1."""
+
+def XPLMSetAvionicsPopupVisible(handle: int, visible: int) -> int:
+    """Shows or hides the device's popup. Returns 1."""
+
+def XPLMIsAvionicsPopupVisible(handle: int) -> int:
+    """1 when the device's popup is shown."""
+
+def XPLMPopOutAvionics(handle: int) -> int:
+    """Pops the device's popup out into a window of its own. Returns 1."""
+
+def XPLMIsAvionicsPoppedOut(handle: int) -> int:
+    """1 when the device's popup is popped out."""
+
+def XPLMTakeAvionicsKeyboardFocus(handle: int) -> int:
+    """Gives the keyboard to the device's popup. Returns 1."""
+
+def XPLMHasAvionicsKeyboardFocus(handle: int) -> int:
+    """1 when the device's popup has the keyboard."""
+
+def XPLMGetAvionicsGeometry(handle: int, left: list[int] | None, top: list[int] | None, right: list[int] | None,
+                            bottom: list[int] | None) -> int:
+    """Fills the out-lists with the popup's edges in global boxels. Returns 1."""
+
+def XPLMSetAvionicsGeometry(handle: int, left: int, top: int, right: int, bottom: int) -> int:
+    """Moves the popup, in global boxels. Returns 1."""
+
+def XPLMGetAvionicsGeometryOS(handle: int, left: list[int] | None, top: list[int] | None,
+                              right: list[int] | None, bottom: list[int] | None) -> int:
+    """Fills the out-lists with the popped-out popup's edges in OS pixels. Returns 1."""
+
+def XPLMSetAvionicsGeometryOS(handle: int, left: int, top: int, right: int, bottom: int) -> int:
+    """Moves the popped-out popup, in OS pixels. Returns 1."""
+
+xplm_device_GNS430_1: Final = 0
+xplm_device_GNS430_2: Final = 1
+xplm_device_GNS530_1: Final = 2
+xplm_device_GNS530_2: Final = 3
+xplm_device_CDU739_1: Final = 4
+xplm_device_CDU739_2: Final = 5
+xplm_device_G1000_PFD_1: Final = 6
+xplm_device_G1000_MFD: Final = 7
+xplm_device_G1000_PFD_2: Final = 8
+xplm_device_CDU815_1: Final = 9
+xplm_device_CDU815_2: Final = 10
+xplm_device_Primus_PFD_1: Final = 11
+xplm_device_Primus_PFD_2: Final = 12
+xplm_device_Primus_MFD_1: Final = 13
+xplm_device_Primus_MFD_2: Final = 14
+xplm_device_Primus_MFD_3: Final = 15
+xplm_device_Primus_RMU_1: Final = 16
+xplm_device_Primus_RMU_2: Final = 17
+xplm_device_MCDU_1: Final = 18
+xplm_device_MCDU_2: Final = 19
+xplm_device_MCDU_3: Final = 24

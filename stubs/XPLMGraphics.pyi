@@ -39,6 +39,9 @@ def XPLMDrawNumber(colour: _Colour, x: int, y: int, value: float, digits: int, d
     """Draws `value` with `digits` digits, `decimals` of them after the point, with its sign when
     `showSign` is 1. Returns 1."""
 
+def XPLMMeasureString(fontId: int, text: str, count: int) -> float:
+    """The width in pixels of the first `count` bytes of `text` (at most the whole text) in the font."""
+
 def XPLMGetFontDimensions(fontId: int, charWidth: list[int] | None, charHeight: list[int] | None,
                           digitsOnly: list[int] | None) -> int:
     """Fills the out-lists with the font's character width and height in pixels and whether it has digits

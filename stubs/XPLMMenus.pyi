@@ -41,6 +41,16 @@ def XPLMCheckMenuItemState(menu: int, index: int) -> int:
 def XPLMEnableMenuItem(menu: int, index: int, enabled: int) -> int:
     """Enables (1) or greys out (0) the item. Returns 1."""
 
+def XPLMRemoveMenuItem(menu: int, index: int) -> int:
+    """Removes the item; the items after it move up by one. Returns 1."""
+
+def XPLMFindAircraftMenu() -> int:
+    """The user's aircraft's own menu, for scripts of a plugin loaded with that aircraft; 0 otherwise."""
+
+def XPLMAppendMenuItemWithCommand(menu: int, name: str, command: int) -> int:
+    """Appends an item that runs the command when chosen. Returns its index, or a negative number for a
+    menu the simulator does not know. Removed at the scripts' stop if still there."""
+
 xplm_Menu_NoCheck: Final = 0
 xplm_Menu_Unchecked: Final = 1
 xplm_Menu_Checked: Final = 2

@@ -81,3 +81,56 @@ xplm_Nav_DME: Final = 1024
 xplm_Nav_LatLon: Final = 2048
 
 XPLM_NAV_NOT_FOUND: Final = -1
+
+# ---- flight plans: `plan` is xplm_Fpl_...; entries 0..99 ----------------------------------------------
+
+def XPLMCountFMSFlightPlanEntries(plan: int) -> int:
+    """The number of entries in the plan (its last entry in use plus one)."""
+
+def XPLMGetDisplayedFMSFlightPlanEntry(plan: int) -> int:
+    """The entry the device shows."""
+
+def XPLMGetDestinationFMSFlightPlanEntry(plan: int) -> int:
+    """The entry the aircraft flies to."""
+
+def XPLMSetDisplayedFMSFlightPlanEntry(plan: int, index: int) -> int:
+    """Shows the entry. Returns 1."""
+
+def XPLMSetDestinationFMSFlightPlanEntry(plan: int, index: int) -> int:
+    """Flies to the entry along the leg from the one before it. Returns 1."""
+
+def XPLMSetDirectToFMSFlightPlanEntry(plan: int, index: int) -> int:
+    """Flies to the entry straight from where the aircraft is. Returns 1."""
+
+def XPLMGetFMSFlightPlanEntryInfo(plan: int, index: int, navType: list[int] | None, id: list[str] | None,
+                                  navRef: list[int] | None, altitude: list[int] | None,
+                                  latitude: list[float] | None, longitude: list[float] | None) -> tuple[int]:
+    """Fills the out-lists with the entry's type, id, navaid, altitude (feet) and position. Returns (1,)."""
+
+def XPLMSetFMSFlightPlanEntryInfo(plan: int, index: int, navRef: int, altitude: int) -> int:
+    """Makes the entry a navaid (airport, fix, VOR, NDB) at `altitude` feet. Returns 1."""
+
+def XPLMSetFMSFlightPlanEntryLatLon(plan: int, index: int, latitude: float, longitude: float,
+                                    altitude: int) -> int:
+    """Makes the entry a position. Returns 1."""
+
+def XPLMSetFMSFlightPlanEntryLatLonWithId(plan: int, index: int, latitude: float, longitude: float, altitude: int,
+                                          id: str) -> int:
+    """Makes the entry a position shown with the id. Returns 1."""
+
+def XPLMClearFMSFlightPlanEntry(plan: int, index: int) -> int:
+    """Empties the entry. Returns 1."""
+
+def XPLMLoadFMSFlightPlan(device: int, text: str) -> int:
+    """Replaces the primary plan of the device (0 pilot, 1 co-pilot) with a flight-plan file's text.
+    Returns 1."""
+
+def XPLMSaveFMSFlightPlan(device: int) -> str:
+    """The device's primary plan as a flight-plan file's text."""
+
+xplm_Fpl_Pilot_Primary: Final = 0
+xplm_Fpl_CoPilot_Primary: Final = 1
+xplm_Fpl_Pilot_Approach: Final = 2
+xplm_Fpl_CoPilot_Approach: Final = 3
+xplm_Fpl_Pilot_Temporary: Final = 4
+xplm_Fpl_CoPilot_Temporary: Final = 5

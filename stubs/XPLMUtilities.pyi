@@ -294,6 +294,25 @@ def XPLMUnregisterCommandHandler(script: object, command: int, callback: _Comman
                                  refCon: int) -> int:
     """Removes the handler registered with the same command, callable, side and refCon. Returns 1."""
 
+def XPLMSimulateKeyPress(keyType: int, key: int) -> int:
+    """Sends a raw key event to the simulator's own keyboard handling. Returns 1."""
+
+def XPLMSetErrorCallback(script: object, callback: Callable[[str], object] | None) -> int:
+    """Calls `callback` with every programming error the simulator reports for the plugin (every
+    script's callback is called, in load order); a new one replaces the script's, None removes it.
+    The callback must not call the simulator. Returns 1."""
+
+def XPLMFindSymbol(name: str) -> int:
+    """The address of the simulator's function `name` as an int, for ctypes; 0 when there is none."""
+
+def XPLMLoadDataFile(fileType: int, path: str) -> int:
+    """Loads a situation or replay file (xplm_DataFile_...). 1 when it was loaded."""
+
+def XPLMSaveDataFile(fileType: int, path: str) -> int:
+    """Saves a situation or replay file. 1 when it was saved."""
+
 xplm_CommandBegin: Final = 0
 xplm_CommandContinue: Final = 1
 xplm_CommandEnd: Final = 2
+xplm_DataFile_Situation: Final = 1
+xplm_DataFile_ReplayMovie: Final = 2

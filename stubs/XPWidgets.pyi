@@ -105,3 +105,6 @@ def SetWidgetObject(script: object, widget: int, value: object) -> int:
 
 def GetWidgetObject(script: object, widget: int) -> Any:
     """The object kept for the widget with SetWidgetObject, or None."""
+
+def XPGetWidgetUnderlyingWindow(widget: int) -> int:
+    """The window the root widget is drawn in, 0 for a widget the simulator does not know."""

@@ -375,6 +375,25 @@ class Scriptorion:
                              hostile('modern right click', 1))
             if modern:
                 self.pool.append(modern)
+        if hasattr(XPLMDisplay, 'XPLMCreateAvionicsEx'):
+            # A device whose popup lies where the host's clicks land, and a hook on a built-in screen.
+            answers = lambda: rng.choice([0, 1, None, 'x', 2.5])
+            device = attempt('avionics device', XPLMDisplay.XPLMCreateAvionicsEx, self, 200, 100, 240, 140, 20, 20,
+                             rng.choice([0, 1]), hostile('avionics bezel', None), hostile('avionics screen', None),
+                             *[hostile('avionics input', answers) for _ in range(9)],
+                             hostile('avionics brightness', lambda: rng.choice([0.5, -1.0, None, 'x'])),
+                             'fuzz_device', 'Fuzz Device', 15)
+            if device:
+                self.pool.append(device)
+                XPLMDisplay.XPLMSetAvionicsPopupVisible(device, 1)
+            hook = attempt('avionics hook', XPLMDisplay.XPLMRegisterAvionicsCallbacksEx, self,
+                           XPLMDisplay.xplm_device_G1000_PFD_1, hostile('avionics before', answers),
+                           hostile('avionics after', answers), *[hostile('avionics input', answers) for _ in range(9)],
+                           16)
+            if hook:
+                self.pool.append(hook)
+        if hasattr(XPLMUtilities, 'XPLMSetErrorCallback'):
+            attempt('error callback', XPLMUtilities.XPLMSetErrorCallback, self, hostile('error callback', None))
         # Today's world: map hooks and layers (the events open and close the map), sounds, background loads.
         try:
             import XPLMMap, XPLMSound, XPLMScenery
@@ -415,6 +434,13 @@ class Scriptorion:
         ]
         if getattr(self, 'command', None):
             self.nudges.append(lambda: XPLMUtilities.XPLMCommandOnce(self.command))
+        if hasattr(XPLMUtilities, 'XPLMFindSymbol'):
+            # A handle the host never gave, through the host's own function: the error callback hears it.
+            import ctypes
+            unload = XPLMUtilities.XPLMFindSymbol('XPLMUnloadObject')
+            if unload:
+                bad = ctypes.CFUNCTYPE(None, ctypes.c_void_p)(unload)
+                self.nudges.append(lambda: bad(rng.choice([1, 12345, 1 << 40])))
         kinds = sorted(set(made))
         print('\nregistered kinds: ' + ', '.join(kinds))
 

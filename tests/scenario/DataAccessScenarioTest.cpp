@@ -81,7 +81,7 @@ TEST(DataAccessScenario, ScalarItemsOfEveryTypeReadWriteAndRefuseWhatIsNotTheirs
                                         "ValueError: XPLMFindDataRef() argument 1: embedded null character",
                                         "0 0.0",
                                         "0 1 2 4 8 16 32",
-                                        "True 22",
+                                        "True 23",
                                     }))
         << root.Log();
 }

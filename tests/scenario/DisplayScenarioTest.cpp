@@ -302,7 +302,7 @@ TEST(DisplayScenario, OutListsScreenAndGeometryAndTheModuleNamespace) {
     OutputReader output(root);
     EXPECT_EQ(output.Next(),
               "screen 1 [768]\ngeometry 1 [[10], [20], [30], [5]] 0 0\nset 1 1 1\nleft [1] 1\n"
-              "names 64 33 50 55 3\ndoc Registers a Draw Call Back. Set the Hot Key Combination.\n");
+              "names 114 54 50 55 3\ndoc Registers a Draw Call Back. Set the Hot Key Combination.\n");
 }
 
 TEST(DisplayScenario, WrongArgumentTypesRaiseWithoutTouchingTheHost) {

@@ -75,7 +75,7 @@ TEST(UtilitiesScenario, ConstantsHaveTheirValuesAtTheEdgesOfEachEnumerationInOrd
               "XPLM_VK_NUMPAD9 105\nXPLM_VK_MULTIPLY 106\nXPLM_VK_DECIMAL 110\nXPLM_VK_DIVIDE 111\nXPLM_VK_F1 112\n"
               "XPLM_VK_F24 135\nXPLM_VK_EQUAL 176\nXPLM_VK_ENTER 187\nXPLM_VK_NUMPAD_EQ 189\n"
               "defs 138 True XPLM_NO_PLUGIN_ID XPLM_VK_NUMPAD_EQ\n"
-              "utilities 208 22\n"
+              "utilities 210 27\n"
               "xplm_key_pause xplm_key_max True\n"
               "xplm_joy_nothing xplm_joy_max True\n"
               "xplm_Host_Unknown xplm_Host_XAuto True\n"

@@ -478,7 +478,7 @@ TEST(WidgetsScenario, TheNineteenModulesAreRegisteredInOrderWithTheWidgetModules
     )");
     HostSession session(root, PluginLibrary());
     EXPECT_EQ(root.Output(),
-              "True\nXPWidgetDefs 3 36\nXPWidgets 29 0\nXPStandardWidgets 0 76\nXPUIGraphics 7 44\n"
+              "True\nXPWidgetDefs 3 36\nXPWidgets 30 0\nXPStandardWidgets 0 76\nXPUIGraphics 7 44\n"
               "XPWidgetUtils 6 2\n1200 1200 1200 10000 10000 Lose keyboard focuse.\n");
 }
 

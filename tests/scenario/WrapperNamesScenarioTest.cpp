@@ -36,7 +36,7 @@ TEST(WrapperNamesScenario, EveryFunctionNamesItselfInItsCountErrorAndTheArgument
     )");
     { HostSession session(root, PluginLibrary()); }
     // Left out, the script's own instance is named as the first argument.
-    EXPECT_EQ(root.Output(), "91 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given); the first "
+    EXPECT_EQ(root.Output(), "121 []\nXPLMRegisterFlightLoopCallback() takes exactly 4 arguments (3 given); the first "
                              "argument is the script's own instance, `self`\n")
         << root.Log();
 }
