@@ -292,3 +292,89 @@ TEST(WidgetRegistrations, RowsHoldTheirCallablesAndObjectsUntilRemovedOrCleared)
     Py_DECREF(callable);
     Py_DECREF(object);
 }
+
+namespace {
+
+// A release that re-enters the table: a dying callable's finalizer records a row for another widget
+// and removes a row of the widget whose rows are being removed.
+FreshScriptTable* gReentered = nullptr;
+PyObject *gReenteringScript = nullptr, *gOtherScript = nullptr;
+PyObject* Reenter(PyObject*, PyObject*) {
+    PyObject* fresh = PyList_New(0);
+    gReentered->SetWidgetCallback(gOtherScript, Widget(2), fresh, 1);
+    Py_DECREF(fresh);
+    gReentered->RemoveWidgetCallback(gReenteringScript, Widget(1));
+    Py_RETURN_NONE;
+}
+PyMethodDef kReenter{"reenter", Reenter, METH_NOARGS, nullptr};
+
+// The owner and callable of a widget's slot as the plain rows say.
+std::pair<PyObject*, PyObject*> WalkSlot(const SC_ScriptTable& table, void* widget, int slot) {
+    std::pair<PyObject*, PyObject*> found{nullptr, nullptr};
+    for (const _SC_ScriptEntry& entry : table.Records())
+        for (const _WidgetCallbackTable& row : entry.widgetCallbacks)
+            if (row.widgetId == widget && row.slot == slot) {
+                found = {entry.scriptId.get(), row.callback.get()};
+                break;
+            }
+    return found;
+}
+
+}  // namespace
+
+TEST(WidgetRegistrations, ARemovalWhoseReleaseReentersTheTableLeavesEveryLookupAsThePlainRows) {
+    EnsurePython();
+    PyObject* globals = PyDict_New();
+    PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
+    PyObject* hook = PyCFunction_New(&kReenter, nullptr);
+    PyDict_SetItemString(globals, "reenter", hook);
+    Py_DECREF(hook);
+    PyObject* defined = PyRun_String("class Dying:\n"
+                                     "    def __call__(self, *args): return 0\n"
+                                     "    def __del__(self): reenter()\n",
+                                     Py_file_input, globals, globals);
+    ASSERT_NE(defined, nullptr);
+    Py_DECREF(defined);
+    struct Case {
+        const char* what;
+        void (*remove)(SC_ScriptTable&, PyObject* script);
+    } cases[] = {
+        {"one row", [](SC_ScriptTable& t, PyObject* s) { t.RemoveWidgetCallback(s, Widget(1)); }},
+        {"the widget's rows", [](SC_ScriptTable& t, PyObject*) { t.RemoveAllWidgetCallbacks(Widget(1)); }},
+        {"a slot's rows", [](SC_ScriptTable& t, PyObject*) { t.RemoveWidgetSlotRows(Widget(1), 1); }},
+        {"the table", [](SC_ScriptTable& t, PyObject*) { t.ClearScriptTable(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshScriptTable table;
+        Objects o(4);
+        gReentered = &table;
+        gReenteringScript = o[0];
+        gOtherScript = o[1];
+        table.AddScriptId(o[0], "SC_a");
+        table.AddScriptId(o[1], "SC_b");
+        PyObject* dying = PyRun_String("Dying()", Py_eval_input, globals, globals);
+        ASSERT_NE(dying, nullptr);
+        table.SetWidgetCallback(o[0], Widget(1), dying, 1);  // first: the one a removal takes first
+        Py_DECREF(dying);                                     // the row holds it alone
+        table.SetWidgetCallback(o[0], Widget(1), o[2], 1);
+        table.SetWidgetCallback(o[0], Widget(1), o[3], 2);
+        table.SetWidgetCallback(o[1], Widget(1), o[2], 1);
+        c.remove(table, o[0]);
+        for (int w = 1; w <= 2; ++w) {
+            ASSERT_EQ(table.GetScriptIdFromWidgetId(Widget(w)), SC_WalkLookup(table, SC_WidgetFamily, Widget(w))) << w;
+            for (int slot = 1; slot <= 2; ++slot) {
+                const SC_CallRecord& call = table.FindWidgetCall(Widget(w), slot);
+                const auto [owner, callable] = WalkSlot(table, Widget(w), slot);
+                ASSERT_EQ(call.owner, owner) << w << " " << slot;
+                if (owner) {
+                    ASSERT_EQ(call.callable, callable) << w << " " << slot;
+                }
+            }
+        }
+        // The finalizer ran, and its own row is where the plain rows say.
+        EXPECT_EQ(WalkSlot(table, Widget(2), 1).first, o[1]);
+    }
+    gReentered = nullptr;
+    Py_DECREF(globals);
+}
