@@ -98,6 +98,10 @@ struct _SC_ScriptEntry {
     SC_RowList<_WorldRow> sounds;
 };
 
+// The index keeps places in the records' row lists: when the table's vector of records grows it must
+// move them (a list moved keeps its nodes), never copy them.
+static_assert(std::is_nothrow_move_constructible_v<_SC_ScriptEntry>, "growing the table moves its records");
+
 // The usage counters of the families that have one (see SC_RowFamily::counter).
 struct SC_UsageCounters {
     int cameraControlScriptUsers = 0;
