@@ -20,10 +20,24 @@ namespace {
 
 constexpr SC_ModuleStyle kStyle{"XPLMDisplay", "Parameter Error"};
 
-// A row for the callables given (None: null), with a new token for the host.
-_AvionicsTable MakeRow(std::initializer_list<std::pair<int, PyObject*>> callables, long refCon) {
+// The nine input callables both registrations take, in their structures' field order.
+struct Inputs {
+    PyObject *bezelClick, *bezelRightClick, *bezelScroll, *bezelCursor, *screenTouch, *screenRightTouch,
+        *screenScroll, *screenCursor, *keyboard;
+};
+
+// A row for the callables given (None: null), the registration's own and its inputs, with a new
+// token for the host.
+_AvionicsTable MakeRow(std::initializer_list<std::pair<int, PyObject*>> own, const Inputs& in, long refCon) {
     _AvionicsTable row = SC_MakeCallbackRow<_AvionicsTable>(nullptr, static_cast<intptr_t>(refCon));
-    for (const auto& [kind, callable] : callables) row.callables[kind] = SC_Ref::Borrowed(callable);
+    const std::pair<int, PyObject*> inputs[] = {
+        {kSC_AvionicsBezelClick, in.bezelClick},   {kSC_AvionicsBezelRightClick, in.bezelRightClick},
+        {kSC_AvionicsBezelScroll, in.bezelScroll}, {kSC_AvionicsBezelCursor, in.bezelCursor},
+        {kSC_AvionicsScreenTouch, in.screenTouch}, {kSC_AvionicsScreenRightTouch, in.screenRightTouch},
+        {kSC_AvionicsScreenScroll, in.screenScroll}, {kSC_AvionicsScreenCursor, in.screenCursor},
+        {kSC_AvionicsKeyboard, in.keyboard}};
+    for (const auto& [kind, callable] : own) row.callables[kind] = SC_Ref::Borrowed(callable);
+    for (const auto& [kind, callable] : inputs) row.callables[kind] = SC_Ref::Borrowed(callable);
     row.token = SC_Tokens().Take(SC_AvionicsFamily.id, nullptr);
     return row;
 }
@@ -34,18 +48,29 @@ F Given(PyObject* callable, F trampoline) {
     return callable ? trampoline : nullptr;
 }
 
-// The host took the registration (handle): the row is kept; otherwise its token goes back.
+// The inputs' trampolines: both structures name these fields alike.
+template <class Params>
+void SetInputTrampolines(Params& params, const Inputs& in) {
+    params.bezelClickCallback = Given(in.bezelClick, SC_AvionicsBezelClickCallback);
+    params.bezelRightClickCallback = Given(in.bezelRightClick, SC_AvionicsBezelRightClickCallback);
+    params.bezelScrollCallback = Given(in.bezelScroll, SC_AvionicsBezelScrollCallback);
+    params.bezelCursorCallback = Given(in.bezelCursor, SC_AvionicsBezelCursorCallback);
+    params.screenTouchCallback = Given(in.screenTouch, SC_AvionicsScreenTouchCallback);
+    params.screenRightTouchCallback = Given(in.screenRightTouch, SC_AvionicsScreenRightTouchCallback);
+    params.screenScrollCallback = Given(in.screenScroll, SC_AvionicsScreenScrollCallback);
+    params.screenCursorCallback = Given(in.screenCursor, SC_AvionicsScreenCursorCallback);
+    params.keyboardCallback = Given(in.keyboard, SC_AvionicsKeyboardCallback);
+}
+
+// The host took the registration (handle): the row is kept; otherwise it goes, and its token with it.
 PyObject* Keep(PyObject* script, _AvionicsTable row, void* handle) {
-    if (!handle || !SCTestTable) {
-        SC_Tokens().Give(row.token);
-        return SC_HandleToPython(handle);
-    }
+    if (!handle || !SCTestTable) return SC_HandleToPython(handle);
     row.handle = handle;
     SCTestTable->SetAvionics(script, std::move(row));
     return SC_HandleToPython(handle);
 }
 
-void* TokenPointer(const _AvionicsTable& row) { return reinterpret_cast<void*>(row.token); }
+void* TokenPointer(const _AvionicsTable& row) { return reinterpret_cast<void*>(static_cast<intptr_t>(row.token)); }
 
 }  // namespace
 
@@ -58,32 +83,15 @@ PyObject* PY_XPLMRegisterAvionicsCallbacksEx(PyObject*, PyObject* const* args, P
                        SC_OptionalCallable screenTouch, SC_OptionalCallable screenRightTouch,
                        SC_OptionalCallable screenScroll, SC_OptionalCallable screenCursor,
                        SC_OptionalCallable keyboard, long refCon) -> PyObject* {
-        _AvionicsTable row = MakeRow({{kSC_AvionicsBefore, before},
-                                      {kSC_AvionicsAfter, after},
-                                      {kSC_AvionicsBezelClick, bezelClick},
-                                      {kSC_AvionicsBezelRightClick, bezelRightClick},
-                                      {kSC_AvionicsBezelScroll, bezelScroll},
-                                      {kSC_AvionicsBezelCursor, bezelCursor},
-                                      {kSC_AvionicsScreenTouch, screenTouch},
-                                      {kSC_AvionicsScreenRightTouch, screenRightTouch},
-                                      {kSC_AvionicsScreenScroll, screenScroll},
-                                      {kSC_AvionicsScreenCursor, screenCursor},
-                                      {kSC_AvionicsKeyboard, keyboard}},
-                                     refCon);
+        const Inputs inputs{bezelClick,  bezelRightClick, bezelScroll,  bezelCursor, screenTouch,
+                            screenRightTouch, screenScroll, screenCursor, keyboard};
+        _AvionicsTable row = MakeRow({{kSC_AvionicsBefore, before}, {kSC_AvionicsAfter, after}}, inputs, refCon);
         XPLMCustomizeAvionics_t params{};
         params.structSize = sizeof(params);
         params.deviceId = deviceId;
         params.drawCallbackBefore = Given(before, SC_AvionicsBeforeCallback);
         params.drawCallbackAfter = Given(after, SC_AvionicsAfterCallback);
-        params.bezelClickCallback = Given(bezelClick, SC_AvionicsBezelClickCallback);
-        params.bezelRightClickCallback = Given(bezelRightClick, SC_AvionicsBezelRightClickCallback);
-        params.bezelScrollCallback = Given(bezelScroll, SC_AvionicsBezelScrollCallback);
-        params.bezelCursorCallback = Given(bezelCursor, SC_AvionicsBezelCursorCallback);
-        params.screenTouchCallback = Given(screenTouch, SC_AvionicsScreenTouchCallback);
-        params.screenRightTouchCallback = Given(screenRightTouch, SC_AvionicsScreenRightTouchCallback);
-        params.screenScrollCallback = Given(screenScroll, SC_AvionicsScreenScrollCallback);
-        params.screenCursorCallback = Given(screenCursor, SC_AvionicsScreenCursorCallback);
-        params.keyboardCallback = Given(keyboard, SC_AvionicsKeyboardCallback);
+        SetInputTrampolines(params, inputs);
         params.refcon = TokenPointer(row);
         XPLMAvionicsID handle = SC_Guard(call, XPLMAvionicsID(nullptr), [&] { return XPLMRegisterAvionicsCallbacksEx(&params); });
         return Keep(script, std::move(row), handle);
@@ -101,19 +109,11 @@ PyObject* PY_XPLMCreateAvionicsEx(PyObject*, PyObject* const* args, Py_ssize_t n
                        SC_OptionalCallable screenScroll, SC_OptionalCallable screenCursor,
                        SC_OptionalCallable keyboard, SC_OptionalCallable brightness, const SC_Text& deviceId,
                        const SC_Text& deviceName, long refCon) -> PyObject* {
-        _AvionicsTable row = MakeRow({{kSC_AvionicsBezelDraw, bezelDraw},
-                                      {kSC_AvionicsScreenDraw, draw},
-                                      {kSC_AvionicsBezelClick, bezelClick},
-                                      {kSC_AvionicsBezelRightClick, bezelRightClick},
-                                      {kSC_AvionicsBezelScroll, bezelScroll},
-                                      {kSC_AvionicsBezelCursor, bezelCursor},
-                                      {kSC_AvionicsScreenTouch, screenTouch},
-                                      {kSC_AvionicsScreenRightTouch, screenRightTouch},
-                                      {kSC_AvionicsScreenScroll, screenScroll},
-                                      {kSC_AvionicsScreenCursor, screenCursor},
-                                      {kSC_AvionicsKeyboard, keyboard},
-                                      {kSC_AvionicsBrightness, brightness}},
-                                     refCon);
+        const Inputs inputs{bezelClick,  bezelRightClick, bezelScroll,  bezelCursor, screenTouch,
+                            screenRightTouch, screenScroll, screenCursor, keyboard};
+        _AvionicsTable row = MakeRow(
+            {{kSC_AvionicsBezelDraw, bezelDraw}, {kSC_AvionicsScreenDraw, draw}, {kSC_AvionicsBrightness, brightness}},
+            inputs, refCon);
         row.created = true;
         XPLMCreateAvionics_t params{};
         params.structSize = sizeof(params);
@@ -126,15 +126,7 @@ PyObject* PY_XPLMCreateAvionicsEx(PyObject*, PyObject* const* args, Py_ssize_t n
         params.drawOnDemand = drawOnDemand;
         params.bezelDrawCallback = Given(bezelDraw, SC_AvionicsBezelDrawCallback);
         params.drawCallback = Given(draw, SC_AvionicsScreenDrawCallback);
-        params.bezelClickCallback = Given(bezelClick, SC_AvionicsBezelClickCallback);
-        params.bezelRightClickCallback = Given(bezelRightClick, SC_AvionicsBezelRightClickCallback);
-        params.bezelScrollCallback = Given(bezelScroll, SC_AvionicsBezelScrollCallback);
-        params.bezelCursorCallback = Given(bezelCursor, SC_AvionicsBezelCursorCallback);
-        params.screenTouchCallback = Given(screenTouch, SC_AvionicsScreenTouchCallback);
-        params.screenRightTouchCallback = Given(screenRightTouch, SC_AvionicsScreenRightTouchCallback);
-        params.screenScrollCallback = Given(screenScroll, SC_AvionicsScreenScrollCallback);
-        params.screenCursorCallback = Given(screenCursor, SC_AvionicsScreenCursorCallback);
-        params.keyboardCallback = Given(keyboard, SC_AvionicsKeyboardCallback);
+        SetInputTrampolines(params, inputs);
         params.brightnessCallback = Given(brightness, SC_AvionicsBrightnessCallback);
         // The host copies both texts; it never writes them.
         params.deviceID = const_cast<char*>(deviceId.c_str);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "CallbackRows.h"
+#include "TokenRecords.h"
 
 // The callback kinds of an avionics row, in the order of the host's structures (a hook's before and
 // after, then the input callbacks both structures share, then a created device's own).
@@ -37,11 +38,11 @@ enum SC_AvionicsKind : int {
 struct _AvionicsTable : SC_CallbackRow {
     void* handle = nullptr;
     bool created = false;  // XPLMCreateAvionicsEx's (destroyed) rather than a hook (unregistered)
-    intptr_t token = 0;
+    SC_OwnedToken token;  // the row's own: given back with the row
     SC_Ref callables[kSC_AvionicsKinds];
 };
 
 // The script's error callback: one per script (a new one replaces it), called with every message.
 struct _ErrorCallbackTable : SC_CallbackRow {
-    intptr_t token = 0;
+    SC_OwnedToken token;  // the row's own: given back with the row
 };

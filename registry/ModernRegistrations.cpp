@@ -43,10 +43,9 @@ void SC_ScriptTable::SetFlightLoopObject(PyObject* script, void* loop, PyObject*
     _FlightLoopObjectTable row = SC_MakeCallbackRow<_FlightLoopObjectTable>(callback, refCon);
     row.loop = loop;
     row.token = token;
-    if (!SetRowUnlessHeld(SC_FlightLoopObjectFamily, script, std::move(row), kSC_FlightLoopObjectByLoopFamily, loop)) {
-        SC_Tokens().Give(token);
+    // Refused, the row goes, and its token with it.
+    if (!SetRowUnlessHeld(SC_FlightLoopObjectFamily, script, std::move(row), kSC_FlightLoopObjectByLoopFamily, loop))
         return;
-    }
     const int record = FindEntryIndex(script);
     auto& list = scripts[static_cast<size_t>(record)].flightLoopObjects;
     IndexAdd(kSC_FlightLoopObjectByLoopFamily, loop, record, SC_PlaceOf<_FlightLoopObjectTable>(std::prev(list.end())));

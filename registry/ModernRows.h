@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "CallbackRows.h"
+#include "TokenRecords.h"
 
 // A command handler: the command, its side (before or after the simulator) and the script's refCon.
 // The command is boxed once, as the refCon is: the host runs a handler only for the command it was
@@ -19,7 +20,7 @@ struct _CommandHandlerTable : SC_CallbackRow {
     void* command = nullptr;
     mutable SC_Ref boxedCommand;
     int before = 0;
-    intptr_t token = 0;
+    SC_OwnedToken token;  // the row's own: given back with the row
 };
 
 // The row's command as its Python int at full width (borrowed from the row), or null.
@@ -30,16 +31,12 @@ inline PyObject* SC_RowBoxedCommand(const _CommandHandlerTable& row) {
 // A flight-loop object: the host's loop handle once made.
 struct _FlightLoopObjectTable : SC_CallbackRow {
     void* loop = nullptr;
-    intptr_t token = 0;
+    SC_OwnedToken token;  // the row's own: given back with the row
 };
 
 // What the trampolines find these rows by: the token the host hands back (TokenRecords.h), which the
 // row holds and gives back when it goes.
 template <class Row>
 const void* SC_TokenKey(const Row& row) {
-    return reinterpret_cast<const void*>(row.token);
-}
-template <class Row>
-intptr_t SC_RowToken(const Row& row) {
-    return row.token;
+    return reinterpret_cast<const void*>(static_cast<intptr_t>(row.token));
 }

@@ -161,15 +161,13 @@ template <class RowT>
 struct SC_RowFamily {
     using Row = RowT;
     constexpr SC_RowFamily(SC_FamilyId id, SC_RowList<Row> _SC_ScriptEntry::*list, int SC_UsageCounters::*counter,
-                           const void* (*lookupKey)(const Row&), PyObject* (*boxedHandle)(const Row&) = nullptr,
-                           intptr_t (*ownToken)(const Row&) = nullptr)
-        : id(id), list(list), counter(counter), lookupKey(lookupKey), boxedHandle(boxedHandle), ownToken(ownToken) {}
+                           const void* (*lookupKey)(const Row&), PyObject* (*boxedHandle)(const Row&) = nullptr)
+        : id(id), list(list), counter(counter), lookupKey(lookupKey), boxedHandle(boxedHandle) {}
     SC_FamilyId id;                          // unique per family; part of the index key
     SC_RowList<Row> _SC_ScriptEntry::*list;  // the family's list in every record
     int SC_UsageCounters::*counter;          // usage counter, or nullptr
     const void* (*lookupKey)(const Row&);    // what the trampolines find a row by
     PyObject* (*boxedHandle)(const Row&);    // the host handle the row is for, as an int (a command's), or null
-    intptr_t (*ownToken)(const Row&);        // the row's own registration token, released with it, or null
 };
 
 // The index: for each family, and within it for each key, the records holding rows with that key, in

@@ -155,16 +155,7 @@ void SC_ScriptTable::ClearScriptTable() {
     SC_RowsChanged();
     FoldCallCounts(false);
     handleCalls_.Clear();
-    // Tokens the rows held lead nowhere from now on.
-    for (const _SC_ScriptEntry& entry : removed) {
-        for (const _CommandHandlerTable& row : entry.commandHandlers) SC_Tokens().Give(row.token);
-        for (const _FlightLoopObjectTable& row : entry.flightLoopObjects) SC_Tokens().Give(row.token);
-        for (const _AvionicsTable& row : entry.avionics) SC_Tokens().Give(row.token);
-        for (const _ErrorCallbackTable& row : entry.errorCallbacks) SC_Tokens().Give(row.token);
-        for (const SC_RowList<_WorldRow>* list : {&entry.objectLoads, &entry.libraryEnumerators,
-                                                  &entry.mapCreationHooks, &entry.mapLayers, &entry.sounds})
-            for (const _WorldRow& row : *list) SC_Tokens().Give(row.token);
-    }
+    // The rows' own tokens go back with the rows, when `removed` goes.
     // The host keeps what the scripts left registered; its tokens now stand for nothing.
     SC_ReleaseAllForHost();
     // The host may still call with the accessor blocks: they stay, empty, until unregistered.

@@ -594,7 +594,6 @@ void SC_ScriptTable::EraseRow(const SC_RowFamily<Row>& family, int record, typen
     list.erase(at);
     IndexRemove<Row>(family.id, family.lookupKey, family.lookupKey(removed), record, list);
     LeaveExtraIndexes(removed, record, list);
-    if (family.ownToken) SC_Tokens().Give(family.ownToken(removed));
 }
 
 template <class Row, class Match>
@@ -632,7 +631,6 @@ bool SC_ScriptTable::RemoveAllRows(const SC_RowFamily<Row>& family, PyObject* sc
     for (const Row& row : removed) {
         IndexRemove<Row>(family.id, family.lookupKey, family.lookupKey(row), record, empty);
         LeaveExtraIndexes(row, record, empty);
-        if (family.ownToken) SC_Tokens().Give(family.ownToken(row));
     }
     LowerCounter(family);
     return true;
@@ -664,34 +662,32 @@ inline const SC_RowFamily<_PlanesAvailableTable> SC_PlanesAvailableFamily{
 
 inline const SC_RowFamily<_CommandHandlerTable> SC_CommandHandlerFamily{
     kSC_CommandHandlerFamily, &_SC_ScriptEntry::commandHandlers, &SC_UsageCounters::commandHandlerScriptUsers,
-    &SC_TokenKey<_CommandHandlerTable>, &SC_RowBoxedCommand, &SC_RowToken<_CommandHandlerTable>};
+    &SC_TokenKey<_CommandHandlerTable>, &SC_RowBoxedCommand};
 inline const SC_RowFamily<_FlightLoopObjectTable> SC_FlightLoopObjectFamily{
     kSC_FlightLoopObjectFamily, &_SC_ScriptEntry::flightLoopObjects, &SC_UsageCounters::flightLoopObjectScriptUsers,
-    &SC_TokenKey<_FlightLoopObjectTable>, nullptr, &SC_RowToken<_FlightLoopObjectTable>};
+    &SC_TokenKey<_FlightLoopObjectTable>};
 
 inline const SC_RowFamily<_AvionicsTable> SC_AvionicsFamily{
-    kSC_AvionicsFamily, &_SC_ScriptEntry::avionics, nullptr, &SC_TokenKey<_AvionicsTable>, nullptr,
-    &SC_RowToken<_AvionicsTable>};
+    kSC_AvionicsFamily, &_SC_ScriptEntry::avionics, nullptr, &SC_TokenKey<_AvionicsTable>};
 inline const SC_RowFamily<_ErrorCallbackTable> SC_ErrorCallbackFamily{
-    kSC_ErrorCallbackFamily, &_SC_ScriptEntry::errorCallbacks, nullptr, &SC_TokenKey<_ErrorCallbackTable>, nullptr,
-    &SC_RowToken<_ErrorCallbackTable>};
+    kSC_ErrorCallbackFamily, &_SC_ScriptEntry::errorCallbacks, nullptr, &SC_TokenKey<_ErrorCallbackTable>};
 // Today's world: rows with a token of their own give it back when they go; a map layer's five kinds
 // are keyed by their layer row's token and hold none.
-#define SC_WORLD_FAMILY(Name, list, token) \
+#define SC_WORLD_FAMILY(Name, list) \
     inline const SC_RowFamily<_WorldRow> SC_##Name##Family{k##SC_##Name##Family, &_SC_ScriptEntry::list, nullptr, \
-                                                         &SC_WorldKey, nullptr, token};
-SC_WORLD_FAMILY(Instance, instances, nullptr)
-SC_WORLD_FAMILY(Object, objects, nullptr)
-SC_WORLD_FAMILY(ObjectLoaded, objectLoads, &SC_WorldToken)
-SC_WORLD_FAMILY(LibraryEnumerator, libraryEnumerators, &SC_WorldToken)
-SC_WORLD_FAMILY(MapCreated, mapCreationHooks, &SC_WorldToken)
-SC_WORLD_FAMILY(MapLayer, mapLayers, &SC_WorldToken)
-SC_WORLD_FAMILY(MapWillBeDeleted, mapWillBeDeleted, nullptr)
-SC_WORLD_FAMILY(MapPrepCache, mapPrepCache, nullptr)
-SC_WORLD_FAMILY(MapDraw, mapDraw, nullptr)
-SC_WORLD_FAMILY(MapIcon, mapIcon, nullptr)
-SC_WORLD_FAMILY(MapLabel, mapLabel, nullptr)
-SC_WORLD_FAMILY(Sound, sounds, &SC_WorldToken)
+                                                         &SC_WorldKey};
+SC_WORLD_FAMILY(Instance, instances)
+SC_WORLD_FAMILY(Object, objects)
+SC_WORLD_FAMILY(ObjectLoaded, objectLoads)
+SC_WORLD_FAMILY(LibraryEnumerator, libraryEnumerators)
+SC_WORLD_FAMILY(MapCreated, mapCreationHooks)
+SC_WORLD_FAMILY(MapLayer, mapLayers)
+SC_WORLD_FAMILY(MapWillBeDeleted, mapWillBeDeleted)
+SC_WORLD_FAMILY(MapPrepCache, mapPrepCache)
+SC_WORLD_FAMILY(MapDraw, mapDraw)
+SC_WORLD_FAMILY(MapIcon, mapIcon)
+SC_WORLD_FAMILY(MapLabel, mapLabel)
+SC_WORLD_FAMILY(Sound, sounds)
 #undef SC_WORLD_FAMILY
 
 // The one registry; made by XPluginStart, destroyed by XPluginStop.

@@ -14,6 +14,7 @@
 #include <Python.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "RowFamily.h"
@@ -55,3 +56,30 @@ private:
 // at any time), reached without a guard on the call path.
 extern SC_TokenRecords* const gSC_Tokens;
 inline SC_TokenRecords& SC_Tokens() { return *gSC_Tokens; }
+
+// A token a row holds as its own: given back when the row goes, however it goes (removed, cleared
+// with the table, refused when recorded). Moves with the row; reads as the token's number (0: none).
+class SC_OwnedToken {
+public:
+    SC_OwnedToken() = default;
+    SC_OwnedToken(const SC_OwnedToken&) = delete;
+    SC_OwnedToken& operator=(const SC_OwnedToken&) = delete;
+    SC_OwnedToken(SC_OwnedToken&& other) noexcept : token_(std::exchange(other.token_, 0)) {}
+    SC_OwnedToken& operator=(SC_OwnedToken&& other) noexcept {
+        std::swap(token_, other.token_);  // the one held until now goes with `other`
+        return *this;
+    }
+    // Takes over a token made for the row (SC_TokenRecords::Take); the one held until now goes back.
+    SC_OwnedToken& operator=(intptr_t token) {
+        SC_OwnedToken taken;
+        taken.token_ = token;
+        return *this = std::move(taken);
+    }
+    ~SC_OwnedToken() {
+        if (token_) SC_Tokens().Give(token_);
+    }
+    operator intptr_t() const { return token_; }
+
+private:
+    intptr_t token_ = 0;
+};

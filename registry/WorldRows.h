@@ -16,17 +16,17 @@
 #include <cstdint>
 
 #include "CallbackRows.h"
+#include "TokenRecords.h"
 
 struct _WorldRow : SC_CallbackRow {
     const void* key = nullptr;    // a token, or the host's handle for rows nothing calls back through
     void* handle = nullptr;       // the instance, object, layer or sound channel
-    intptr_t token = 0;           // the row's own token (0: none)
+    SC_OwnedToken token;          // the row's own token (0: none)
     int count = 0;                // an instance's number of data items
     SC_Ref held;                  // what the host reads while the row lives (a sound's samples)
 };
 
 inline const void* SC_WorldKey(const _WorldRow& row) { return row.key; }
-inline intptr_t SC_WorldToken(const _WorldRow& row) { return row.token; }
 
 // A row for (callable or null, refCon) found by key.
 inline _WorldRow SC_MakeWorldRow(PyObject* callback, intptr_t refCon, const void* key) {
