@@ -19,7 +19,6 @@ inline bool SC_PythonRunning() {
 struct SC_LockTaken {
     bool interpreter;
     PyGILState_STATE state;
-    bool wroteQueuedOutput = false;  // the threads' queued text was written on taking it
 };
 
 // Taken when the host calls in: the lock (waiting at most a switch interval for a script's busy
@@ -27,10 +26,8 @@ struct SC_LockTaken {
 inline SC_LockTaken SC_TakeInterpreter() {
     if (!SC_PythonRunning()) return {false, PyGILState_LOCKED};
     SC_LockTaken taken{true, PyGILState_Ensure()};
-    if (gSC_ThreadOutputWaiting.load(std::memory_order_acquire)) [[unlikely]] {
+    if (gSC_ThreadOutputWaiting.load(std::memory_order_acquire)) [[unlikely]]
         SC_WriteQueuedOutputNow();
-        taken.wroteQueuedOutput = true;
-    }
     return taken;
 }
 
@@ -48,9 +45,6 @@ class SC_InterpreterHold {
 public:
     SC_InterpreterHold() : taken_(SC_TakeInterpreter()) {}
     ~SC_InterpreterHold() { SC_ReturnInterpreter(taken_); }
-    // True when taking it wrote what scripts' threads had queued: code of the plugin ran on this
-    // thread meanwhile (the consoles), so what was read before may have changed.
-    bool WroteQueuedOutput() const { return taken_.wroteQueuedOutput; }
     SC_InterpreterHold(const SC_InterpreterHold&) = delete;
     SC_InterpreterHold& operator=(const SC_InterpreterHold&) = delete;
 

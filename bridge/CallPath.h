@@ -71,8 +71,9 @@ inline PyObject* SC_BoxRowRefCon(const SC_CallRecord& target) {
 // The one step, inlined into each kind's worker. box(target, args) fills args with new references
 // and answers their number (the target record's borrowed pointers are good until then, not after: the
 // callable may change the table). A box reads the record before it makes any container (a list, a
-// tuple): making one can collect garbage, and a finalizer run then may change the table too. finish(result, &value) sees the result, or null when the call
-// failed (its error already printed); value starts as the default.
+// tuple): making one can collect garbage, and a finalizer run then may change the table too.
+// finish(result, &value) sees the result, or null when the call failed (its error already printed);
+// value starts as the default.
 template <class Result, class Find, class Box, class Finish>
 SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values, Find&& find, Box&& box, Finish&& finish) {
     return SC_Enter(values.notFound, [&]() SC_ALWAYS_INLINE -> Result {
@@ -102,9 +103,9 @@ SC_ALWAYS_INLINE inline Result SC_CallScript(const SC_KindValues<Result>& values
         PyObject** const args = slots + 1;
         const size_t count = box(target, args);
         // From here on the row and its call record may go or move: the callable can change the table
-        // (the cost record stays), so nothing below reads the record. The timed call is out of line and marked unlikely, so the calls that
-        // are only counted pay one increment (laid out as a ternary, the draw trampoline measured 10 %
-        // slower).
+        // (the cost record stays), so nothing below reads the record. The timed call is out of line
+        // and marked unlikely, so the calls that are only counted pay one increment (laid out as a
+        // ternary, the draw trampoline measured 10 % slower).
         PyObject* result;
         if (timedCost) [[unlikely]]
             result = SC_CallScriptTimed(*timedCost, callable, args, count);
