@@ -34,9 +34,8 @@ public:
         SC_CallRecord& record = records_[slot];
         return record.key == token && token ? &record : nullptr;  // a free slot's key is null
     }
-    // What a live token's record is made from (see Take), and its family id.
+    // What a live token's record is made from (see Take).
     const void* KeyOf(const void* token) const { return keys_[static_cast<uint32_t>(reinterpret_cast<uintptr_t>(token))]; }
-    int FamilyOf(const SC_CallRecord& record) const { return record.family / 8; }
     // Every taken slot's record (to fold or drop their counts).
     template <class Visit>
     void ForEach(Visit visit) {
